@@ -1,0 +1,103 @@
+#include "engine/core/Debug.h"
+
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+namespace {
+
+// Keeps the most recent lines so a script can ask what was logged.
+class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
+  public:
+    std::vector<std::string> Take() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::vector<std::string> lines(lines_.begin(), lines_.end());
+        lines_.clear();
+        return lines;
+    }
+
+  protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        constexpr std::size_t kMaxLines = 10000;
+        lines_.emplace_back(msg.payload.data(), msg.payload.size());
+        if (lines_.size() > kMaxLines) lines_.pop_front();
+    }
+    void flush_() override {}
+
+  private:
+    std::deque<std::string> lines_;
+};
+
+struct LogState {
+    std::shared_ptr<CaptureSink> capture = std::make_shared<CaptureSink>();
+    std::shared_ptr<spdlog::sinks::stderr_sink_mt> console =
+        std::make_shared<spdlog::sinks::stderr_sink_mt>();
+    std::shared_ptr<spdlog::sinks::basic_file_sink_mt> file;
+    std::shared_ptr<spdlog::logger> logger;
+
+    LogState() {
+        console->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        logger =
+            std::make_shared<spdlog::logger>("game", spdlog::sinks_init_list{capture, console});
+        logger->set_level(spdlog::level::debug);
+        logger->flush_on(spdlog::level::warn);
+    }
+    void Rebuild() {
+        std::vector<spdlog::sink_ptr> sinks{capture, console};
+        if (file) sinks.push_back(file);
+        auto next = std::make_shared<spdlog::logger>("game", sinks.begin(), sinks.end());
+        next->set_level(spdlog::level::debug);
+        next->flush_on(spdlog::level::warn);
+        logger = next;
+    }
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+void Debug::Log(const std::string& message) {
+    State().logger->info(message);
+}
+
+void Debug::LogWarning(const std::string& message) {
+    State().logger->warn(message);
+}
+
+void Debug::LogError(const std::string& message) {
+    State().logger->error(message);
+}
+
+void Debug::SetLogFile(const std::string& path) {
+    LogState& s = State();
+    s.file.reset();
+    if (!path.empty()) {
+        try {
+            s.file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+            s.file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+        } catch (const spdlog::spdlog_ex& e) {
+            s.logger->warn("cannot write the log file {}: {}", path, e.what());
+        }
+    }
+    s.Rebuild();
+}
+
+void Debug::SetConsoleEnabled(bool enabled) {
+    State().console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
+}
+
+std::vector<std::string> Debug::TakeCaptured() {
+    return State().capture->Take();
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+// The frame loop: input -> Start/Update of every active behaviour -> routines -> render ->
+// destroys and a requested scene load.
+class Engine {
+  public:
+    // One frame of `rawSeconds` real time (capped by Time).
+    static void Step(double rawSeconds);
+    // Loads the first scene at once (no frame needed).
+    static void LoadFirstScene(const std::string& name);
+
+    static void SetInputPhase(std::function<void()> phase);
+    static void SetRenderPhase(std::function<void()> phase);
+
+    static void NotifyApplicationQuit();
+    static void NotifyApplicationPause(bool paused);
+
+    static void RequestQuit();
+    static bool QuitRequested();
+
+    // Destroys every object (OnDestroy runs) and resets time: a clean slate for tests.
+    static void Reset();
+
+    // Visits every object of the active scene, then the surviving ones, depth first.
+    static void ForEachRoot(const std::function<void(GameObject*)>& visit);
+};
+
+}  // namespace engine

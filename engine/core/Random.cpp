@@ -1,0 +1,64 @@
+#include "engine/core/Random.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+namespace {
+std::uint64_t EntropySeed() {
+    std::random_device device;
+    return (std::uint64_t(device()) << 32) ^ device();
+}
+}  // namespace
+
+RandomSource RandomSource::Derived() {
+    const std::uint64_t high = std::uint64_t(Random::Stream().Next());
+    const std::uint64_t low = std::uint64_t(Random::Stream().Next());
+    return RandomSource((high << 31) ^ low);
+}
+
+int RandomSource::Next() {
+    return Next(0, std::numeric_limits<int>::max());
+}
+
+int RandomSource::Next(int maxExclusive) {
+    return Next(0, maxExclusive);
+}
+
+int RandomSource::Next(int min, int maxExclusive) {
+    if (maxExclusive <= min) return min;
+    std::uniform_int_distribution<long long> dist(min, static_cast<long long>(maxExclusive) - 1);
+    return static_cast<int>(dist(engine_));
+}
+
+double RandomSource::NextDouble() {
+    // 53 random bits give every double in [0, 1) on a uniform grid, never 1.
+    return double(engine_() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+RandomSource& Random::Stream() {
+    static RandomSource stream(EntropySeed());
+    return stream;
+}
+
+void Random::InitState(std::uint64_t seed) {
+    Stream() = RandomSource(seed);
+}
+
+int Random::Range(int min, int maxExclusive) {
+    return Stream().Next(min, maxExclusive);
+}
+
+float Random::Range(float min, float max) {
+    if (max <= min) return min;
+    return std::min(max, min + (max - min) * static_cast<float>(Stream().NextDouble()));
+}
+
+float Random::value() {
+    // Rounding a double close to 1 to float could give 1.0f; keep the bound exclusive.
+    const float v = static_cast<float>(Stream().NextDouble());
+    return v < 1.0f ? v : 0.99999994f;
+}
+
+}  // namespace engine

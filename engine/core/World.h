@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+// The live object tree and the lifecycle bookkeeping behind GameObject, Behaviour,
+// SceneManager and Engine. Internal to engine/core.
+class World {
+  public:
+    static World& Get();
+
+    Scene& active();
+    Scene& persistent() { return persistent_; }
+
+    // Brings the behaviours of `object` (and its subtree) in line with its activation.
+    void Refresh(GameObject* object, bool recursive);
+    void Sync(Behaviour* behaviour);
+    void QueueDestroy(GameObject* object);
+    bool IsLive(const GameObject* object) const { return live_.count(object) != 0; }
+    void Register(GameObject* object) { live_.insert(object); }
+    void Unregister(GameObject* object) { live_.erase(object); }
+
+    void OpenBuildScope() { ++buildDepth_; }
+    void CloseBuildScope();
+
+    void Frame(double rawSeconds);
+    void LoadNow(const std::string& name);
+    void ResetAll();
+    void ForEachRoot(const std::function<void(GameObject*)>& visit);
+    void ForEachBehaviour(const std::function<void(Behaviour*)>& visit);
+
+    std::map<std::string, SceneManager::Builder> builders;
+    std::function<void()> bootstrap;
+    std::optional<std::string> pendingLoad;
+    std::function<void()> inputPhase;
+    std::function<void()> renderPhase;
+    bool quitRequested = false;
+
+  private:
+    World() = default;
+    void Teardown(GameObject* object);
+    void FreeNow(GameObject* object);
+    void ProcessDestroys();
+    void Collect(GameObject* object, std::vector<Behaviour*>& out, bool activeOnly);
+
+    std::unique_ptr<Scene> active_;
+    Scene persistent_{"DontDestroyOnLoad"};
+    std::unordered_set<const GameObject*> live_;
+    std::vector<GameObject*> destroyQueue_;
+    int buildDepth_ = 0;
+    std::vector<GameObject*> deferred_;
+};
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/data/PictureRef.h"
+#include "engine/data/Record.h"
+
+namespace engine {
+
+using OrderedJson = nlohmann::ordered_json;
+
+// Deeper input than any record of the game needs is refused before it is built, so no input
+// can exhaust the stack in the JSON library's recursive operations.
+inline constexpr int kMaxJsonDepth = 32;
+
+// Parses text into a JSON value; nullopt for malformed, over-deep or over-large input.
+std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth = kMaxJsonDepth);
+// Writes JSON text; invalid UTF-8 in strings is replaced, never an error.
+std::string DumpJson(const OrderedJson& value, int indent = -1);
+
+namespace json_detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
+void Warn(const std::string& path, const char* expected, const OrderedJson& got);
+
+template <class T>
+OrderedJson Write(const T& value);
+template <class T>
+bool Read(const OrderedJson& in, T& out, const std::string& path);
+
+template <class T>
+OrderedJson WriteRecord(const T& record) {
+    OrderedJson object = OrderedJson::object();
+    std::apply([&](const auto&... f) { ((object[f.key] = Write(record.*(f.member))), ...); },
+               T::Fields());
+    return object;
+}
+
+template <class T>
+bool ReadRecord(const OrderedJson& in, T& record, const std::string& path) {
+    if (!in.is_object()) {
+        Warn(path, "an object", in);
+        return false;
+    }
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    auto it = in.find(f.key);
+                    if (it == in.end()) return;  // missing: the default stays
+                    Read(*it, record.*(f.member), path + "." + f.key);
+                }(),
+                ...);
+        },
+        T::Fields());
+    return true;
+}
+
+template <class T>
+OrderedJson Write(const T& value) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, int>) {
+        return value;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return std::isfinite(value) ? OrderedJson(value) : OrderedJson(0.0);
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::int32_t>(value);
+    } else if constexpr (std::is_same_v<T, PictureRef>) {
+        return OrderedJson{{"instanceID", value.instanceID}};
+    } else if constexpr (IsVector<T>::value) {
+        OrderedJson array = OrderedJson::array();
+        for (const auto& element : value)
+            array.push_back(Write(element));
+        return array;
+    } else if constexpr (IsShared<T>::value) {
+        using Inner = typename T::element_type;
+        return value ? WriteRecord(*value) : WriteRecord(Inner{});
+    } else {
+        static_assert(Record<T>, "a stored field must be a value, a list or a record");
+        return WriteRecord(value);
+    }
+}
+
+// Reads an int32-sized whole number; anything else leaves `out` and warns.
+bool ReadInt32(const OrderedJson& in, std::int32_t& out, const std::string& path);
+
+template <class T>
+bool Read(const OrderedJson& in, T& out, const std::string& path) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!in.is_boolean()) return Warn(path, "true or false", in), false;
+        out = in.get<bool>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!in.is_string()) return Warn(path, "a string", in), false;
+        out = in.get<std::string>();
+    } else if constexpr (std::is_same_v<T, int>) {
+        std::int32_t v = out;
+        if (!ReadInt32(in, v, path)) return false;
+        out = v;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!in.is_number()) return Warn(path, "a number", in), false;
+        const double v = in.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<T>::max()))
+            return Warn(path, "a number in range", in), false;
+        out = static_cast<T>(v);
+    } else if constexpr (std::is_enum_v<T>) {
+        std::int32_t v = static_cast<std::int32_t>(out);
+        if (!ReadInt32(in, v, path)) return false;
+        out = static_cast<T>(v);  // a number naming no member is kept as it is
+    } else if constexpr (std::is_same_v<T, PictureRef>) {
+        if (!in.is_object()) return Warn(path, "a picture reference", in), false;
+        out = PictureRef{};  // written by another process: names no picture here
+    } else if constexpr (IsVector<T>::value) {
+        if (!in.is_array()) return Warn(path, "a list", in), false;
+        T list;
+        list.reserve(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            typename T::value_type element{};
+            if constexpr (IsShared<typename T::value_type>::value)
+                element = std::make_shared<typename T::value_type::element_type>();
+            if (Read(in[i], element, path + "[" + std::to_string(i) + "]"))
+                list.push_back(std::move(element));
+        }
+        out = std::move(list);
+    } else if constexpr (IsShared<T>::value) {
+        auto fresh = std::make_shared<typename T::element_type>();
+        if (!ReadRecord(in, *fresh, path)) return false;
+        out = std::move(fresh);
+    } else {
+        return ReadRecord(in, out, path);
+    }
+    return true;
+}
+
+}  // namespace json_detail
+
+// The JSON form of a record: one object, its keys the declared fields in declaration order.
+template <Record T>
+OrderedJson ToJsonValue(const T& record) {
+    return json_detail::WriteRecord(record);
+}
+
+template <Record T>
+std::string ToJson(const T& record) {
+    return DumpJson(ToJsonValue(record));
+}
+
+// Reads JSON text over a record: missing keys keep their values, unknown keys are ignored,
+// a value of the wrong type or out of range keeps the field's value and logs a warning.
+// False (record untouched) when the text is not a JSON object. `what` names it in warnings.
+template <Record T>
+bool FromJsonOverwrite(std::string_view text, T& record, const std::string& what = "record") {
+    std::optional<OrderedJson> value = ParseJsonLimited(text);
+    if (!value || !value->is_object()) return false;
+    return json_detail::ReadRecord(*value, record, what);
+}
+
+}  // namespace engine

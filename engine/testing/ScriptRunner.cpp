@@ -1,0 +1,108 @@
+#include "engine/testing/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+double ParseNumber(const ScriptRunner::Command& c, double min, double max) {
+    if (c.args.size() != 1) throw ScriptError("expects one number");
+    const std::string& text = c.args[0];
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw ScriptError("not a number: " + text);
+    if (value < min || value > max) throw ScriptError("out of range: " + text);
+    return value;
+}
+
+}  // namespace
+
+void ScriptRunner::RunFrames(long long count) {
+    for (long long i = 0; i < count && !Engine::QuitRequested(); ++i)
+        Engine::Step(kFrameSeconds);
+}
+
+ScriptRunner::ScriptRunner() {
+    Register("frames", [](const Command& c, OrderedJson& reply) {
+        RunFrames(static_cast<long long>(ParseNumber(c, 0, 1e8)));
+        reply["time"] = Time::unscaledTime();
+    });
+    Register("wait", [](const Command& c, OrderedJson& reply) {
+        const double seconds = ParseNumber(c, 0, 1e7);
+        RunFrames(static_cast<long long>(std::ceil(seconds / kFrameSeconds - 1e-9)));
+        reply["time"] = Time::unscaledTime();
+    });
+    Register("scene", [](const Command& c, OrderedJson& reply) {
+        if (!c.args.empty()) {
+            if (!SceneManager::HasScene(c.rest)) throw ScriptError("no scene named " + c.rest);
+            SceneManager::LoadScene(c.rest);
+            Engine::Step(kFrameSeconds);  // the load happens at the end of a frame
+        }
+        reply["scene"] = SceneManager::ActiveSceneName();
+    });
+    Register("log",
+             [](const Command&, OrderedJson& reply) { reply["log"] = Debug::TakeCaptured(); });
+}
+
+void ScriptRunner::Register(const std::string& name, Handler handler) {
+    handlers_[name] = std::move(handler);
+}
+
+OrderedJson ScriptRunner::RunLine(const std::string& rawLine) {
+    const std::string line = Trim(rawLine);
+    if (line.empty() || line[0] == '#') return nullptr;
+    Command command;
+    std::istringstream words(line);
+    words >> command.name;
+    for (std::string word; words >> word;)
+        command.args.push_back(word);
+    command.rest = Trim(line.substr(command.name.size()));
+
+    OrderedJson reply = OrderedJson::object();
+    reply["cmd"] = command.name;
+    reply["ok"] = true;
+    auto it = handlers_.find(command.name);
+    try {
+        if (it == handlers_.end()) throw ScriptError("unknown command");
+        it->second(command, reply);
+    } catch (const std::exception& e) {
+        OrderedJson failed = OrderedJson::object();
+        failed["cmd"] = command.name;
+        failed["ok"] = false;
+        failed["error"] = e.what();
+        return failed;
+    }
+    return reply;
+}
+
+int ScriptRunner::RunStream(std::istream& in, std::ostream& out) {
+    int failures = 0;
+    for (std::string line; !Engine::QuitRequested() && std::getline(in, line);) {
+        OrderedJson reply = RunLine(line);
+        if (reply.is_null()) continue;
+        if (!reply["ok"].get<bool>()) ++failures;
+        out << DumpJson(reply) << '\n' << std::flush;
+    }
+    return failures;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "game/Common/Bootstrap.h"
+
+namespace game {
+
+void EnsureServices() {}
+
+}  // namespace game

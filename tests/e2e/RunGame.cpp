@@ -1,0 +1,72 @@
+#include "tests/e2e/RunGame.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/AtomicFile.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+}  // namespace
+
+DataFolder::DataFolder() {
+    static std::atomic<int> counter{0};
+    path = (fs::temp_directory_path() /
+            ("ng-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+               .string();
+    fs::remove_all(path);
+    fs::create_directories(path);
+}
+
+DataFolder::~DataFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+Run RunGame(const std::string& folder, const std::vector<std::string>& script,
+            const std::vector<std::string>& extraArgs) {
+    const std::string scriptFile = folder + "/script.txt";
+    const std::string outFile = folder + "/out.jsonl";
+    {
+        std::ofstream out(scriptFile);
+        for (const auto& line : script)
+            out << line << '\n';
+    }
+    std::string command = Quote(NG_NIGHTGRILL_EXE) + " --headless --data-dir " + Quote(folder);
+    for (const auto& arg : extraArgs)
+        command += " " + Quote(arg);
+    command += " --script " + Quote(scriptFile) + " > " + Quote(outFile) + " 2> " +
+               Quote(folder + "/err.txt");
+    Run run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(engine::ReadWholeFile(outFile).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        auto value = engine::ParseJsonLimited(line);
+        run.lines.push_back(value ? *value : engine::OrderedJson("unparsable: " + line));
+    }
+    return run;
+}
+
+std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,
+                                           const std::vector<std::string>& extraArgs) {
+    DataFolder folder;
+    return RunGame(folder.path, script, extraArgs).lines;
+}
+
+}  // namespace e2e

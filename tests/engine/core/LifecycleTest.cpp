@@ -1,0 +1,141 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Service.h"
+#include "tests/engine/core/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+class Recorder : public Behaviour {
+  public:
+    std::string tag = "r";
+    int setByBuilder = 0;
+    int seenInAwake = -1;
+
+  protected:
+    void Awake() override {
+        seenInAwake = setByBuilder;
+        gEvents.push_back(tag + ".Awake");
+    }
+    void OnEnable() override { gEvents.push_back(tag + ".OnEnable"); }
+    void Start() override { gEvents.push_back(tag + ".Start"); }
+    void Update() override { gEvents.push_back(tag + ".Update"); }
+    void OnDisable() override { gEvents.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { gEvents.push_back(tag + ".OnDestroy"); }
+};
+
+class Store : public Service<Store> {
+  protected:
+    void Awake() override { ClaimInstance(); }
+};
+
+class LifecycleTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        gEvents.clear();
+    }
+};
+
+TEST_F(LifecycleTest, RunsHooksInOrderAndDestroysAtEndOfFrame) {
+    GameObject* o = GameObject::Create("o");
+    auto* r = o->AddComponent<Recorder>();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    Frames(2);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
+                                                 "r.Update"}));
+    gEvents.clear();
+    o->SetActive(false);
+    Frames(1);
+    o->SetActive(true);
+    GameObject::Destroy(o);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"}));
+    EXPECT_TRUE(r->isActiveAndEnabled());  // still there until the frame ends
+    gEvents.clear();
+    Frames(1);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForFirstActivationToAwake) {
+    GameObject* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("c", parent);
+    child->AddComponent<Recorder>();
+    Frames(1);
+    EXPECT_TRUE(gEvents.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, BuildScopeLetsBuilderSetFieldsBeforeAwake) {
+    Recorder* r = nullptr;
+    {
+        BuildScope scope;
+        r = GameObject::Create("o")->AddComponent<Recorder>();
+        r->setByBuilder = 7;
+        EXPECT_TRUE(gEvents.empty());
+    }
+    EXPECT_EQ(r->seenInAwake, 7);
+}
+
+TEST_F(LifecycleTest, SceneLoadHappensAtEndOfFrameAndKeepsSurvivors) {
+    SceneManager::Register("A",
+                           [] { GameObject::Create("inA")->AddComponent<Recorder>()->tag = "a"; });
+    SceneManager::Register("B",
+                           [] { GameObject::Create("inB")->AddComponent<Recorder>()->tag = "b"; });
+    Engine::LoadFirstScene("A");
+    GameObject* keeper = GameObject::Create("keeper");
+    keeper->AddComponent<Recorder>()->tag = "k";
+    GameObject::DontDestroyOnLoad(keeper);
+    SceneManager::LoadScene("B");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "A");
+    gEvents.clear();
+    Frames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
+    EXPECT_EQ(gEvents,
+              (std::vector<std::string>{"a.Start", "k.Start", "a.Update", "k.Update", "a.OnDisable",
+                                        "a.OnDestroy", "b.Awake", "b.OnEnable"}));
+    gEvents.clear();
+    Frames(1);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"b.Start", "b.Update", "k.Update"}));
+}
+
+TEST_F(LifecycleTest, FirstServiceWinsAndLaterOnesDestroyThemselves) {
+    SceneManager::Register("S", [] {});
+    Store* first = GameObject::Create("first")->AddComponent<Store>();
+    GameObject* second = GameObject::Create("second");
+    second->AddComponent<Store>();
+    EXPECT_EQ(Store::Instance, first);
+    Frames(1);
+    EXPECT_EQ(Store::Instance, first);
+    SceneManager::LoadScene("S");
+    Frames(1);
+    EXPECT_EQ(Store::Instance, first);  // survived the load
+    Engine::Reset();
+    EXPECT_EQ(Store::Instance, nullptr);
+}
+
+TEST_F(LifecycleTest, SiblingOrderAndPaths) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root);
+    GameObject* b = GameObject::Create("b", root);
+    GameObject::Create("leaf", b);
+    b->SetAsFirstSibling();
+    EXPECT_EQ(root->child(0), b);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    EXPECT_EQ(root->FindPath("b/leaf")->name(), "leaf");
+    EXPECT_EQ(root->FindPath("a/leaf"), nullptr);
+    b->SetParent(a);
+    EXPECT_EQ(root->childCount(), 1u);
+    EXPECT_EQ(root->FindPath("a/b/leaf")->name(), "leaf");
+    a->SetParent(b);  // a cycle is refused
+    EXPECT_EQ(a->parent(), root);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/data/Json.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Kind : std::int32_t { A = 0, B = 1 };
+
+struct Inner {
+    int n = 5;
+    PictureRef icon;
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("n", &Inner::n), Field("icon", &Inner::icon));
+    }
+};
+
+struct Sample {
+    int money = 2000;
+    float volume = 1.0f;
+    bool flag = false;
+    std::string text = "x";
+    Kind kind = Kind::B;
+    std::vector<Kind> kinds;
+    std::vector<std::shared_ptr<Inner>> items;
+    std::shared_ptr<Inner> clock = std::make_shared<Inner>();
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("money", &Sample::money), Field("volume", &Sample::volume),
+                               Field("flag", &Sample::flag), Field("text", &Sample::text),
+                               Field("kind", &Sample::kind), Field("kinds", &Sample::kinds),
+                               Field("items", &Sample::items), Field("clock", &Sample::clock));
+    }
+};
+
+TEST(JsonRecord, WritesKeysInDeclarationOrder) {
+    Sample s;
+    s.kinds = {Kind::A, static_cast<Kind>(12)};
+    s.items.push_back(std::make_shared<Inner>());
+    s.items[0]->icon.instanceID = 33;
+    EXPECT_EQ(
+        ToJson(s),
+        R"({"money":2000,"volume":1.0,"flag":false,"text":"x","kind":1,"kinds":[0,12],)"
+        R"("items":[{"n":5,"icon":{"instanceID":33}}],"clock":{"n":5,"icon":{"instanceID":0}}})");
+}
+
+TEST(JsonRecord, ReadsLenientlyKeepingDefaultsForMissingWrongAndOutOfRange) {
+    Debug::SetConsoleEnabled(false);
+    Debug::TakeCaptured();
+    // key: value in the text -> the field after reading
+    Sample s;
+    ASSERT_TRUE(FromJsonOverwrite(
+        R"({"money":"lots","volume":1e300,"flag":true,"kind":7,"unknown":{"a":[1,2]},)"
+        R"("kinds":[1,"no",0],"items":[{"n":3,"icon":{"instanceID":99}},5],"clock":{"n":4.5}})",
+        s));
+    EXPECT_EQ(s.money, 2000);
+    EXPECT_EQ(s.volume, 1.0f);
+    EXPECT_TRUE(s.flag);
+    EXPECT_EQ(s.text, "x");
+    EXPECT_EQ(static_cast<int>(s.kind), 7);
+    EXPECT_EQ(s.kinds, (std::vector<Kind>{Kind::B, Kind::A}));
+    ASSERT_EQ(s.items.size(), 1u);
+    EXPECT_EQ(s.items[0]->n, 3);
+    EXPECT_FALSE(s.items[0]->icon);  // another process's reference names no picture
+    EXPECT_EQ(s.clock->n, 5);
+    const auto warnings = Debug::TakeCaptured();
+    EXPECT_EQ(warnings.size(), 5u);
+    EXPECT_NE(warnings[0].find("record.money"), std::string::npos);
+}
+
+TEST(JsonRecord, RefusesBrokenAndHostileText) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string deepInKey =
+        R"({"items":)" + std::string(50, '[') + std::string(50, ']') + "}";
+    for (const std::string& text :
+         {std::string(""), std::string("{\"money\":"), std::string("[1,2]"), std::string("null"),
+          std::string("{\"money\":1e400}"), std::string("{\"text\":\"\xff\xfe\"}"), deep,
+          deepInKey}) {
+        Sample s;
+        s.money = 1;
+        EXPECT_FALSE(FromJsonOverwrite(text, s)) << text.substr(0, 30);
+        EXPECT_EQ(s.money, 1);
+    }
+}
+
+TEST(JsonRecord, InvalidUtf8IsReplacedWhenWriting) {
+    Sample s;
+    s.text = "ok\xff\xfe";
+    const std::string text = ToJson(s);
+    Sample back;
+    ASSERT_TRUE(FromJsonOverwrite(text, back));
+    EXPECT_EQ(back.text, "ok\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(JsonRecord, RoundTripsAndIntegerRangesAreChecked) {
+    Sample s;
+    s.money = -2147483647 - 1;
+    s.volume = 0.25f;
+    Sample back;
+    ASSERT_TRUE(FromJsonOverwrite(ToJson(s), back));
+    EXPECT_EQ(ToJson(back), ToJson(s));
+    Sample big;
+    ASSERT_TRUE(FromJsonOverwrite(R"({"money":2147483648})", big));
+    EXPECT_EQ(big.money, 2000);
+}
+
+}  // namespace
