@@ -1,0 +1,4 @@
+list(APPEND NG_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SeasonCatalogue.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SeasonManager.cpp
+)

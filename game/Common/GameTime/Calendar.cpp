@@ -1,0 +1,79 @@
+#include "game/Common/GameTime/Calendar.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace game::calendar {
+
+namespace {
+// Days since 1970-01-01 of a proleptic Gregorian date (valid for any year).
+std::int64_t DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yearOfEra = y - era * 400;
+    const std::int64_t dayOfYear = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+}  // namespace
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+DayOfWeek DayOfWeekOf(int year, int month, int day) {
+    const std::int64_t days = DaysFromCivil(year, month, day);
+    // 1970-01-01 was a Thursday.
+    const std::int64_t weekday = ((days % 7) + 7 + 4) % 7;
+    return static_cast<DayOfWeek>(weekday);
+}
+
+int Pack(const CalendarDate& date) {
+    // Wide enough that a hand-edited year cannot overflow.
+    const std::int64_t packed = std::int64_t(date.year) * 10000 + date.month * 100 + date.day;
+    return static_cast<int>(std::clamp<std::int64_t>(packed, INT32_MIN, INT32_MAX));
+}
+
+CalendarDate AddDays(CalendarDate date, int days) {
+    for (int i = 0; i < days; ++i) {
+        if (date.day + 1 <= DaysInMonth(date.year, date.month)) {
+            ++date.day;
+            continue;
+        }
+        date.day = 1;
+        if (++date.month > 12) {
+            date.month = 1;
+            ++date.year;
+        }
+    }
+    return date;
+}
+
+int DaysBetween(const CalendarDate& from, const CalendarDate& to) {
+    return static_cast<int>(DaysFromCivil(to.year, to.month, to.day) -
+                            DaysFromCivil(from.year, from.month, from.day));
+}
+
+bool IsHoliday(const CalendarDate& date) {
+    struct MonthDay {
+        int month;
+        int day;
+    };
+    static const MonthDay kEveryYear[] = {{1, 1}, {4, 4},  {4, 5},  {4, 6},
+                                          {5, 1}, {10, 1}, {10, 2}, {10, 3}};
+    static const MonthDay kIn2026[] = {{2, 16}, {2, 17}, {6, 19}, {9, 25}};
+    auto listed = [&](const auto& table) {
+        for (const MonthDay& h : table)
+            if (h.month == date.month && h.day == date.day) return true;
+        return false;
+    };
+    return listed(kEveryYear) || (date.year == 2026 && listed(kIn2026));
+}
+
+}  // namespace game::calendar

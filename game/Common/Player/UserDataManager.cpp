@@ -1,0 +1,154 @@
+#include "game/Common/Player/UserDataManager.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
+#include "engine/data/Json.h"
+#include "engine/data/PreferenceStore.h"
+#include "game/BBQ/Season/SeasonManager.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+
+namespace game {
+
+namespace {
+engine::PreferenceStore& Store() {
+    return engine::PreferenceStore::Instance();
+}
+
+std::string NowText() {
+    return engine::DeviceClock::Now().ToString();
+}
+}  // namespace
+
+void UserDataManager::Awake() {
+    if (!ClaimInstance()) return;
+    std::optional<UserData> stored = ReadStoredRecord();
+    hasGameToKeep_ = stored.has_value();
+    userData_ = stored ? std::move(*stored) : UserData{};
+}
+
+void UserDataManager::Start() {
+    if (!userData_.gameTimeData) {
+        engine::Debug::Log("userData.gameTimeData==null");
+        userData_.gameTimeData = std::make_shared<GameTimeData>();
+    }
+    if (userData_.seasonTimeDatas.empty()) FillSeasonStock(userData_);
+}
+
+void UserDataManager::OnApplicationQuit() {
+    if (hasGameToKeep_) Save();
+}
+
+void UserDataManager::OnApplicationPause(bool paused) {
+    if (paused && hasGameToKeep_) Save();
+}
+
+std::optional<UserData> UserDataManager::ReadStoredRecord() {
+    if (!Store().HasKey(kStoreKey)) return std::nullopt;
+    const std::string text = Store().GetString(kStoreKey);
+    UserData record;
+    if (engine::FromJsonOverwrite(text, record, kStoreKey)) return record;
+    const std::string aside = Store().KeepAside(kStoreKey, text);
+    engine::Debug::LogWarning(
+        "the saved game ({}) could not be read; {}; a new game record is used", kStoreKey,
+        aside.empty() ? "it could not be kept aside" : "it was kept as " + aside);
+    return std::nullopt;
+}
+
+UserData UserDataManager::Load() {
+    std::optional<UserData> stored = ReadStoredRecord();
+    return stored ? std::move(*stored) : UserData{};
+}
+
+void UserDataManager::FillSeasonStock(UserData& data) const {
+    data.seasonTimeDatas.clear();
+    if (!SeasonManager::Instance) {
+        engine::Debug::LogWarning("no seasoning catalogue; the seasoning stock stays empty");
+        return;
+    }
+    for (const auto& item : SeasonManager::Instance->seasonItems)
+        if (item)
+            data.seasonTimeDatas.push_back(
+                {item->seasonType, item->seasonName, item->bottleSprite, 0});
+}
+
+void UserDataManager::InitUserData() {
+    std::vector<AchievementData> achievements = std::move(userData_.achievementDatas);
+    userData_ = UserData{};
+    userData_.achievementDatas = std::move(achievements);
+    FillSeasonStock(userData_);
+    userData_.gameTimeData = std::make_shared<GameTimeData>();
+    userData_.currentPower = userData_.maxPowerPerDay;
+    userData_.saveTimeStr = NowText();
+    SaveInit();
+}
+
+void UserDataManager::Write(const UserData& data) {
+    Store().SetString(kStoreKey, engine::ToJson(data));
+    if (!Store().Flush()) engine::Debug::LogError("the saved game could not be written");
+    hasGameToKeep_ = true;
+}
+
+void UserDataManager::Save() {
+    Save(userData_);
+}
+
+void UserDataManager::Save(UserData& data) {
+    if (const GameTimeManager* clock = GameTimeManager::Instance) {
+        if (!data.gameTimeData) data.gameTimeData = std::make_shared<GameTimeData>();
+        GameTimeData& saved = *data.gameTimeData;
+        const GameTimeData& live = *clock->data;
+        saved.day = live.day;
+        saved.month = live.month;
+        saved.year = live.year;
+        saved.weekDay = live.weekDay;
+        saved.hour = live.hour;
+        saved.minute = live.minute;
+    }
+    data.saveTimeStr = NowText();
+    Write(data);
+}
+
+void UserDataManager::SaveInit() {
+    Write(userData_);
+}
+
+void UserDataManager::SaveIsFirstPlay() {
+    SaveInit();
+}
+
+void UserDataManager::saveDate(std::shared_ptr<GameTimeData> gameTimeData) {
+    if (!gameTimeData) {
+        engine::Debug::LogWarning("saveDate without a clock record; nothing was written");
+        return;
+    }
+    userData_.gameTimeData = std::move(gameTimeData);
+    Write(userData_);
+}
+
+void UserDataManager::SaveMusicVolume(float volume) {
+    userData_.musicVolume = volume;
+    Store().Flush();
+}
+
+void UserDataManager::SaveSoundVolume(float volume) {
+    userData_.soundVolume = volume;
+    Store().Flush();
+}
+
+void UserDataManager::DeleteSave() {
+    Store().DeleteKey(kStoreKey);
+    Store().Flush();
+    hasGameToKeep_ = false;
+}
+
+CalendarDate UserDataManager::Today() const {
+    if (GameTimeManager::Instance) return GameTimeManager::Instance->Today();
+    const GameTimeData saved = userData_.gameTimeData ? *userData_.gameTimeData : GameTimeData{};
+    return {saved.year, saved.month, saved.day};
+}
+
+bool HasPhoneProduct(PhoneProductId id) {
+    return UserDataManager::Instance && UserDataManager::Instance->HasPhoneProduct(id);
+}
+
+}  // namespace game
