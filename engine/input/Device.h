@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/Vector2.h"
+
+namespace engine {
+
+// What the operating system does for the game. The platform layer installs the real one; until
+// then (and in unit tests) a memory stand-in keeps the clipboard and opens nothing.
+class DeviceBackend {
+  public:
+    virtual ~DeviceBackend() = default;
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string GetClipboardText() = 0;
+    // Hands the address to the system's browser; false when that could not be started.
+    virtual bool OpenURL(const std::string& url) = 0;
+    virtual void SetFullScreen(bool fullScreen) = 0;
+    // The platform's input method: on while a text field has focus.
+    virtual void StartTextInput() = 0;
+    virtual void StopTextInput() = 0;
+};
+
+// Installs the backend (null: back to the memory stand-in).
+void SetDeviceBackend(std::unique_ptr<DeviceBackend> backend);
+DeviceBackend& Device();
+
+// The system clipboard (Unity's GUIUtility.systemCopyBuffer).
+class Clipboard {
+  public:
+    static void SetText(const std::string& text);
+    static std::string GetText();
+};
+
+// The application as a whole.
+class Application {
+  public:
+    // Opens a web page in the browser. Only addresses with a scheme ("https://...") are passed
+    // on, never through a shell; each one passed on is remembered for TakeOpenedURLs.
+    static void OpenURL(const std::string& url);
+    // Addresses opened since the last call (automation, tests).
+    static std::vector<std::string> TakeOpenedURLs();
+    // Ends the frame loop after the current frame.
+    static void Quit();
+};
+
+// The screen in pixels and its mode. The platform reports the size; the game asks for a mode.
+class Screen {
+  public:
+    static int width();
+    static int height();
+    static Vector2 size() { return {static_cast<float>(width()), static_cast<float>(height())}; }
+    static bool fullScreen();
+    static void SetFullScreen(bool fullScreen);
+    // The platform (or a test) reports the drawable size.
+    static void SetSize(int width, int height);
+};
+
+// Whether the platform's input method is listening (an input field has focus).
+class TextInput {
+  public:
+    static void Start();
+    static void Stop();
+    static bool active();
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Device.h"
+
+namespace engine {
+
+float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    const float logWidth = std::log2(screen.x / referenceResolution.x);
+    const float logHeight = std::log2(screen.y / referenceResolution.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+float Canvas::scaleFactor() const {
+    const auto* scaler = gameObject()->GetComponent<CanvasScaler>();
+    return scaler ? scaler->ComputeScaleFactor(Screen::size()) : 1.0f;
+}
+
+bool Canvas::isLayer() const {
+    if (overrideSorting) return true;
+    for (const GameObject* o = gameObject()->parent(); o; o = o->parent())
+        if (o->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::LayerOf(const GameObject* object) {
+    for (const GameObject* o = object; o; o = o->parent())
+        if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->isLayer()) return canvas;
+    return nullptr;
+}
+
+std::vector<Canvas*> Canvas::ActiveLayers() {
+    std::vector<Canvas*> layers;
+    std::function<void(GameObject*)> visit = [&](GameObject* o) {
+        if (!o->activeSelf() || o->pendingDestroy()) return;
+        if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->isLayer())
+            layers.push_back(canvas);
+        for (std::size_t i = 0; i < o->childCount(); ++i)
+            visit(o->child(i));
+    };
+    Engine::ForEachRoot(visit);
+    std::stable_sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return layers;
+}
+
+float CanvasGroup::AlphaOf(const GameObject* object) {
+    float alpha = 1.0f;
+    for (const GameObject* o = object; o; o = o->parent())
+        if (const auto* group = o->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    return alpha;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
+    for (const GameObject* o = object; o; o = o->parent())
+        if (const auto* group = o->GetComponent<CanvasGroup>(); group && !group->blocksRaycasts)
+            return false;
+    return true;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject* object) {
+    for (const GameObject* o = object; o; o = o->parent())
+        if (const auto* group = o->GetComponent<CanvasGroup>(); group && !group->interactable)
+            return false;
+    return true;
+}
+
+}  // namespace engine

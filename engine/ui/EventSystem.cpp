@@ -1,0 +1,157 @@
+#include "engine/ui/EventSystem.h"
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    GameObject* pressed = nullptr;
+    GameObject* selected = nullptr;
+    Vector2 pressPosition;
+};
+
+State& Get() {
+    static State state;
+    return state;
+}
+
+bool Live(GameObject* object) {
+    return object && World::Get().IsLive(object) && !object->pendingDestroy() &&
+           object->activeInHierarchy();
+}
+
+std::vector<PointerHandler*> HandlersOn(GameObject* object) {
+    std::vector<PointerHandler*> out;
+    for (std::size_t i = 0; i < object->componentCount(); ++i) {
+        auto* handler = dynamic_cast<PointerHandler*>(object->component(i));
+        auto* behaviour = dynamic_cast<Behaviour*>(object->component(i));
+        if (handler && (!behaviour || behaviour->enabled())) out.push_back(handler);
+    }
+    return out;
+}
+
+template <class Call>
+void Send(GameObject* object, Call call) {
+    if (!Live(object)) return;
+    for (PointerHandler* h : HandlersOn(object))
+        call(*h);
+}
+
+GameObject* HandlerAt(Vector2 position) {
+    Graphic* hit = EventSystem::Raycast(position);
+    return hit ? EventSystem::HandlerOf(hit->gameObject()) : nullptr;
+}
+
+void PointerDown(Vector2 position) {
+    State& s = Get();
+    s.pressPosition = position;
+    s.pressed = HandlerAt(position);
+    const PointerEventData data{position, position};
+    Send(s.pressed, [&](PointerHandler& h) { h.OnPointerDown(data); });
+    // A press moves the keyboard focus: to the pressed control, or away from every control.
+    auto* selectable = s.pressed ? s.pressed->GetComponent<Selectable>() : nullptr;
+    EventSystem::SetSelectedGameObject(selectable && selectable->IsInteractable() ? s.pressed
+                                                                                  : nullptr);
+}
+
+void PointerMove(Vector2 position) {
+    State& s = Get();
+    if (!s.pressed) return;
+    const PointerEventData data{position, s.pressPosition};
+    Send(s.pressed, [&](PointerHandler& h) { h.OnDrag(data); });
+}
+
+void PointerUp(Vector2 position) {
+    State& s = Get();
+    GameObject* pressed = s.pressed;
+    s.pressed = nullptr;
+    if (!pressed) return;
+    const PointerEventData data{position, s.pressPosition};
+    Send(pressed, [&](PointerHandler& h) { h.OnPointerUp(data); });
+    if (Live(pressed) && HandlerAt(position) == pressed)
+        Send(pressed, [&](PointerHandler& h) { h.OnPointerClick(data); });
+}
+
+}  // namespace
+
+void EventSystem::InstallInputPhase() {
+    Engine::SetInputPhase([] {
+        Input::BeginFrame();
+        ProcessFrame();
+    });
+}
+
+void EventSystem::ProcessFrame() {
+    // Copied: a handler may queue more input for the next frame.
+    const std::vector<InputEvent> events = Input::frameEvents();
+    for (const InputEvent& e : events) {
+        switch (e.type) {
+            case InputEvent::Type::PointerDown:
+                PointerDown(e.position);
+                break;
+            case InputEvent::Type::PointerMove:
+                PointerMove(e.position);
+                break;
+            case InputEvent::Type::PointerUp:
+                PointerUp(e.position);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+Graphic* EventSystem::Raycast(Vector2 point) {
+    const std::vector<Canvas*> layers = Canvas::ActiveLayers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (!(*layer)->gameObject()->GetComponent<GraphicRaycaster>()) continue;
+        Graphic* top = nullptr;
+        WalkLayer(*layer, [&](const DrawnGraphic& d) {
+            if (d.raycastable && d.graphic->raycastTarget && d.graphic->HitTest(point, d.toScreen))
+                top = d.graphic;
+        });
+        if (top) return top;
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::HandlerOf(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent()) {
+        if (!HandlersOn(o).empty()) return o;
+        if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->isLayer()) break;
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::currentSelectedGameObject() {
+    State& s = Get();
+    if (s.selected && !World::Get().IsLive(s.selected)) s.selected = nullptr;
+    return s.selected;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    State& s = Get();
+    GameObject* old = currentSelectedGameObject();
+    if (old == object) return;
+    s.selected = object;
+    if (old)
+        if (auto* selectable = old->GetComponent<Selectable>()) selectable->OnDeselect();
+    if (object && s.selected == object)
+        if (auto* selectable = object->GetComponent<Selectable>()) selectable->OnSelect();
+}
+
+void EventSystem::Reset() {
+    Get() = State{};
+}
+
+}  // namespace engine

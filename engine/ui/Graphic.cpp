@@ -1,0 +1,33 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+ScreenQuad QuadOf(const Affine2& m, const Rect& r) {
+    ScreenQuad q;
+    q.corner[0] = m.Apply({r.x, r.y});
+    q.corner[1] = m.Apply({r.x + r.width, r.y});
+    q.corner[2] = m.Apply({r.x + r.width, r.y + r.height});
+    q.corner[3] = m.Apply({r.x, r.y + r.height});
+    return q;
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return gameObject()->GetComponent<RectTransform>();
+}
+
+bool Graphic::HitTest(Vector2 screenPoint, const Affine2& toScreen) const {
+    const RectTransform* rt = rectTransform();
+    Affine2 inverse;
+    if (!rt || !toScreen.Invert(inverse)) return false;
+    return rt->rect().Contains(inverse.Apply(screenPoint));
+}
+
+Color Graphic::DrawColor(float alpha) const {
+    Color c = color * controlTint_;
+    c.a *= alpha;
+    return c;
+}
+
+}  // namespace engine

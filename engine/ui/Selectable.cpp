@@ -1,0 +1,31 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
+
+Graphic* Selectable::Target() const {
+    return targetGraphic ? targetGraphic : gameObject()->GetComponent<Graphic>();
+}
+
+void Selectable::Update() {
+    if (Graphic* target = Target()) {
+        const Color tint = !IsInteractable() ? colors.disabledColor
+                           : pressed_        ? colors.pressedColor
+                                             : colors.normalColor;
+        target->SetControlTint(tint);
+    }
+}
+
+void Selectable::OnDisable() {
+    pressed_ = false;
+    if (EventSystem::currentSelectedGameObject() == gameObject())
+        EventSystem::SetSelectedGameObject(nullptr);
+}
+
+}  // namespace engine

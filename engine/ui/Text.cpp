@@ -1,0 +1,82 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/LineBreaker.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxPixelSize = 512;
+}
+
+void Text::Layout(DrawContext& context, int pixelSize, float widthPixels) {
+    const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    if (text == layoutText_ && pixelSize == layoutPixelSize_ && wrap == layoutWrap_ &&
+        fontStyle == layoutStyle_ && UsedFont() == layoutFont_ &&
+        (!wrap || std::fabs(widthPixels - layoutWidth_) < 0.5f))
+        return;
+    layoutText_ = text;
+    layoutPixelSize_ = pixelSize;
+    layoutWrap_ = wrap;
+    layoutWidth_ = widthPixels;
+    layoutStyle_ = fontStyle;
+    layoutFont_ = UsedFont();
+    auto measure = [&](std::string_view run) {
+        return context.MeasureText(run, UsedFont(), pixelSize, fontStyle).x;
+    };
+    lines_ = BreakLines(text, wrap ? widthPixels : 1e9f, measure);
+    lineWidths_.clear();
+    for (const std::string& line : lines_)
+        lineWidths_.push_back(line.empty() ? 0 : measure(line));
+}
+
+void Text::Draw(DrawContext& context, const Affine2& toScreen, float alpha) {
+    const RectTransform* rt = rectTransform();
+    const Color tinted = DrawColor(alpha);
+    if (!rt || (text.empty() && caretIndex < 0) || tinted.a <= 0.0f) return;
+    const float sx = toScreen.ScaleX(), sy = toScreen.ScaleY();
+    if (sx <= 0 || sy <= 0) return;
+    const int pixelSize =
+        std::clamp(static_cast<int>(std::lround(fontSize * sy)), 1, kMaxPixelSize);
+    const Rect box = rt->rect();
+    Layout(context, pixelSize, box.width * sx);
+
+    const float lineHeight =
+        context.MeasureText("", UsedFont(), pixelSize, fontStyle).y * lineSpacing / sy;
+    const Vector2 where = AnchorFraction(alignment);
+    const float blockHeight = lineHeight * static_cast<float>(lines_.size());
+    float top = box.y + box.height - (box.height - blockHeight) * (1 - where.y);
+    int caretLeft = caretIndex;
+    for (std::size_t i = 0; i < lines_.size(); ++i, top -= lineHeight) {
+        const float lineBottom = top - lineHeight;
+        const bool clipped = lineBottom < box.y - 0.5f || top > box.y + box.height + 0.5f;
+        if (verticalOverflow == VerticalWrapMode::Truncate && clipped && lines_.size() > 1)
+            continue;
+        const float width = lineWidths_[i] / sx;
+        const float left = box.x + (box.width - width) * where.x;
+        if (!lines_[i].empty())
+            context.DrawText(lines_[i], UsedFont(), pixelSize, fontStyle,
+                             QuadOf(toScreen, {left, lineBottom, width, lineHeight}), tinted);
+        const int count = static_cast<int>(utf8::Decode(lines_[i]).size());
+        if (caretLeft >= 0 && (caretLeft <= count || i + 1 == lines_.size())) {
+            const std::vector<char32_t> chars = utf8::Decode(lines_[i]);
+            const std::vector<char32_t> before(
+                chars.begin(), chars.begin() + std::min<std::size_t>(caretLeft, chars.size()));
+            const float x =
+                left +
+                context.MeasureText(utf8::Encode(before), UsedFont(), pixelSize, fontStyle).x / sx;
+            context.FillQuad(
+                QuadOf(toScreen, {x, lineBottom + lineHeight * 0.1f, 2.0f / sx, lineHeight * 0.8f}),
+                tinted);
+            caretLeft = -1;
+        } else if (caretLeft >= 0) {
+            caretLeft -= count;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/LineBreaker.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Utf8.h"
+
+using namespace engine;
+
+namespace {
+
+// Chinese characters are 10 units wide, everything else 5.
+float FakeWidth(std::string_view text) {
+    float w = 0;
+    for (char32_t c : utf8::Decode(text))
+        w += c < 0x2E80 ? 5.0f : 10.0f;
+    return w;
+}
+
+TEST(LineBreaker, ChineseAndLatinRules) {
+    // Columns: text, width of a line, expected lines.
+    const struct {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"老板来串羊肉", 40, {"老板来串", "羊肉"}},
+        // A comma never starts a line: it hangs at the end of the previous one.
+        {"老板来串，羊肉", 40, {"老板来串，", "羊肉"}},
+        // An opening bracket never ends a line: it moves down with what follows.
+        {"今天吃《烤串》", 40, {"今天吃", "《烤串》"}},
+        {"grill the wings", 50, {"grill the", "wings"}},
+        {"skewerskewer", 30, {"skewer", "skewer"}},
+        {"烤串 BBQ 夜市", 45, {"烤串 BBQ", "夜市"}},
+        {"第一行\n\n第三行", 100, {"第一行", "", "第三行"}},
+        {"", 100, {""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BreakLines(c.text, c.width, FakeWidth), c.lines) << c.text;
+}
+
+TEST(Utf8, MalformedBytesBecomeReplacementCharactersAndUtf16CountsPairs) {
+    EXPECT_EQ(utf8::Decode("a\xff"
+                           "b"),
+              (std::vector<char32_t>{U'a', U'\uFFFD', U'b'}));
+    EXPECT_EQ(utf8::Decode("\xe7\x83"), (std::vector<char32_t>{U'\uFFFD', U'\uFFFD'}));
+    EXPECT_EQ(utf8::Utf16Length("烤串x"), 3u);
+    EXPECT_EQ(utf8::Utf16Length("🍢"), 2u);
+    EXPECT_EQ(utf8::Encode(utf8::Decode("夜市 grill")), "夜市 grill");
+}
+
+TEST(Material, DayAndNightGrades) {
+    Material m;
+    EXPECT_TRUE(m.IsNeutral());
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_EQ(m.Grade(grey), grey);
+    m.SetFloat("_Brightness", 0.8f);
+    m.SetFloat("_Saturation", 1.1f);
+    m.SetFloat("_Temperature", 0.2f);
+    const Color night = m.Grade(grey);
+    EXPECT_GT(night.r, night.b);  // warmer
+    EXPECT_LT(night.g, 0.5f);     // darker
+    EXPECT_EQ(night.a, 1.0f);
+}
+
+}  // namespace
