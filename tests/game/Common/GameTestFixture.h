@@ -1,0 +1,87 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/data/Json.h"
+#include "engine/data/PreferenceStore.h"
+#include "game/Common/Bootstrap.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/UserDataManager.h"
+
+// Every test gets an empty world, its own data folder and a fixed device clock.
+class GameTest : public ::testing::Test {
+  protected:
+    static constexpr engine::LocalDateTime kNow{2026, 6, 1, 12, 30, 0};
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        engine::Debug::SetConsoleEnabled(false);
+        engine::Engine::Reset();
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = std::filesystem::temp_directory_path() /
+              ("ng-common-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::PreferenceStore::Instance().Open(dir.string());
+        engine::DeviceClock::Fix(kNow);
+        engine::Debug::TakeCaptured();
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        engine::PreferenceStore::Instance().Close();
+        engine::DeviceClock::Unfix();
+        std::filesystem::remove_all(dir);
+    }
+
+    static void Frames(int n, double seconds = 1.0 / 60.0) {
+        for (int i = 0; i < n; ++i)
+            engine::Engine::Step(seconds);
+    }
+    // The services as a scene start makes them, through their first frame.
+    static void StartServices() {
+        game::EnsureServices();
+        Frames(1);
+    }
+    static game::UserDataManager& Store() { return *game::UserDataManager::Instance; }
+    static game::UserData& Record() { return Store().GetUserData(); }
+    static game::GameTimeManager& Clock() { return *game::GameTimeManager::Instance; }
+
+    std::filesystem::path PrefsFile() const { return dir / engine::PreferenceStore::kFileName; }
+    // The record as the file on disk holds it; nullopt when there is none.
+    std::optional<engine::OrderedJson> StoredRecord() const {
+        auto text = engine::ReadWholeFile(PrefsFile().string());
+        auto prefs = text ? engine::ParseJsonLimited(*text) : std::nullopt;
+        if (!prefs || !prefs->contains("USER_DATA")) return std::nullopt;
+        return engine::ParseJsonLimited((*prefs)["USER_DATA"].get<std::string>());
+    }
+    // Puts `recordText` on disk under USER_DATA, as an earlier run would have left it.
+    void StoreRecordText(const std::string& recordText) {
+        auto& prefs = engine::PreferenceStore::Instance();
+        prefs.SetString("USER_DATA", recordText);
+        ASSERT_TRUE(prefs.Flush());
+        prefs.Open(dir.string());
+    }
+    std::vector<std::string> FilesInDataFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static bool Logged(const std::vector<std::string>& log, const std::string& part) {
+        return std::any_of(log.begin(), log.end(),
+                           [&](const std::string& line) { return line.find(part) != line.npos; });
+    }
+};
