@@ -204,8 +204,14 @@ int ComposeMock(const fs::path& mockFile, const fs::path& artDir, const fs::path
             continue;
         }
         fields >> opacity;
+        const fs::path file = artDir / (name + ".svg");
+        if (!fs::exists(file)) {
+            std::printf("error: %s: no picture %s\n", mockFile.string().c_str(), name.c_str());
+            ++failures;
+            continue;
+        }
         auto& svg = texts[name];
-        if (svg.empty()) svg = ReadText(artDir / (name + ".svg"));
+        if (svg.empty()) svg = ReadText(file);
         Surface picture = Rasterise(svg, w, h);
         if (!picture) {
             std::printf("error: %s: %s: %s\n", mockFile.string().c_str(), name.c_str(),
