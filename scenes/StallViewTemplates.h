@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "game/BBQ/Cusumer/CustomerRuntime.h"
 
 namespace game {
 class OrderDetailPanel;
@@ -24,9 +25,11 @@ engine::GameObject* BuildOrderQueue(engine::GameObject* parent,
 engine::GameObject* BuildOrderDetailPanel(engine::GameObject* parent);
 
 // One customer "ConsumerUI": picture, speech bubble above it, holiday hat. 320 x 440, pivot at
-// the bottom centre (feet). Fits game::ScreenTemplate, so the customer flow can create one per
-// customer under its customer area (a horizontal row three customers wide suits it).
-engine::GameObject* BuildConsumerView(engine::GameObject* parent);
+// the bottom centre (feet). Shows `customer` when given. Fits game::ConsumerViewTemplate, so
+// the customer flow can make one per customer under its customer area (a horizontal row three
+// customers wide suits it).
+engine::GameObject* BuildConsumerView(engine::GameObject* parent,
+                                      const game::CustomerRuntimePtr& customer);
 
 // The cook book "CookBookPanel": the unlocked foods with their target score windows and a close
 // button. Stretches over the parent (a dimmed backdrop, a 1240 x 760 card in the middle).
