@@ -31,6 +31,12 @@ bool Material::IsNeutral() const {
            ParameterOr(*this, "_Temperature", 0) == 0;
 }
 
+std::string Material::GradeKey() const {
+    return std::to_string(ParameterOr(*this, "_Brightness", 1)) + "/" +
+           std::to_string(ParameterOr(*this, "_Saturation", 1)) + "/" +
+           std::to_string(ParameterOr(*this, "_Temperature", 0));
+}
+
 Color Material::Grade(Color c) const {
     const float brightness = ParameterOr(*this, "_Brightness", 1);
     const float saturation = ParameterOr(*this, "_Saturation", 1);

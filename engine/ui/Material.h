@@ -27,6 +27,8 @@ class Material {
     Color Grade(Color color) const;
     // True when the grade changes nothing.
     bool IsNeutral() const;
+    // The three grade values as text: equal keys grade equally (cache keys).
+    std::string GradeKey() const;
 
   private:
     std::string name_;

@@ -1,0 +1,126 @@
+#include "engine/render/PictureSource.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "engine/core/Debug.h"
+#include "engine/data/AssetRegistry.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/ui/Material.h"
+
+namespace engine {
+
+namespace {
+
+// The value of attribute `name` on the root element, or "".
+std::string Attribute(const std::string& root, const std::string& name) {
+    for (std::size_t at = root.find(name); at != std::string::npos; at = root.find(name, at + 1)) {
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(root[at - 1]));
+        std::size_t p = at + name.size();
+        while (p < root.size() && std::isspace(static_cast<unsigned char>(root[p])))
+            ++p;
+        if (!starts || p >= root.size() || root[p] != '=') continue;
+        const std::size_t open = root.find_first_of("\"'", p);
+        if (open == std::string::npos) return "";
+        const std::size_t close = root.find(root[open], open + 1);
+        if (close == std::string::npos) return "";
+        return root.substr(open + 1, close - open - 1);
+    }
+    return "";
+}
+
+// The size an SVG declares: width/height on the root element, else its viewBox.
+Vector2 DeclaredSize(const std::string& svg) {
+    const auto start = svg.find("<svg");
+    if (start == std::string::npos) return {};
+    const std::string root = svg.substr(start, svg.find('>', start) - start);
+    const float w = std::strtof(Attribute(root, "width").c_str(), nullptr);
+    const float h = std::strtof(Attribute(root, "height").c_str(), nullptr);
+    if (w > 0 && h > 0) return {w, h};
+    std::string box = Attribute(root, "viewBox");
+    std::replace(box.begin(), box.end(), ',', ' ');
+    float x = 0, y = 0, bw = 0, bh = 0;
+    if (std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &bw, &bh) == 4 && bw > 0 && bh > 0)
+        return {bw, bh};
+    return {};
+}
+
+void GradeSurface(SDL_Surface* s, const Material& material) {
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+            if (a == 0) continue;
+            const Color c = material.Grade({r / 255.0f, g / 255.0f, b / 255.0f, 1});
+            row[x] = SDL_MapRGBA(s->format, static_cast<Uint8>(c.r * 255 + 0.5f),
+                                 static_cast<Uint8>(c.g * 255 + 0.5f),
+                                 static_cast<Uint8>(c.b * 255 + 0.5f), a);
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
+}  // namespace
+
+void PictureSource::Fail(const std::string& what, const std::string& message) {
+    if (failed_.insert(what).second) Debug::LogWarning("picture {}: {}", what, message);
+}
+
+std::optional<std::string> PictureSource::NameOf(PictureRef picture) {
+    auto name = AssetRegistry::Instance().NameOf(picture);
+    if (!name) Fail("#" + std::to_string(picture.instanceID), "no such picture in this run");
+    return name;
+}
+
+const std::string* PictureSource::Load(PictureRef picture) {
+    if (auto it = svg_.find(picture.instanceID); it != svg_.end()) return &it->second;
+    auto name = NameOf(picture);
+    if (!name || failed_.count(*name)) return nullptr;
+    if (name->find("..") != std::string::npos || name->front() == '/') {
+        Fail(*name, "an art name stays inside the art folder");
+        return nullptr;
+    }
+    const std::string path = AssetRegistry::Instance().assetFolder() + "/art/" + *name + ".svg";
+    auto text = ReadWholeFile(path);
+    if (!text) {
+        Fail(*name, "missing file " + path);
+        return nullptr;
+    }
+    // A truncated file is refused here: the SVG loader leaks on some of them.
+    if (text->find("<svg") == std::string::npos || text->find("</svg>") == std::string::npos) {
+        Fail(*name, "broken SVG (no <svg>...</svg>) in " + path);
+        return nullptr;
+    }
+    natural_[picture.instanceID] = DeclaredSize(*text);
+    return &(svg_[picture.instanceID] = std::move(*text));
+}
+
+Vector2 PictureSource::NaturalSize(PictureRef picture) {
+    return Load(picture) ? natural_[picture.instanceID] : Vector2{};
+}
+
+SDL_Surface* PictureSource::Rasterise(PictureRef picture, int width, int height,
+                                      const Material* material) {
+    const std::string* svg = Load(picture);
+    if (!svg) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!loaded) {
+        Fail(*NameOf(picture), std::string("broken SVG: ") + IMG_GetError());
+        svg_.erase(picture.instanceID);
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba && material && !material->IsNeutral()) GradeSurface(rgba, *material);
+    return rgba;
+}
+
+}  // namespace engine

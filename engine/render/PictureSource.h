@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/data/PictureRef.h"
+#include "engine/input/Vector2.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Material;
+
+// The SVG art behind picture references: assets/art/<name>.svg, read once and rasterised on
+// demand. A missing or broken picture is reported once in the log and then draws nothing.
+class PictureSource {
+  public:
+    // The SVG's own size from its width/height or viewBox; zero when unknown.
+    Vector2 NaturalSize(PictureRef picture);
+    // A new RGBA surface of the picture fitted into width x height (aspect kept), graded by
+    // the material; null on failure. The caller frees it.
+    SDL_Surface* Rasterise(PictureRef picture, int width, int height, const Material* material);
+    // The art name, or nullopt (logged once) for a reference of no picture.
+    std::optional<std::string> NameOf(PictureRef picture);
+
+  private:
+    const std::string* Load(PictureRef picture);
+    void Fail(const std::string& what, const std::string& message);
+
+    std::unordered_map<int, std::string> svg_;
+    std::unordered_map<int, Vector2> natural_;
+    std::unordered_set<std::string> failed_;
+};
+
+}  // namespace engine

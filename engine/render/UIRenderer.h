@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/render/PictureSource.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/DrawContext.h"
+
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Draws every canvas layer onto an SDL renderer. Text runs and rasterised pictures are cached
+// as textures (text in white, tinted per vertex, so one texture serves every colour) and
+// evicted when unused for a while.
+class UIRenderer : public DrawContext {
+  public:
+    explicit UIRenderer(SDL_Renderer* renderer);
+    ~UIRenderer() override;
+    UIRenderer(const UIRenderer&) = delete;
+    UIRenderer& operator=(const UIRenderer&) = delete;
+
+    // Clears to the background colour and draws all layers (no present).
+    void RenderFrame();
+    // Writes the renderer's current pixels as a PNG; false (logged) on failure.
+    bool SaveScreenshot(const std::string& path);
+
+    void FillQuad(const ScreenQuad& quad, Color color) override;
+    Vector2 NaturalSize(PictureRef picture) override;
+    void DrawPicture(PictureRef picture, Vector2 pixelSize, const Material* material,
+                     const ScreenQuad& quad, Color color) override;
+    Vector2 MeasureText(std::string_view text, const Font& font, int pixelSize,
+                        FontStyle style) override;
+    void DrawText(std::string_view text, const Font& font, int pixelSize, FontStyle style,
+                  const ScreenQuad& quad, Color color) override;
+
+    std::size_t cachedTextCount() const { return texts_.size(); }
+    std::size_t cachedPictureCount() const { return pictures_.size(); }
+    long long drawnFrames() const { return frame_; }
+
+  private:
+    TTF_Font* FontAt(const Font& font, int pixelSize, FontStyle style);
+    void Submit(struct SDL_Texture* texture, const ScreenQuad& quad, Color color);
+    bool Visible(const ScreenQuad& quad) const;
+
+    SDL_Renderer* renderer_;
+    PictureSource source_;
+    TextureCache texts_;
+    TextureCache pictures_;
+    std::map<std::tuple<std::string, int, int, int>, TTF_Font*> fonts_;
+    long long frame_ = 0;
+    int screenHeight_ = 0;
+    int screenWidth_ = 0;
+    bool warnedFont_ = false;
+};
+
+}  // namespace engine

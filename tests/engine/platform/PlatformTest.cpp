@@ -1,0 +1,77 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/platform/Platform.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct PauseWatcher : Behaviour {
+    std::vector<bool> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused); }
+};
+
+class PlatformTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        std::string error;
+        PlatformOptions options;
+        options.headless = true;
+        options.width = 2400;
+        platform = Platform::Create(options, error);
+        ASSERT_TRUE(platform) << error;
+        platform->Install();
+    }
+    void TearDown() override {
+        platform.reset();
+        UiTest::TearDown();
+    }
+    static void Push(Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    }
+    std::unique_ptr<Platform> platform;
+};
+
+TEST_F(PlatformTest, SystemEventsBecomeInputLifecycleAndQuit) {
+    EXPECT_EQ(Screen::width(), 2400);
+    EXPECT_FALSE(SDL_IsTextInputActive());  // only a focused field turns it on
+
+    auto* watcher = GameObject::Create("watcher")->AddComponent<PauseWatcher>();
+    Push(SDL_APP_WILLENTERBACKGROUND);
+    Push(SDL_APP_WILLENTERBACKGROUND);  // told once
+    Push(SDL_APP_DIDENTERFOREGROUND);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "烤串");
+    SDL_PushEvent(&text);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 100;
+    click.button.y = 80;
+    SDL_PushEvent(&click);
+    Frames(1);
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Input::inputString(), "烤串");
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector2{100, 1080 - 80}));  // y-up
+
+    TextInput::Start();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    TextInput::Stop();
+    Clipboard::SetText("夜市烤串");
+    EXPECT_EQ(Clipboard::GetText(), "夜市烤串");
+
+    Push(SDL_QUIT);
+    Frames(1);
+    EXPECT_TRUE(Engine::QuitRequested());
+}
+
+}  // namespace

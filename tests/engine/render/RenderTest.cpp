@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/data/AssetRegistry.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/FontLocator.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/render/ScreenshotProbe.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A headless platform drawing into a temporary art folder with one good and one broken picture.
+class RenderTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        folder = fs::temp_directory_path() / ("ng-render-" + std::to_string(::getpid()));
+        fs::create_directories(folder / "art" / "test");
+        std::ofstream(folder / "art/test/square.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 64 32">)"
+               R"(<rect width="64" height="32" fill="#20c040"/></svg>)";
+        std::ofstream(folder / "art/test/broken.svg") << "<svg><rect";
+        previousArt = AssetRegistry::Instance().assetFolder();
+        AssetRegistry::Instance().SetAssetFolder(folder.string());
+        std::string error;
+        PlatformOptions options;
+        options.headless = true;
+        platform = Platform::Create(options, error);
+        ASSERT_TRUE(platform) << error;
+        platform->Install();
+        auto font = FindChineseFont();
+        ASSERT_TRUE(font) << "install fonts-noto-cjk";
+        Font::SetDefault(*font);
+        canvas = CreateCanvas("Canvas", nullptr);
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        platform.reset();
+        AssetRegistry::Instance().SetAssetFolder(previousArt);
+        fs::remove_all(folder);
+    }
+    std::string Shot() {
+        const std::string path = (folder / "shot.png").string();
+        EXPECT_TRUE(platform->Screenshot(path));
+        return path;
+    }
+
+    fs::path folder;
+    std::string previousArt;
+    std::unique_ptr<Platform> platform;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(RenderTest, ColoursPicturesAndChineseTextReachTheScreenshot) {
+    auto* flat = Box("flat", canvas, {-600, 0}, {200, 200})->GetComponent<Image>();
+    flat->color = Color::FromBytes(0xd8, 0x44, 0x2c);
+    auto* faded = Box("faded", canvas, {-300, 0}, {200, 200});
+    faded->GetComponent<Image>()->color = Color::white();
+    faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    auto* picture = Box("picture", canvas, {0, 0}, {200, 200})->GetComponent<Image>();
+    picture->SetSprite("test/square");
+    picture->preserveAspect = true;  // 200x100 in the middle of the box
+    auto* graded = Box("graded", canvas, {300, 0}, {200, 200})->GetComponent<Image>();
+    graded->SetSprite("test/square");
+    graded->material = std::make_shared<Material>();
+    graded->material->SetFloat("_Brightness", 0.5f);
+    Box("broken", canvas, {600, 0}, {100, 100})->GetComponent<Image>()->SetSprite("test/broken");
+    Box("missing", canvas, {600, 200}, {100, 100})->GetComponent<Image>()->SetSprite("test/none");
+
+    GameObject* label = CreateUIObject("label", canvas);
+    label->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 300}, {800, 120});
+    auto* text = label->AddComponent<Text>();
+    text->text = "夜市烤串，欢迎光临";
+    text->fontSize = 64;
+    text->alignment = TextAnchor::MiddleCenter;
+
+    ScreenshotProbe shot(Shot());
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.width(), 1920);
+    const Color red = shot.Mean({960 - 680, 500, 160, 80});
+    EXPECT_NEAR(red.r, 0xd8 / 255.0f, 0.02);
+    EXPECT_NEAR(red.g, 0x44 / 255.0f, 0.02);
+    // Half-transparent white over the charcoal background.
+    EXPECT_NEAR(shot.Mean({960 - 380, 500, 160, 80}).r, 0.55, 0.05);
+    const Color green = shot.Mean({960 - 80, 520, 160, 40});
+    EXPECT_GT(green.g, 0.7);
+    EXPECT_LT(green.r, 0.2);
+    EXPECT_LT(shot.Mean({960 - 80, 460, 160, 20}).g, 0.2);  // letterbox above and below
+    EXPECT_NEAR(shot.Mean({960 + 220, 520, 160, 40}).g, green.g * 0.5, 0.05);
+    // The text's box holds light ink, the space above it does not.
+    EXPECT_GT(shot.BrightShare({960 - 300, 840 - 30, 600, 60}, 0.7f), 0.08f);
+    EXPECT_EQ(shot.BrightShare({960 - 300, 1000, 600, 60}, 0.7f), 0.0f);
+
+    const auto log = Debug::TakeCaptured();
+    const auto mentions = [&](const std::string& what) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find(what) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(mentions("test/broken"), 1);
+    EXPECT_EQ(mentions("test/none"), 1);
+    Shot();  // failures are reported once
+    EXPECT_TRUE(Debug::TakeCaptured().empty());
+}
+
+TEST_F(RenderTest, TextTexturesAreReusedAndUnusedOnesEvicted) {
+    GameObject* label = CreateUIObject("label", canvas);
+    auto* text = label->AddComponent<Text>();
+    text->text = "今日营业额";
+    text->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    UIRenderer& ui = platform->renderer();
+    for (int i = 0; i < 50; ++i)
+        ui.RenderFrame();
+    EXPECT_EQ(ui.cachedTextCount(), 1u);
+    // A clock label that changes every frame for longer than the idle limit.
+    for (int i = 0; i < 1500; ++i) {
+        text->text = std::to_string(i);
+        ui.RenderFrame();
+    }
+    EXPECT_LE(ui.cachedTextCount(), 602u);
+}
+
+}  // namespace
