@@ -1,0 +1,4 @@
+# Gift codes and their panel.
+list(APPEND NG_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/RedeemCodeManager.cpp
+)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/PictureRef.h"
+#include "engine/data/Record.h"
+#include "engine/ui/Utf8.h"
+#include "game/Common/Player/Enums.h"
+
+namespace game {
+
+// One way to reach the game's makers, as assets/data/contacts.json lists it.
+struct ContactData {
+    // Links this short or shorter (in 16-bit text units) are placeholders, never opened.
+    static constexpr std::size_t kMaxIgnoredUrlLength = 5;
+
+    ContactType type = ContactType::QQ;  // carried along; no rule reads it
+    engine::PictureRef contactIcon;
+    std::string title;
+    std::string url;    // opened after copying, when long enough
+    std::string value;  // shown and copied
+
+    bool HasLink() const { return engine::utf8::Utf16Length(url) > kMaxIgnoredUrlLength; }
+
+    static constexpr auto Fields() {
+        using engine::Field;
+        return std::make_tuple(Field("type", &ContactData::type),
+                               Field("contactIcon", &ContactData::contactIcon),
+                               Field("title", &ContactData::title), Field("url", &ContactData::url),
+                               Field("value", &ContactData::value));
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,5 @@
+# Support contacts and their list.
+list(APPEND NG_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ContactDatabase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SupportManager.cpp
+)
