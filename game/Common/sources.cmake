@@ -2,4 +2,7 @@ list(APPEND NG_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Bootstrap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Automation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Feedback.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Catalogue.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Catalogues.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CatalogueEnumNames.cpp
 )

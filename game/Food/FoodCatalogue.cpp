@@ -1,0 +1,66 @@
+#include "game/Food/FoodCatalogue.h"
+
+#include <set>
+
+#include "game/Common/Catalogue.h"
+#include "game/Common/CatalogueEnumNames.h"
+
+namespace game {
+
+namespace {
+
+bool IsKnownFood(FoodType type) {
+    const auto value = static_cast<int>(type);
+    return value >= static_cast<int>(FoodType::GarlicChives) &&
+           value <= static_cast<int>(FoodType::KingCrab);
+}
+
+bool IsKnownLevel(ConsumerLevel level) {
+    const auto value = static_cast<int>(level);
+    return value >= static_cast<int>(ConsumerLevel::Common) &&
+           value <= static_cast<int>(ConsumerLevel::QuiteExpensive);
+}
+
+std::string CheckEntry(const FoodItem& item) {
+    if (!IsKnownFood(item.foodType))
+        return "foodType " + std::to_string(static_cast<int>(item.foodType)) + " names no food";
+    if (item.foodName.empty()) return "foodName is empty";
+    if (!(item.rawMax >= 0.0f && item.rawMax <= item.cookingMax &&
+          item.cookingMax <= item.cookedMax && item.cookedMax < item.burnedMin))
+        return "needs 0 <= rawMax <= cookingMax <= cookedMax < burnedMin";
+    if (item.nearFireMultiplier <= 0.0f || item.farFireMultiplier < 0.0f)
+        return "needs nearFireMultiplier > 0 and farFireMultiplier >= 0";
+    if (!IsKnownLevel(item.consumerLevel))
+        return "consumerLevel " + std::to_string(static_cast<int>(item.consumerLevel)) +
+               " names no spending level";
+    return "";
+}
+
+}  // namespace
+
+bool ReadFoodCatalogue(std::vector<FoodItem>& out, std::string& error) {
+    std::vector<FoodItem> items;
+    if (!ReadCatalogue(kFoodCatalogueFile, items, error, {"foodName", {}})) return false;
+    std::set<FoodType> seen;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string problem = CheckEntry(items[i]);
+        if (problem.empty() && !seen.insert(items[i].foodType).second)
+            problem = "repeats foodType " + EnumName(items[i].foodType);
+        if (!problem.empty()) {
+            error = CatalogueEntryError(kFoodCatalogueFile, i, items[i].foodName, problem);
+            return false;
+        }
+    }
+    for (int type = static_cast<int>(FoodType::GarlicChives);
+         type <= static_cast<int>(FoodType::KingCrab); ++type) {
+        if (!seen.count(static_cast<FoodType>(type))) {
+            error = CataloguePath(kFoodCatalogueFile) + ": no entry for the food " +
+                    EnumName(static_cast<FoodType>(type));
+            return false;
+        }
+    }
+    out = std::move(items);
+    return true;
+}
+
+}  // namespace game

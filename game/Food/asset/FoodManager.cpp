@@ -1,0 +1,65 @@
+#include "game/Food/asset/FoodManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "game/Common/CatalogueEnumNames.h"
+#include "game/Common/Catalogues.h"
+#include "game/Market/Goods/asset/GoodsItemManager.h"
+
+namespace game {
+
+void FoodManager::Awake() {
+    if (!ClaimInstance()) return;
+    if (foodItems.empty())
+        for (const FoodItem& item : LoadedFoodCatalogue())
+            foodItems.push_back(std::make_shared<const FoodItem>(item));
+    BuildCache();
+}
+
+void FoodManager::BuildCache() {
+    foodMap.clear();
+    for (const FoodItemPtr& item : foodItems) {
+        if (!item) continue;
+        if (!foodMap.try_emplace(item->foodType, item).second)
+            engine::Debug::LogWarning("重复的 FoodType: " + EnumName(item->foodType));
+    }
+}
+
+FoodItemPtr FoodManager::GetFoodItem(FoodType foodType) const {
+    auto it = foodMap.find(foodType);
+    if (it != foodMap.end()) return it->second;
+    engine::Debug::LogWarning("没有找到 FoodItem: " + EnumName(foodType));
+    return nullptr;
+}
+
+FoodItemPtr FoodManager::GetDishItem(FoodType foodType) const {
+    auto it = foodMap.find(foodType);
+    if (it != foodMap.end()) return it->second;
+    engine::Debug::LogError("FoodItem asked for by type is not in the catalogue: " +
+                            EnumName(foodType));
+    return nullptr;
+}
+
+FoodItemPtr FoodManager::GetRandomFoodItem(ConsumerLevel consumerLevel) const {
+    std::vector<FoodItemPtr> ofLevel;
+    for (const FoodItemPtr& item : foodItems)
+        if (item && item->consumerLevel == consumerLevel) ofLevel.push_back(item);
+    if (ofLevel.empty()) {
+        engine::Debug::LogWarning("没有该消费等级的食物: " + EnumName(consumerLevel));
+        return nullptr;
+    }
+    return ofLevel[engine::Random::Range(0, static_cast<int>(ofLevel.size()))];
+}
+
+std::vector<FoodItemPtr> FoodManager::GetFoodItemListHas() const {
+    std::vector<FoodItemPtr> foods;
+    if (!GoodsItemManager::Instance) return foods;
+    for (const GoodsItemPtr& goods : GoodsItemManager::Instance->goodsItems) {
+        if (!goods || goods->goodsId == GoodsId::None || !goods->isFoodItem || !goods->isUnLock)
+            continue;
+        if (FoodItemPtr food = GetFoodItem(goods->foodType)) foods.push_back(std::move(food));
+    }
+    return foods;
+}
+
+}  // namespace game

@@ -1,0 +1,4 @@
+list(APPEND NG_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Goods/GoodsCatalogue.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Goods/asset/GoodsItemManager.cpp
+)
