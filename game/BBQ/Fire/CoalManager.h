@@ -37,7 +37,7 @@ class CoalManager : public engine::Service<CoalManager> {
     void Awake() override { ClaimInstance(); }
     // The grill starts empty on the service's first frame.
     void Start() override;
-    void Update() override { TickAutoConsumeCoal(); }
+    void Update() override;
 };
 
 }  // namespace game

@@ -1,0 +1,94 @@
+#include "game/BBQ/Grill/GrillManager.h"
+
+#include "engine/core/Guid.h"
+#include "engine/core/Time.h"
+#include "game/BBQ/Fire/CoalManager.h"
+#include "game/BBQ/Season/SeasonArmAnimation.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/Player/UserDataManager.h"
+
+namespace game {
+
+void GrillManager::Update() {
+    if (Instance == this && !grillFoods.empty()) TickCook(engine::Time::deltaTime());
+}
+
+float GrillManager::GetFirePointPerSecond() const {
+    if (!currentMakeOrder || !CoalManager::Instance) return 0.0f;
+    switch (CoalManager::Instance->GetFireLevel()) {
+        case FireLevel::Low:
+            return 1.0f;
+        case FireLevel::Medium:
+            return 3.0f;
+        case FireLevel::High:
+            return 8.0f;
+        case FireLevel::None:
+            break;
+    }
+    return 0.0f;
+}
+
+void GrillManager::TickCook(float deltaTime) {
+    if (!CoalManager::Instance || CoalManager::Instance->coalData.currentCoalCount < 1) return;
+    const float rate = GetFirePointPerSecond();
+    Feedback::Sound("oil");
+    for (const GrillFoodPtr& skewer : grillFoods) {
+        if (!skewer->foodItem) continue;
+        const float nearGain = rate * skewer->foodItem->nearFireMultiplier * deltaTime;
+        const float farGain = rate * skewer->foodItem->farFireMultiplier * deltaTime;
+        skewer->frontScore += skewer->frontFacingFire ? nearGain : farGain;
+        skewer->backScore += skewer->frontFacingFire ? farGain : nearGain;
+    }
+}
+
+void GrillManager::LoadCurrentOrderToGrill() {
+    grillFoods.clear();
+    if (currentMakeOrder) {
+        for (int i = 0; i < currentMakeOrder->foodCount; ++i) {
+            auto skewer = std::make_shared<GrillFoodRuntime>();
+            skewer->runtimeId = engine::NewGuid();
+            skewer->foodItem = currentMakeOrder->foodItem;
+            skewer->foodIndex = i;
+            grillFoods.push_back(std::move(skewer));
+        }
+    }
+    OnGrillChanged.Raise();
+}
+
+void GrillManager::FlipAllFood() {
+    if (UserDataManager::Instance) {
+        const int stamina = UserDataManager::Instance->GetUserData().currentPower;
+        if (stamina <= 0) {
+            Feedback::Sound("no_studio");
+            Feedback::Toast("太累了,明天再来吧", 1);
+        } else if (stamina <= 5) {
+            Feedback::Toast("体力快用完了", 0);
+        }
+    }
+    for (const GrillFoodPtr& skewer : grillFoods)
+        skewer->Flip();
+    PlayFlipAnimation();
+    OnGrillChanged.Raise();
+}
+
+void GrillManager::PlayFlipAnimation() {
+    if (!flipOverAni) return;
+    engine::GameObject* animation = flipOverAni(seasonActionRoot);
+    if (!animation) return;
+    if (auto* arm = animation->GetComponent<SeasonArmAnimation>()) arm->Play();
+}
+
+void GrillManager::Clear() {
+    Feedback::PauseSound("oil");
+    grillFoods.clear();
+    currentMakeOrder = nullptr;
+    OnGrillChanged.Raise();
+}
+
+void GrillManager::Discard() {
+    Feedback::PauseSound("oil");
+    grillFoods.clear();
+    OnGrillChanged.Raise();
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "game/BBQ/Order/OrderManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "game/BBQ/Cusumer/CustomerRuntime.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/UserDataManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
+
+// Allowed minutes, both bounds inclusive: the automatic seasoning makes orders quicker.
+int DrawHandleTime() {
+    return HasPhoneProduct(PhoneProductId::AutoAddSeason) ? engine::Random::Range(20, 35)
+                                                          : engine::Random::Range(30, 50);
+}
+
+}  // namespace
+
+OrderDataPtr OrderManager::Create(const std::shared_ptr<CustomerRuntime>& customerRuntime,
+                                  FoodItemPtr foodItem, int count, int sellPrice) {
+    auto order = std::make_shared<OrderData>();
+    const GameTimeManager* clock = GameTimeManager::Instance;
+    const int hour = clock ? clock->GetHour() : 0;
+    const int minute = clock ? clock->GetMinute() : 0;
+    order->handleTime = DrawHandleTime();
+    order->orderTime = clock ? clock->GetCurrentTime() : "00:00";
+    order->orderTimeHour = hour;
+    order->orderTimeMinute = minute;
+    order->cookProgress = 0.0f;
+    order->foodItem = std::move(foodItem);
+    order->orderId = static_cast<int>(orderDataList.size()) + 1;
+    order->income = count * sellPrice;
+    if (customerRuntime) {
+        order->customerData = customerRuntime->data;
+        if (customerRuntime->data) order->requests = customerRuntime->data->requests;
+    }
+    order->customerRuntime = customerRuntime;
+    order->foodCount = count;
+    orderDataList.push_back(order);
+    OnOrderChanged.Raise();
+    return order;
+}
+
+std::vector<OrderDataPtr> OrderManager::GetOrderDataNoComplete() const {
+    std::vector<OrderDataPtr> open;
+    for (const OrderDataPtr& order : orderDataList)
+        if (!order->isHandle) open.push_back(order);
+    return open;
+}
+
+OrderDataPtr OrderManager::GetOrderByIndex(int index) const {
+    if (index < 0 || index >= static_cast<int>(orderDataList.size())) return nullptr;
+    return orderDataList[index];
+}
+
+OrderDataPtr OrderManager::getCurrentMakeOrderData() {
+    if (!currentMakrOrder) {
+        auto open = std::find_if(orderDataList.begin(), orderDataList.end(),
+                                 [](const OrderDataPtr& order) { return !order->isHandle; });
+        if (open != orderDataList.end()) currentMakrOrder = *open;
+    }
+    return currentMakrOrder;
+}
+
+void OrderManager::CompleteOrder(const OrderDataPtr& order) {
+    if (!order) return;
+    order->isHandle = true;
+    OnOrderChanged.Raise();
+}
+
+void OrderManager::Clear() {
+    orderDataList.clear();
+    currentMakrOrder = nullptr;
+    OnOrderChanged.Raise();
+}
+
+float OrderManager::GetCookTimeProgress(const OrderDataPtr& orderData) const {
+    if (!orderData) return 0.0f;
+    // An order allowed no time at all is as good as due.
+    if (orderData->handleTime <= 0) return 1.0f;
+    const GameTimeManager* clock = GameTimeManager::Instance;
+    const int start = orderData->orderTimeHour * 60 + orderData->orderTimeMinute;
+    int now = clock ? clock->GetHour() * 60 + clock->GetMinute() : start;
+    if (now < start && start + orderData->handleTime > kMinutesPerDay) now += kMinutesPerDay;
+    const float progress =
+        static_cast<float>(now - start) / static_cast<float>(orderData->handleTime);
+    return progress < 0.0f ? 0.0f : std::min(progress, 1.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "game/BBQ/Season/SeasonItem.h"
+
+namespace game {
+
+// What the grill and the seasoning service ask of an arm animation object made from their
+// templates: play a shake of a seasoning, or the flip. The object removes itself when done.
+class SeasonArmAnimation : public engine::Behaviour {
+  public:
+    virtual void Play(const std::shared_ptr<SeasonItem>& seasonItem) = 0;
+    virtual void Play() = 0;
+};
+
+}  // namespace game
