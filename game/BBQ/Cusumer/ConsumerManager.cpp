@@ -1,0 +1,308 @@
+#include "game/BBQ/Cusumer/ConsumerManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/data/AssetRegistry.h"
+#include "game/BBQ/Cusumer/ConsumerRules.h"
+#include "game/BBQ/Order/OrderManager.h"
+#include "game/BBQ/Order/OrderRequestGenerator.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/UserDataManager.h"
+#include "game/Food/asset/FoodManager.h"
+#include "game/Market/Goods/asset/GoodsItemManager.h"
+
+namespace game {
+
+namespace {
+
+// Uniform whole number from `from` to `to`, both included.
+int DrawInclusive(int from, int to) {
+    return engine::Random::Range(from, to + 1);
+}
+
+bool HasSomethingToSell(const UserData& user, int minLotServings) {
+    return std::any_of(user.foodItemCounts.begin(), user.foodItemCounts.end(),
+                       [&](const auto& lot) { return lot && lot->count >= minLotServings; });
+}
+
+std::shared_ptr<FoodItemCount> FirstLotOf(const UserData& user, FoodType foodType) {
+    for (const auto& lot : user.foodItemCounts)
+        if (lot && lot->foodType == foodType) return lot;
+    return nullptr;
+}
+
+}  // namespace
+
+void ConsumerManager::Awake() {
+    if (!ClaimInstance()) return;
+    tuning = LoadedCustomerTuning();
+    roleIcons.clear();
+    for (const std::string& name : tuning.roleIcons)
+        roleIcons.push_back(engine::AssetRegistry::Instance().Picture(name));
+    guaranteeSpawnInterval = tuning.flow.guaranteeSpawnInterval;
+}
+
+void ConsumerManager::OpenStall(engine::GameObject* root, ConsumerViewTemplate view) {
+    consumerRoot = root;
+    consumerTemplate = std::move(view);
+    stallOpen_ = true;
+    ReadCalendar();
+    if (IsBusinessTime()) SpawnCustomersInWave();
+}
+
+void ConsumerManager::CloseStall() {
+    currentConsumers.clear();
+    consumerRoot = nullptr;
+    consumerTemplate = nullptr;
+    stallOpen_ = false;
+    timer = 0.0f;
+    guaranteeTimer = 0.0f;
+}
+
+void ConsumerManager::ReadCalendar() {
+    const GameTimeManager* clock = GameTimeManager::Instance;
+    if (!clock) return;
+    currentHoliday = clock->isHoliday();
+    currentDayOfWeek = clock->GetWeekDayInt();
+    currentHour = clock->GetHour();
+}
+
+bool ConsumerManager::IsBusinessTime() const {
+    return consumer_rules::IsBusinessHour(currentHour);
+}
+
+bool ConsumerManager::IsWeekend() const {
+    return consumer_rules::IsWeekendDay(currentDayOfWeek);
+}
+
+bool ConsumerManager::IsPeakHour() const {
+    return consumer_rules::IsPeakHour(currentHour);
+}
+
+float ConsumerManager::GetCurrentSpawnInterval() const {
+    return consumer_rules::SpawnInterval(tuning.flow, currentDayOfWeek, currentHoliday,
+                                         currentHour);
+}
+
+void ConsumerManager::Update() {
+    if (isPause || !stallOpen_ || !GameTimeManager::Instance || !UserDataManager::Instance) return;
+    currentHour = GameTimeManager::Instance->GetHour();
+    if (!IsBusinessTime()) {
+        timer = 0.0f;
+        guaranteeTimer = 0.0f;
+        return;
+    }
+    const CustomerFlowTuning& flow = tuning.flow;
+    const bool newStall =
+        UserDataManager::Instance->GetUserData().businessDay < flow.newStallBusinessDays;
+    guaranteeSpawnInterval =
+        newStall ? flow.newStallGuaranteeSpawnInterval : flow.guaranteeSpawnInterval;
+    RefreshCurrentConsumers();
+
+    const float delta = engine::Time::deltaTime();
+    timer += delta;
+    guaranteeTimer = currentConsumers.empty() ? guaranteeTimer + delta : 0.0f;
+    if (timer >= GetCurrentSpawnInterval()) {
+        timer = 0.0f;
+        SpawnCustomersInWave();
+        RefreshCurrentConsumers();
+    }
+    TickGuarantee();
+}
+
+void ConsumerManager::TickGuarantee() {
+    if (!currentConsumers.empty() || guaranteeTimer < guaranteeSpawnInterval) return;
+    const UserData& user = UserDataManager::Instance->GetUserData();
+    const bool helped =
+        user.totalIncome < tuning.flow.guaranteeIncomeLimit ||
+        static_cast<int>(user.foodItemCounts.size()) >= tuning.flow.guaranteeMinDishLots;
+    if (helped && TrySpawnOneCustomerGuarantee()) guaranteeTimer = 0.0f;
+}
+
+void ConsumerManager::SpawnCustomersInWave() {
+    const int most = tuning.flow.maxConsumerCount;
+    if (static_cast<int>(currentConsumers.size()) >= most) return;
+    const int drawn = DrawInclusive(tuning.flow.minSpawnCount, tuning.flow.maxSpawnCount);
+    const int attempts = consumer_rules::WaveAttempts(drawn, currentHoliday, IsWeekend());
+    for (int i = 0; i < attempts && static_cast<int>(currentConsumers.size()) < most; ++i)
+        SpawnOneConsumer();
+}
+
+bool ConsumerManager::TrySpawnOneCustomerGuarantee() {
+    for (int i = 0; i < tuning.flow.guaranteeAttempts; ++i) {
+        const std::size_t before = currentConsumers.size();
+        const Arrival arrival = ArriveOne();
+        RefreshCurrentConsumers();
+        if (currentConsumers.size() > before) {
+            engine::Debug::Log("保底生成成功");
+            guaranteeFailureLogged_ = false;
+            return true;
+        }
+        // Nothing on sale cannot change before the next frame: more attempts would only
+        // repeat the same toast.
+        if (arrival == Arrival::NothingToSell) break;
+    }
+    if (!guaranteeFailureLogged_) engine::Debug::LogWarning("保底生成失败");
+    guaranteeFailureLogged_ = true;
+    return false;
+}
+
+void ConsumerManager::SpawnOneConsumer() {
+    ArriveOne();
+}
+
+ConsumerManager::Arrival ConsumerManager::ArriveOne() {
+    using engine::Debug;
+    std::shared_ptr<CustomerData> profile = GetSpawnableCustomer();
+    if (!profile || !UserDataManager::Instance) return Arrival::Leaves;
+    auto runtime = std::make_shared<CustomerRuntime>();
+    runtime->data = profile;
+    runtime->isRegular = profile->customerType == CustomerType::Regular;
+
+    const CustomerArrivalTuning& arrival = tuning.arrival;
+    const int skewers = DrawInclusive(arrival.minSkewerCount, arrival.maxSkewerCount);
+    UserDataManager& store = *UserDataManager::Instance;
+    const UserData& user = store.GetUserData();
+    if (!HasSomethingToSell(user, arrival.minLotServings)) {
+        Feedback::Toast("没有食物了", 0);
+        return Arrival::NothingToSell;
+    }
+
+    FoodItemPtr food = FoodManager::Instance
+                           ? FoodManager::Instance->GetRandomFoodItem(profile->consumerLevel)
+                           : nullptr;
+    if (!food) {
+        Debug::Log("{}离开没有相关食物(消费档次{}没有食物)", profile->customerName,
+                   static_cast<int>(profile->consumerLevel));
+        return Arrival::Leaves;
+    }
+    const std::shared_ptr<FoodItemCount> lot = FirstLotOf(user, food->foodType);
+    if (!lot || lot->count == 0) {
+        Debug::Log("{}离开没有相关食物{}", profile->customerName, food->foodName);
+        return Arrival::Leaves;
+    }
+
+    GoodsItemPtr goods = GoodsItemManager::Instance
+                             ? GoodsItemManager::Instance->GetDishItem(food->goodsId)
+                             : nullptr;
+    const int profit = CalculateProfit(goods.get(), lot->sellPrice);
+    const auto verdict =
+        consumer_rules::DecidePurchase(*profile, profit, store.GetGoodReviewRate(),
+                                       user.goodReviewNum, arrival, &engine::Random::value);
+    if (verdict != consumer_rules::PurchaseVerdict::Buys) return Arrival::Leaves;
+
+    if (!OrderManager::Instance) {
+        Debug::LogError("没有订单管理，顾客离开");
+        return Arrival::Leaves;
+    }
+    const int count = food->foodType == FoodType::KingCrab ? 1 : skewers;
+    runtime->order = OrderManager::Instance->Create(runtime, food, count, lot->sellPrice);
+    if (runtime->isRegular) Feedback::Sound("RegularCustomer");
+    if (consumerTemplate) runtime->ui = consumerTemplate(consumerRoot, runtime);
+    currentConsumers.push_back(runtime);
+    RefreshConsumerOrderInUI();
+    return Arrival::Stays;
+}
+
+std::shared_ptr<CustomerData> ConsumerManager::GetSpawnableCustomer() {
+    if (std::shared_ptr<CustomerData> regular = GetRandomRegularCustomer()) {
+        engine::Debug::Log("生成了熟客");
+        return regular;
+    }
+    return CreateRandomCustomer();
+}
+
+std::shared_ptr<CustomerData> ConsumerManager::GetRandomRegularCustomer() {
+    if (!UserDataManager::Instance || !GameTimeManager::Instance) return nullptr;
+    const auto& regulars = UserDataManager::Instance->GetUserData().fixedCustomers;
+    if (regulars.empty()) return nullptr;
+    const int today = GameTimeManager::Instance->YearMothDayInt();
+    std::vector<std::shared_ptr<CustomerData>> pool;
+    for (const auto& regular : regulars)
+        if (regular && regular->lastVisitDay != today) pool.push_back(regular);
+    std::shared_ptr<CustomerData> profile = GetRandomCustomer(pool);
+    if (!profile) return nullptr;
+    profile->lastVisitDay = today;
+    profile->customerName = "熟客";
+    profile->icon = GetRandomRoleIcon();
+    return profile;
+}
+
+std::shared_ptr<CustomerData> ConsumerManager::CreateRandomCustomer() {
+    const CustomerArrivalTuning& arrival = tuning.arrival;
+    auto profile = std::make_shared<CustomerData>();
+    profile->icon = GetRandomRoleIcon();
+    const std::size_t orders =
+        OrderManager::Instance ? OrderManager::Instance->orderDataList.size() : 0;
+    profile->customerName = std::to_string(orders) + "号";
+    profile->requests = GetRandOneRangeThreeOrderRequestsNew();
+    profile->minSatisfaction =
+        DrawInclusive(arrival.minSatisfactionFrom, arrival.minSatisfactionTo);
+    profile->maxProfitRate = DrawInclusive(arrival.maxProfitRateFrom, arrival.maxProfitRateTo);
+    profile->customerType = CustomerType::Random;
+    profile->reviewNum = DrawInclusive(arrival.reviewNumFrom, arrival.reviewNumTo);
+    profile->consumerLevel = ConsumerLevelGenerator::GetRandomLevel();
+    return profile;
+}
+
+std::shared_ptr<CustomerData> ConsumerManager::GetRandomCustomer(
+    const std::vector<std::shared_ptr<CustomerData>>& pool) {
+    const int size = static_cast<int>(pool.size());
+    for (int i = 0; i < size; ++i) {
+        const auto& pick = pool[engine::Random::Range(0, size)];
+        if (pick) return pick;
+    }
+    return nullptr;
+}
+
+engine::PictureRef ConsumerManager::GetRandomRoleIcon() const {
+    std::vector<engine::PictureRef> free = roleIcons;
+    for (const CustomerRuntimePtr& customer : currentConsumers) {
+        if (!customer || !customer->ui || !customer->data) continue;
+        auto shown = std::find(free.begin(), free.end(), customer->data->icon);
+        if (shown != free.end()) free.erase(shown);
+    }
+    if (free.empty()) {
+        engine::Debug::Log("没有可利用的头像");
+        return {};
+    }
+    return free[engine::Random::Range(0, static_cast<int>(free.size()))];
+}
+
+int ConsumerManager::CalculateProfit(const GoodsItem* goodsItem, int currentSalePrice) {
+    return consumer_rules::CalculateProfit(goodsItem, currentSalePrice);
+}
+
+void ConsumerManager::RemoveConsumer(const CustomerRuntimePtr& runtime) {
+    if (!runtime) return;
+    std::erase(currentConsumers, runtime);
+    if (runtime->ui) engine::GameObject::Destroy(runtime->ui);
+    runtime->ui = nullptr;
+    RefreshConsumerOrderInUI();
+}
+
+void ConsumerManager::RefreshCurrentConsumers() {
+    std::erase_if(currentConsumers, [](const CustomerRuntimePtr& c) { return !c || !c->data; });
+}
+
+void ConsumerManager::RefreshConsumerOrderInUI() {
+    for (std::size_t i = 0; i < currentConsumers.size(); ++i)
+        if (currentConsumers[i] && currentConsumers[i]->ui)
+            currentConsumers[i]->ui->SetSiblingIndex(static_cast<int>(i));
+}
+
+ConsumerLevel ConsumerLevelGenerator::GetRandomLevel() {
+    static engine::RandomSource stream = engine::RandomSource::Derived();
+    const CustomerArrivalTuning& arrival = ConsumerManager::Instance
+                                               ? ConsumerManager::Instance->tuning.arrival
+                                               : LoadedCustomerTuning().arrival;
+    const int roll = stream.Next(1, consumer_rules::LevelWeightSum(arrival) + 1);
+    return consumer_rules::LevelForRoll(roll, arrival);
+}
+
+}  // namespace game

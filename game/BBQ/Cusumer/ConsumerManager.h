@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "engine/data/PictureRef.h"
+#include "game/BBQ/Cusumer/CustomerRuntime.h"
+#include "game/BBQ/Cusumer/CustomerTuning.h"
+#include "game/Market/Goods/GoodsItem.h"
+
+namespace game {
+
+// Makes one customer's view under the parent and shows that customer in it; returns the view.
+using ConsumerViewTemplate = std::function<engine::GameObject*(engine::GameObject* parent,
+                                                               const CustomerRuntimePtr& customer)>;
+
+// The customers of the evening: waves during business hours, a guaranteed arrival when the
+// stall stands empty, regulars before new faces, and each arrival's decision to buy or leave.
+// A long-lived service; customers come only while a stall is open (OpenStall .. CloseStall),
+// since their views live in the stall's scene.
+class ConsumerManager : public engine::Service<ConsumerManager> {
+  public:
+    // customers.json's, taken when the manager is created.
+    CustomerTuning tuning;
+    // While true (settings panel or rules pager open) the flow stands still.
+    bool isPause = false;
+
+    // The customers' pictures; no two customers present share one while enough exist.
+    std::vector<engine::PictureRef> roleIcons;
+    // Where the open stall shows its customers; none: customers come without a view.
+    ConsumerViewTemplate consumerTemplate;
+    engine::GameObject* consumerRoot = nullptr;
+
+    std::vector<CustomerRuntimePtr> currentConsumers;  // in arrival order
+    float timer = 0.0f;
+    float guaranteeTimer = 0.0f;
+    float guaranteeSpawnInterval = 15.0f;  // the tuning's, shorter while the stall is new
+    int currentHour = 18;
+    int currentDayOfWeek = 1;  // Monday 1 .. Sunday 7
+    bool currentHoliday = false;
+
+    // The clock as the flow sees it.
+    bool IsBusinessTime() const;
+    bool IsWeekend() const;
+    bool IsPeakHour() const;
+    float GetCurrentSpawnInterval() const;
+
+    // Arrivals. A wave attempts a few; one attempt may end with the customer leaving.
+    void SpawnCustomersInWave();
+    void SpawnOneConsumer();
+    // Attempts until someone stays; false (and a warning) when no attempt did.
+    bool TrySpawnOneCustomerGuarantee();
+
+    // Who arrives: a regular not seen today, else a new random customer.
+    std::shared_ptr<CustomerData> GetSpawnableCustomer();
+    std::shared_ptr<CustomerData> GetRandomRegularCustomer();
+    std::shared_ptr<CustomerData> CreateRandomCustomer();
+    static std::shared_ptr<CustomerData> GetRandomCustomer(
+        const std::vector<std::shared_ptr<CustomerData>>& pool);
+    engine::PictureRef GetRandomRoleIcon() const;
+
+    static int CalculateProfit(const GoodsItem* goodsItem, int currentSalePrice);
+
+    const std::vector<CustomerRuntimePtr>& GetCurrentConsumers() const { return currentConsumers; }
+    // A customer leaves: served, or its order dropped for want of stock. Its view goes too.
+    void RemoveConsumer(const CustomerRuntimePtr& runtime);
+    void RefreshCurrentConsumers();
+    void RefreshConsumerOrderInUI();
+
+    // The stall opens for the evening: customers will be shown under `root`, the holiday and
+    // weekday of the evening are read, and a first wave comes at once (in business hours).
+    void OpenStall(engine::GameObject* root = nullptr, ConsumerViewTemplate view = {});
+    // The stall's scene goes: the customers present are forgotten (their views go with the
+    // scene) and none come until a stall opens again.
+    void CloseStall();
+    bool IsStallOpen() const { return stallOpen_; }
+
+  protected:
+    void Awake() override;
+    // Scaled frame time; nothing happens while paused, outside business hours or while no
+    // stall is open.
+    void Update() override;
+
+  private:
+    enum class Arrival { Stays, Leaves, NothingToSell };
+    Arrival ArriveOne();
+    void TickGuarantee();
+    void ReadCalendar();
+
+    bool stallOpen_ = false;
+    // A failing guarantee is retried every frame; say so once, not sixty times a second.
+    bool guaranteeFailureLogged_ = false;
+};
+
+// A new customer's spending level, drawn with its own random stream.
+class ConsumerLevelGenerator {
+  public:
+    static ConsumerLevel GetRandomLevel();
+};
+
+}  // namespace game
