@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "game/BBQ/Cusumer/CustomerTuning.h"
+#include "game/BBQ/Order/OrderData.h"
+#include "game/Common/Player/Enums.h"
+
+namespace game {
+
+struct GrillFoodRuntime;
+
+// How a serve went, judged on the first skewer on the grill.
+enum class ServeOutcome {
+    DonenessFault,       // burned or raw on a side: no pay, a bad review
+    WrongSeasoning,      // a request not met: a bad review, rarely paid anyway
+    Perfect,             // one seasoning per wanted request: extra pay
+    Success,             // requests met and richly seasoned: the order's income
+    TooLittleSeasoning,  // requests met but too few seasonings: no pay, no review
+    Unjudged,            // the skewer has no food definition: the customer just leaves
+};
+
+// Serving the order on the grill to its customer: judging it, paying, counting reviews and
+// operations, perhaps winning a regular, then sending the customer away, clearing the grill and
+// finishing the order. Free of screens; the serve button and tests drive it.
+class OrderServing {
+  public:
+    ServingTuning tuning = LoadedCustomerTuning().serving;
+    // A uniform draw in [0, 1) for every chance of a serve (tests script it).
+    std::function<float()> chance = &engine::Random::value;
+    // Shows a review on the stall screen; none: the review is counted but not shown.
+    std::function<void(const std::string& content, bool isGood)> showReview;
+    // Refreshes the order detail view once the order is finished.
+    std::function<void()> refreshOrderDetail;
+
+    // The day's accounts take every payment of a serve; set by the service keeping them.
+    static void SetSalesLedger(std::function<void(int amount)> addSale);
+
+    // The serve. Nothing (a log line) without an order on the grill; the service count and the
+    // OrderReady log grow even when the grill turns out to hold no skewer.
+    std::optional<ServeOutcome> OnClickServe();
+    // Whether the first skewer meets the order's requests; true for an order without any.
+    bool CheckOrderRequest(const OrderData& order) const;
+    void OnOrderNoRequest(const OrderData& order);
+    void OnOrderPerfect(const OrderData& order);
+    void OnOrderSuccess(const OrderData& order);
+    // Marks a satisfied new customer as a regular and, by chance, keeps it in the pool.
+    void TryAddToRegularPool(const std::shared_ptr<CustomerData>& customer);
+    void commonOrderOperation(const OrderDataPtr& order);
+
+    // Income times the multiplier in double precision, truncated toward zero.
+    static int PerfectPay(int income, float multiplier);
+
+  private:
+    ServeOutcome JudgeSeasoning(const GrillFoodRuntime& skewer, const OrderData& order);
+    void ShowGoodReview(const OrderData& order);
+    void ShowBadReview(ReviewIssueType issue, const OrderData& order);
+    void ShowReview(const std::string* content, bool isGood, const OrderData& order);
+    void Pay(int amount, bool countsAsIncome);
+};
+
+}  // namespace game
