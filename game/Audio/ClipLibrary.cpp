@@ -1,0 +1,71 @@
+#include "game/Audio/ClipLibrary.h"
+
+#include <functional>
+#include <map>
+
+#include "engine/core/Debug.h"
+#include "game/Audio/ClipRecipes.h"
+
+namespace game {
+
+namespace {
+
+using engine::synth::Sketch;
+namespace r = clip_recipes;
+
+const std::map<std::string, std::function<Sketch()>>& Recipes() {
+    static const std::map<std::string, std::function<Sketch()>> recipes{
+        {"soft_pop", r::SoftPop},
+        {"low_buzz", r::LowBuzz},
+        {"bell_chime", r::BellChime},
+        {"falling_pair", r::FallingPair},
+        {"burnt_hiss", r::BurntHiss},
+        {"dull_thud", r::DullThud},
+        {"wobbly_fall", r::WobblyFall},
+        {"fanfare", r::Fanfare},
+        {"pleasant_pair", r::PleasantPair},
+        {"ding_dong", r::DingDong},
+        {"tired_sigh", r::TiredSigh},
+        {"muted_blip", r::MutedBlip},
+        {"cat_meow", r::CatMeow},
+        {"oil_sizzle", r::OilSizzle},
+        {"coal_crackle_low", [] { return r::CoalCrackle(0); }},
+        {"coal_crackle_medium", [] { return r::CoalCrackle(1); }},
+        {"coal_crackle_high", [] { return r::CoalCrackle(2); }},
+        {"music_street_market", r::StreetMarketMusic},
+        {"music_holiday", r::HolidayMusic},
+    };
+    return recipes;
+}
+
+std::map<std::string, std::shared_ptr<const engine::AudioClip>>& Made() {
+    static std::map<std::string, std::shared_ptr<const engine::AudioClip>> made;
+    return made;
+}
+
+}  // namespace
+
+bool ClipLibrary::Has(const std::string& recipe) {
+    return Recipes().count(recipe) != 0;
+}
+
+std::shared_ptr<const engine::AudioClip> ClipLibrary::Get(const std::string& recipe) {
+    if (auto it = Made().find(recipe); it != Made().end()) return it->second;
+    auto found = Recipes().find(recipe);
+    if (found == Recipes().end()) {
+        engine::Debug::LogError("ClipLibrary: no sound recipe named \"{}\"", recipe);
+        return nullptr;
+    }
+    auto clip = found->second().ToClip(recipe);
+    Made().emplace(recipe, clip);
+    return clip;
+}
+
+std::vector<std::string> ClipLibrary::RecipeNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, recipe] : Recipes())
+        names.push_back(name);
+    return names;
+}
+
+}  // namespace game
