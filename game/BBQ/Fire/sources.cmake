@@ -1,3 +1,4 @@
 list(APPEND NG_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CoalManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CoalPanelUI.cpp
 )

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/BBQ/Season/SeasonItem.h"
+#include "game/BBQ/Season/SeasonManager.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ namespace game {
 // templates: play a shake of a seasoning, or the flip. The object removes itself when done.
 class SeasonArmAnimation : public engine::Behaviour {
   public:
-    virtual void Play(const std::shared_ptr<SeasonItem>& seasonItem) = 0;
+    virtual void Play(const SeasonItemPtr& seasonItem) = 0;
     virtual void Play() = 0;
 };
 

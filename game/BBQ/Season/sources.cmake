@@ -3,4 +3,7 @@ list(APPEND NG_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SeasonManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonShaking.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonActionService.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SeasonActionUI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SeasonBottleUI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SeasonRootUI.cpp
 )

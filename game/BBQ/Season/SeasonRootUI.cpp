@@ -1,0 +1,21 @@
+#include "game/BBQ/Season/SeasonRootUI.h"
+
+#include "game/BBQ/Season/SeasonBottleUI.h"
+
+namespace game {
+
+void SeasonRootUI::Awake() {
+    if (SeasonManager::Instance) seasonItems = SeasonManager::Instance->GetAllSeasonItems();
+    GenerateSeasonBottles();
+}
+
+void SeasonRootUI::GenerateSeasonBottles() {
+    if (!seasonBottlePrefab) return;
+    for (const SeasonItemPtr& item : seasonItems) {
+        engine::GameObject* bottle = seasonBottlePrefab(seasonRoot);
+        if (auto* view = bottle ? bottle->GetComponent<SeasonBottleUI>() : nullptr)
+            view->SetData(item, playerTopUI);
+    }
+}
+
+}  // namespace game
