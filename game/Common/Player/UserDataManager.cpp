@@ -48,9 +48,18 @@ std::optional<UserData> UserDataManager::ReadStoredRecord() {
     UserData record;
     if (engine::FromJsonOverwrite(text, record, kStoreKey)) return record;
     const std::string aside = Store().KeepAside(kStoreKey, text);
+    if (aside.empty()) {
+        engine::Debug::LogWarning(
+            "the saved game ({}) could not be read nor kept aside; a new game record is used",
+            kStoreKey);
+        return std::nullopt;
+    }
+    // Safe in its own file now: the store forgets it, so later launches do not copy it again.
+    Store().DeleteKey(kStoreKey);
+    Store().Flush();
     engine::Debug::LogWarning(
-        "the saved game ({}) could not be read; {}; a new game record is used", kStoreKey,
-        aside.empty() ? "it could not be kept aside" : "it was kept as " + aside);
+        "the saved game ({}) could not be read; it was kept as {}; a new game record is used",
+        kStoreKey, aside);
     return std::nullopt;
 }
 

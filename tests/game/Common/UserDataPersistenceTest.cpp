@@ -171,11 +171,16 @@ TEST_F(UserDataStore, UnreadableStoredTextIsKeptAsideBeforeAnythingOverwritesIt)
     }
 }
 
-TEST_F(UserDataStore, AnUnreadableRecordAloneIsNotWrittenOnQuit) {
+TEST_F(UserDataStore, AnUnreadableRecordIsKeptAsideOnceAndNotWrittenOnQuit) {
     StoreRecordText("{\"money\":");
     StartServices();
     engine::Engine::NotifyApplicationQuit();
-    EXPECT_EQ(engine::PreferenceStore::Instance().GetString("USER_DATA"), "{\"money\":");
+    EXPECT_FALSE(StoredRecord());
+    engine::Engine::Reset();
+    engine::PreferenceStore::Instance().Open(dir.string());
+    StartServices();
+    EXPECT_EQ(FilesInDataFolder(),
+              (std::vector<std::string>{"USER_DATA.unreadable-20260601-123000", "prefs.json"}));
 }
 
 TEST_F(UserDataStore, ASecondStoreDestroysItselfAndKeepsTheFirstRecord) {
