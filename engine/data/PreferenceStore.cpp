@@ -27,9 +27,20 @@ PreferenceStore& PreferenceStore::Instance() {
     return store;
 }
 
+// A write killed midway leaves its temporary file behind; the store itself is whole.
+static void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    const std::string prefix = std::string(PreferenceStore::kFileName) + ".tmp-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 void PreferenceStore::Open(const std::string& folder) {
     folder_ = folder;
     values_ = OrderedJson::object();
+    RemoveStaleTemporaries(folder);
     const std::filesystem::path file = std::filesystem::path(folder) / kFileName;
     std::optional<std::string> text = ReadWholeFile(file.string());
     if (!text) return;

@@ -6,6 +6,7 @@
 
 #include "engine/data/AtomicFile.h"
 #include "engine/data/PreferenceStore.h"
+#include "game/Audio/SoundCommands.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 
@@ -48,6 +49,7 @@ void RegisterScriptCommands(ScriptRunner& runner) {
     runner.Register("save", [](const ScriptRunner::Command&, OrderedJson& reply) {
         reply["record"] = StoredRecord();
     });
+    RegisterSoundCommands(runner);
 }
 
 }  // namespace game

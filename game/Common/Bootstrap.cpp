@@ -1,6 +1,7 @@
 #include "game/Common/Bootstrap.h"
 
 #include "engine/core/GameObject.h"
+#include "game/Audio/AudioCueManager.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
@@ -19,6 +20,7 @@ void EnsureServices() {
     Ensure<UserDataManager>("UserDataManager");
     Ensure<GameTimeManager>("GameTimeManager");
     Ensure<SeasonManager>("SeasonManager");
+    if (!AudioCueManager::Instance) AudioCueManager::CreateFromRegistry();
 }
 
 }  // namespace game

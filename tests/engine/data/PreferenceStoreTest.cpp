@@ -70,6 +70,15 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideNotOverwritten) {
     DeviceClock::Unfix();
 }
 
+TEST_F(PreferenceStoreTest, OpeningRemovesTemporariesOfAKilledWrite) {
+    std::ofstream(dir / "prefs.json") << "{\"N\": 2}";
+    std::ofstream(dir / "prefs.json.tmp-AbC123") << "{\"N\": 3";
+    std::ofstream(dir / "other.tmp-keep") << "x";
+    PreferenceStore::Instance().Open(dir.string());
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("N"), 2);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"other.tmp-keep", "prefs.json"}));
+}
+
 TEST_F(PreferenceStoreTest, FailedWriteLeavesTheOldFile) {
     const std::string path = (dir / "file").string();
     ASSERT_TRUE(WriteFileAtomically(path, "old"));
