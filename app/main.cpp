@@ -2,10 +2,10 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +15,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/data/PreferenceStore.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/FontLocator.h"
+#include "engine/testing/DriverCommands.h"
 #include "engine/testing/ScriptRunner.h"
 #include "game/Common/Automation.h"
 #include "game/Common/Bootstrap.h"
@@ -30,11 +33,41 @@ struct Options {
     std::string now;
     std::string scene = "StartGame";
     bool headless = false;
+    bool windowed = false;
+    std::string font;
+    std::string size = "1920x1080";
     std::string script;
 };
 
+// The Chinese font: --font, else the system's through fontconfig. Says what to do when none.
+std::optional<engine::Font> ChooseFont(const Options& o) {
+    if (!o.font.empty()) {
+        std::string why;
+        auto font = engine::FontFromFile(o.font, why);
+        if (!font) std::cerr << "--font: " << why << "\n";
+        return font;
+    }
+    auto font = engine::FindChineseFont();
+    if (!font)
+        std::cerr << "No Chinese font found: install the package fonts-noto-cjk "
+                     "(sudo apt-get install fonts-noto-cjk), or pass --font PATH.\n";
+    return font;
+}
+
+// "WIDTHxHEIGHT" within sensible screen sizes.
+bool ParseSize(const std::string& text, engine::PlatformOptions& options) {
+    int w = 0, h = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &rest) != 2) return false;
+    if (w < 320 || h < 240 || w > 8192 || h > 8192) return false;
+    options.width = w;
+    options.height = h;
+    return true;
+}
+
 int RunScript(const std::string& script) {
     engine::ScriptRunner runner;
+    engine::RegisterDriverCommands(runner);
     game::RegisterScriptCommands(runner);
     int failures = 0;
     if (script == "-") {
@@ -50,18 +83,12 @@ int RunScript(const std::string& script) {
     return failures == 0 ? 0 : 1;
 }
 
-void RunHeadlessRealTime() {
+void RunRealTime(engine::Platform& platform) {
     std::signal(SIGINT, [](int) { gStopSignal = true; });
     std::signal(SIGTERM, [](int) { gStopSignal = true; });
-    std::cerr << "Night Grill is running headless (no window yet); press Ctrl-C to quit.\n";
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    while (!gStopSignal && !engine::Engine::QuitRequested()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        const auto now = Clock::now();
-        engine::Engine::Step(std::chrono::duration<double>(now - last).count());
-        last = now;
-    }
+    if (platform.headless())
+        std::cerr << "Night Grill is running headless (no window); press Ctrl-C to quit.\n";
+    platform.RunRealTime(gStopSignal);
 }
 
 }  // namespace
@@ -74,7 +101,13 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", o.seed, "Seed of every random source (same seed, same game)");
     cli.add_option("--now", o.now, "Fix the device clock: \"yyyy-MM-dd HH:mm:ss\"");
     cli.add_option("--scene", o.scene, "Scene to start in")->capture_default_str();
-    cli.add_flag("--headless", o.headless, "Run without a window");
+    cli.add_flag("--headless", o.headless,
+                 "Run without a window (frames drawn only for screenshots)");
+    cli.add_flag("--windowed", o.windowed, "A resizable window instead of the full-screen window");
+    cli.add_option("--font", o.font,
+                   "Font file for the Chinese text (default: found by fontconfig)");
+    cli.add_option("--size", o.size, "Screen size WIDTHxHEIGHT of the headless run or the window")
+        ->capture_default_str();
     cli.add_option("--script", o.script, "Run automation commands from FILE ('-': standard input)");
     CLI11_PARSE(cli, argc, argv);
 
@@ -98,6 +131,29 @@ int main(int argc, char** argv) {
     engine::Debug::SetLogFile((std::filesystem::path(dataDir) / "nightgrill.log").string());
     engine::PreferenceStore::Instance().Open(dataDir);
 
+    engine::PlatformOptions screen;
+    screen.headless = o.headless;
+    screen.windowed = o.windowed;
+    if (!ParseSize(o.size, screen)) {
+        std::cerr << "--size expects WIDTHxHEIGHT (from 320x240 to 8192x8192), got \"" << o.size
+                  << "\"\n";
+        return 2;
+    }
+    const std::optional<engine::Font> font = ChooseFont(o);
+    if (!font) return 1;
+    engine::Font::SetDefault(*font);
+    std::string platformError;
+    std::unique_ptr<engine::Platform> platform = engine::Platform::Create(screen, platformError);
+    if (!platform) {
+        if (o.headless)
+            std::cerr << "cannot start the offscreen screen: " << platformError << "\n";
+        else
+            std::cerr << "No display found (" << platformError
+                      << "); to run without a window use: nightgrill --headless\n";
+        return 1;
+    }
+    platform->Install();
+
     scenes::RegisterAllScenes();
     engine::SceneManager::SetBootstrap(game::EnsureServices);
     if (!engine::SceneManager::HasScene(o.scene)) {
@@ -110,9 +166,10 @@ int main(int argc, char** argv) {
     if (!o.script.empty()) {
         status = RunScript(o.script);
     } else {
-        RunHeadlessRealTime();
+        RunRealTime(*platform);
     }
     engine::Engine::NotifyApplicationQuit();
     engine::Engine::Reset();
+    platform.reset();
     return status;
 }

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/core/Debug.h"
@@ -55,6 +56,15 @@ bool Platform::Open(std::string& error) {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
+        return false;
+    }
+    // SDL falls back to its offscreen driver when no display answers; a window there would be
+    // invisible, so that counts as no display unless the player asked for that driver.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!options_.headless && (driver == "offscreen" || driver == "dummy") &&
+        !(asked && driver == asked)) {
+        error = "no display answers";
         return false;
     }
     // Text input is on right after start-up; it belongs to a focused input field only.
