@@ -1,0 +1,28 @@
+#include "game/BBQ/CookBook/CookbookPanel.h"
+
+#include "engine/ui/Button.h"
+#include "game/BBQ/CookBook/FoodItemDataUI.h"
+#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Food/asset/FoodManager.h"
+
+namespace game {
+
+void CookBookPanel::Awake() {
+    if (closeButton) closeButton->onClick.AddListener([this] { CloseCookBookPanel(); });
+}
+
+void CookBookPanel::Refresh() {
+    DestroyChildren(contentRoot);
+    if (!contentRoot || !itemPrefab || !FoodManager::Instance) return;
+    for (const FoodItemPtr& food : FoodManager::Instance->GetFoodItemListHas()) {
+        engine::GameObject* entry = itemPrefab(contentRoot);
+        if (auto* view = entry ? entry->GetComponent<FoodItemDataUI>() : nullptr)
+            view->SetData(*food);
+    }
+}
+
+void CookBookPanel::CloseCookBookPanel() {
+    gameObject()->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/BBQ/Order/OrderItemUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/BBQ/Order/OrderDetailPanel.h"
+#include "game/BBQ/Order/OrderManager.h"
+#include "game/BBQ/Order/OrderText.h"
+#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/UserDataManager.h"
+
+namespace game {
+
+void OrderItemUI::Awake() {
+    button = gameObject()->GetComponent<engine::Button>();
+}
+
+void OrderItemUI::SetData(OrderDataPtr data, OrderDetailPanel* orderDetailPanel1) {
+    if (!data) return;
+    currentOrder = std::move(data);
+    orderDetailPanel = orderDetailPanel1;
+    const OrderData& order = *currentOrder;
+    if (tableText) tableText->text = order.customerData ? order.customerData->customerName : "";
+    if (endTime) endTime->text = handleEndTime(order);
+    if (orderTime_text) orderTime_text->text = order.orderTime;
+    ShowPicture(foodIcon, order.foodItem ? order.foodItem->foodIcon : engine::PictureRef{});
+    if (foodText) foodText->text = FoodAndCountText(order);
+    if (progressBar) progressBar->SetValueWithoutNotify(order.cookProgress);
+    if (button) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this] { OnClickItem(); });
+    }
+}
+
+void OrderItemUI::Update() {
+    if (currentTime && GameTimeManager::Instance)
+        currentTime->text = GameTimeManager::Instance->GetCurrentTime();
+    if (progressBar && OrderManager::Instance)
+        progressBar->SetValueWithoutNotify(
+            OrderManager::Instance->GetCookTimeProgress(currentOrder));
+}
+
+std::string OrderItemUI::handleEndTime(const OrderData& orderData) {
+    return EndTimeText(orderData);
+}
+
+void OrderItemUI::OnClickItem() {
+    if (!currentOrder) {
+        Feedback::Sound("reject_click");
+        return;
+    }
+    if (UserDataManager::Instance)
+        UserDataManager::Instance->AddOperationLog(OperationType::OpenOrderItem);
+    Feedback::Sound("click_success");
+    if (OrderManager::Instance) OrderManager::Instance->SetCurrentOrder(currentOrder);
+    if (orderDetailPanel) orderDetailPanel->Refresh();
+}
+
+}  // namespace game

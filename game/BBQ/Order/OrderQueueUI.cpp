@@ -1,0 +1,62 @@
+#include "game/BBQ/Order/OrderQueueUI.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
+#include "game/BBQ/Order/OrderItemUI.h"
+#include "game/BBQ/Order/OrderManager.h"
+#include "game/BBQ/Stall/ViewHelpers.h"
+
+namespace game {
+
+namespace {
+// The thin warm-brown rule between rows.
+void AddRowSeparator(engine::GameObject* parent) {
+    engine::GameObject* line = engine::CreateUIObject("HorizontalLine", parent);
+    line->GetComponent<engine::RectTransform>()->sizeDelta = {500.0f, 2.0f};
+    auto* image = line->AddComponent<engine::Image>();
+    image->color = engine::Color(0.4f, 0.3f, 0.2f, 0.4f);
+    image->raycastTarget = false;
+}
+}  // namespace
+
+void OrderQueueUI::Start() {
+    if (OrderManager::Instance)
+        OrderManager::Instance->OnOrderChanged.Subscribe(this, [this] { RefreshUI(); });
+    RefreshUI();
+}
+
+void OrderQueueUI::OnDestroy() {
+    if (OrderManager::Instance) OrderManager::Instance->OnOrderChanged.Unsubscribe(this);
+    LatestInstance::OnDestroy();
+}
+
+void OrderQueueUI::ReadOpenOrders() {
+    orderList = OrderManager::Instance ? OrderManager::Instance->GetOrderDataNoComplete()
+                                       : std::vector<OrderDataPtr>{};
+    if (waitOrderCount) waitOrderCount->text = std::to_string(orderList.size());
+}
+
+void OrderQueueUI::Init() {
+    ReadOpenOrders();
+}
+
+void OrderQueueUI::RefreshUI() {
+    ReadOpenOrders();
+    engine::Debug::Log("RefreshUI {}", orderList.size());
+    if (!content) return;
+    DestroyChildren(content);
+    if (!orderItemTemplate) return;
+    for (std::size_t i = 0; i < orderList.size(); ++i) {
+        engine::GameObject* row = orderItemTemplate(content);
+        if (auto* item = row ? row->GetComponent<OrderItemUI>() : nullptr)
+            item->SetData(orderList[i], orderDetailPanel);
+        if (i + 1 < orderList.size()) AddRowSeparator(content);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "game/BBQ/Grill/ScreenTemplate.h"
+#include "game/BBQ/Order/OrderData.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class OrderDetailPanel;
+
+// The list of open orders. It follows the order book: every change rebuilds all rows, so a
+// finished order leaves the list at once. The latest list created is Instance.
+class OrderQueueUI : public engine::LatestInstance<OrderQueueUI> {
+  public:
+    // Holds the rows and the separator lines between them.
+    engine::GameObject* content = nullptr;
+    // One row, carrying an OrderItemUI.
+    ScreenTemplate orderItemTemplate;
+    OrderDetailPanel* orderDetailPanel = nullptr;
+    std::vector<OrderDataPtr> orderList;
+    engine::Text* waitOrderCount = nullptr;
+
+    void RefreshUI();
+    // Counts the open orders without rebuilding the rows.
+    void Init();
+
+  protected:
+    void Awake() override { ClaimLatest(); }
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void ReadOpenOrders();
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/BBQ/Order/OrderData.h"
+
+namespace game {
+
+// Texts the order and customer views show about an order.
+
+// "鸡翅 x8".
+std::string FoodAndCountText(const OrderData& order);
+// When the allowed minutes run out, as "HH:mm" on a 24-hour clock (past midnight wraps).
+std::string EndTimeText(const OrderData& order);
+// The customer's speech bubble: "老板，来鸡翅8串," then each wish that is not Normal as its
+// level word and the seasoning's name, with "、" after every wish that is not the last request
+// of the list (so a bubble may end in "、" when Normal wishes follow).
+std::string SpeechBubbleText(const OrderData& order,
+                             const std::function<std::string(SeasonType)>& seasonName);
+
+}  // namespace game

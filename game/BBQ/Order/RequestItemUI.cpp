@@ -1,0 +1,30 @@
+#include "game/BBQ/Order/RequestItemUI.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/BBQ/Season/SeasonManager.h"
+#include "game/BBQ/Stall/ViewHelpers.h"
+
+namespace game {
+
+void RequestItemUI::SetData(const OrderRequest& request) {
+    SeasonItemPtr season = SeasonManager::Instance
+                               ? SeasonManager::Instance->GetSeasonItem(request.seasonType)
+                               : nullptr;
+    ShowPicture(icon, season ? season->icon : engine::PictureRef{});
+    if (nameText) nameText->text = season ? season->seasonName : std::string();
+    if (levelText) levelText->text = GetLevelText(request.level);
+}
+
+std::string RequestItemUI::GetLevelText(RequestLevel level) {
+    switch (level) {
+        case RequestLevel::None:
+            return "不要";
+        case RequestLevel::More:
+            return "多";
+        default:
+            return "";
+    }
+}
+
+}  // namespace game

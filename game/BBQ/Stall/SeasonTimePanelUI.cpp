@@ -1,0 +1,25 @@
+#include "game/BBQ/Stall/SeasonTimePanelUI.h"
+
+#include "game/BBQ/Stall/SeasonTimeItemUI.h"
+#include "game/Common/Player/UserDataManager.h"
+
+namespace game {
+
+void SeasonTimePanelUI::Refresh() {
+    for (engine::GameObject* row : itemList)
+        engine::GameObject::Destroy(row);
+    itemList.clear();
+    if (!UserDataManager::Instance) return;
+    for (const SeasonTimeData& data : UserDataManager::Instance->GetUserData().seasonTimeDatas)
+        CreateItem(data);
+}
+
+void SeasonTimePanelUI::CreateItem(const SeasonTimeData& data) {
+    if (!seasonItemPrefab || !contentRoot) return;
+    engine::GameObject* row = seasonItemPrefab(contentRoot);
+    if (!row) return;
+    if (auto* item = row->GetComponent<SeasonTimeItemUI>()) item->Refresh(&data);
+    itemList.push_back(row);
+}
+
+}  // namespace game

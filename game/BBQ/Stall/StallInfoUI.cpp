@@ -1,0 +1,26 @@
+#include "game/BBQ/Stall/StallInfoUI.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/BBQ/Fire/CoalManager.h"
+
+namespace game {
+
+void StallInfoUI::Awake() {
+    gameObject()->SetActive(false);
+    if (closeButton) closeButton->onClick.AddListener([this] { ClosePanel(); });
+}
+
+void StallInfoUI::OpenPanel() {
+    const int coal = CoalManager::Instance ? CoalManager::Instance->GetTotalCoalNum() : 0;
+    if (coalCount) coalCount->text = "碳: " + std::to_string(coal);
+    gameObject()->SetActive(true);
+}
+
+void StallInfoUI::ClosePanel() {
+    gameObject()->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/PictureRef.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+// Small operations the stall's views share.
+
+// Marks every child for removal at the end of the frame (lists rebuild this way).
+void DestroyChildren(engine::GameObject* parent);
+// The first active object of that name at or below `root`, depth first; null when none.
+engine::GameObject* FindActiveByName(engine::GameObject* root, const std::string& name);
+// Shows the picture, or hides the image when there is none (rather than a blank box).
+void ShowPicture(engine::Image* image, engine::PictureRef picture);
+
+}  // namespace game

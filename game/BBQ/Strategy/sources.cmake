@@ -1,0 +1,4 @@
+# The rules pager.
+list(APPEND NG_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialPager.cpp
+)
