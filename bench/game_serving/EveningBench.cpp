@@ -154,10 +154,12 @@ void BM_WholeEvening(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
-    state.counters["serves"] = benchmark::Counter(double(serves), benchmark::Counter::kAvgIterations);
-    state.counters["per_frame_us"] =
-        benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frames"] =
+        benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
+    state.counters["serves"] =
+        benchmark::Counter(double(serves), benchmark::Counter::kAvgIterations);
+    state.counters["per_frame_us"] = benchmark::Counter(
+        double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WholeEvening)->Unit(benchmark::kMillisecond)->Iterations(3);
 
