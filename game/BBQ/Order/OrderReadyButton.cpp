@@ -1,0 +1,39 @@
+#include "game/BBQ/Order/OrderReadyButton.h"
+
+#include "engine/ui/Button.h"
+#include "game/BBQ/Cusumer/Remark/ReviewBarrageUI.h"
+#include "game/BBQ/Grill/GrillManager.h"
+#include "game/BBQ/Order/OrderDetailPanel.h"
+#include "game/Common/Player/UserDataManager.h"
+
+namespace game {
+
+void OrderReadyButton::Start() {
+    if (button) button->onClick.AddListener([this] { OnClickServe(); });
+    if (UserDataManager::Instance) _userData = &UserDataManager::Instance->GetUserData();
+    serving.showReview = [this](const std::string& content, bool isGood) {
+        if (reviewBarrageUI) reviewBarrageUI->Play(content, isGood);
+    };
+    serving.refreshOrderDetail = [this] {
+        if (orderDetailPanel) orderDetailPanel->Refresh();
+    };
+    if (GrillManager::Instance)
+        GrillManager::Instance->OnGrillChanged.Subscribe(this, [this] { UpdateButtonState(); });
+    UpdateButtonState();
+}
+
+void OrderReadyButton::OnDestroy() {
+    if (GrillManager::Instance) GrillManager::Instance->OnGrillChanged.Unsubscribe(this);
+}
+
+void OrderReadyButton::UpdateButtonState() {
+    engine::GameObject* shown = button ? button->gameObject() : gameObject();
+    const bool loaded = GrillManager::Instance && !GrillManager::Instance->grillFoods.empty();
+    if (shown->activeSelf() != loaded) shown->SetActive(loaded);
+}
+
+void OrderReadyButton::OnClickServe() {
+    serving.OnClickServe();
+}
+
+}  // namespace game
