@@ -2,9 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Audio/AudioCueManager.h"
+#include "game/BBQ/Fire/CoalManager.h"
+#include "game/BBQ/Grill/GrillManager.h"
+#include "game/BBQ/Order/OrderManager.h"
+#include "game/BBQ/Season/SeasonActionService.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RedeemCode/ToastManager.h"
+#include "game/Food/asset/FoodManager.h"
+#include "game/Market/Goods/asset/GoodsItemManager.h"
 
 namespace game {
 
@@ -20,6 +27,13 @@ void EnsureServices() {
     Ensure<UserDataManager>("UserDataManager");
     Ensure<GameTimeManager>("GameTimeManager");
     Ensure<SeasonManager>("SeasonManager");
+    Ensure<ToastManager>("ToastManager");
+    Ensure<GoodsItemManager>("GoodsItemManager");
+    Ensure<FoodManager>("FoodManager");
+    Ensure<CoalManager>("CoalManager");
+    Ensure<GrillManager>("GrillManager");
+    Ensure<OrderManager>("OrderManager");
+    Ensure<SeasonActionService>("SeasonActionService");
     if (!AudioCueManager::Instance) AudioCueManager::CreateFromRegistry();
 }
 

@@ -1,5 +1,6 @@
 #include "game/Common/Feedback.h"
 
+#include <deque>
 #include <utility>
 
 namespace game {
@@ -9,8 +10,8 @@ struct State {
     Feedback::ToastSink toast;
     Feedback::SoundSink play;
     Feedback::SoundSink pause;
-    std::vector<std::string> toasts;
-    std::vector<std::string> sounds;
+    std::deque<std::string> toasts;
+    std::deque<std::string> sounds;
 };
 
 State& Get() {
@@ -19,10 +20,16 @@ State& Get() {
 }
 
 // Bounded so an hours-long run that nobody reads back does not grow.
-void Record(std::vector<std::string>& list, const std::string& entry) {
+void Record(std::deque<std::string>& list, const std::string& entry) {
     constexpr std::size_t kMaxRecorded = 1000;
-    if (list.size() >= kMaxRecorded) list.erase(list.begin());
+    if (list.size() >= kMaxRecorded) list.pop_front();
     list.push_back(entry);
+}
+
+std::vector<std::string> TakeAll(std::deque<std::string>& list) {
+    std::vector<std::string> taken(list.begin(), list.end());
+    list.clear();
+    return taken;
 }
 }  // namespace
 
@@ -50,11 +57,11 @@ void Feedback::SetSoundSinks(SoundSink play, SoundSink pause) {
 }
 
 std::vector<std::string> Feedback::TakeToasts() {
-    return std::exchange(Get().toasts, {});
+    return TakeAll(Get().toasts);
 }
 
 std::vector<std::string> Feedback::TakeSounds() {
-    return std::exchange(Get().sounds, {});
+    return TakeAll(Get().sounds);
 }
 
 }  // namespace game
