@@ -58,9 +58,19 @@ void Text::Draw(DrawContext& context, const Affine2& toScreen, float alpha) {
             continue;
         const float width = lineWidths_[i] / sx;
         const float left = box.x + (box.width - width) * where.x;
-        if (!lines_[i].empty())
-            context.DrawText(lines_[i], UsedFont(), pixelSize, fontStyle,
-                             QuadOf(toScreen, {left, lineBottom, width, lineHeight}), tinted);
+        if (!lines_[i].empty()) {
+            const Rect line{left, lineBottom, width, lineHeight};
+            if (shadowDistance.x != 0 || shadowDistance.y != 0) {
+                Color shade = shadowColor;
+                shade.a *= tinted.a;
+                const Rect offset{line.x + shadowDistance.x, line.y + shadowDistance.y, line.width,
+                                  line.height};
+                context.DrawText(lines_[i], UsedFont(), pixelSize, fontStyle,
+                                 QuadOf(toScreen, offset), shade);
+            }
+            context.DrawText(lines_[i], UsedFont(), pixelSize, fontStyle, QuadOf(toScreen, line),
+                             tinted);
+        }
         const int count = static_cast<int>(utf8::Decode(lines_[i]).size());
         if (caretLeft >= 0 && (caretLeft <= count || i + 1 == lines_.size())) {
             const std::vector<char32_t> chars = utf8::Decode(lines_[i]);

@@ -26,6 +26,10 @@ class Text : public Graphic {
     float lineSpacing = 1.0f;
     // Null: the game's default font.
     const Font* font = nullptr;
+    // A copy of the text drawn behind it, offset by shadowDistance canvas units (none at 0, 0),
+    // to keep light text legible on light boxes (Unity's Shadow effect).
+    Vector2 shadowDistance{0, 0};
+    Color shadowColor{0, 0, 0, 0.5f};
     // Code point index where an input field's caret is drawn; -1 for none.
     int caretIndex = -1;
 

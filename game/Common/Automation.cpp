@@ -9,6 +9,7 @@
 #include "game/Audio/SoundCommands.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RedeemCode/ToastCommands.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void RegisterScriptCommands(ScriptRunner& runner) {
         reply["record"] = StoredRecord();
     });
     RegisterSoundCommands(runner);
+    RegisterToastCommands(runner);
 }
 
 }  // namespace game

@@ -1,4 +1,6 @@
 # Gift codes and their panel.
 list(APPEND NG_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RedeemCodeManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ToastCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ToastManager.cpp
 )

@@ -1,0 +1,37 @@
+#include "game/Common/GameTime/GameTimeUI.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Text.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+
+namespace game {
+
+void GameTimeUI::OnEnable() {
+    if (GameTimeManager* clock = GameTimeManager::Instance) {
+        clock->OnTimeChanged.Subscribe(this, [this] { RefreshUI(); });
+        clock->OnDateChanged.Subscribe(this, [this] { RefreshUI(); });
+    }
+    RefreshUI();
+}
+
+void GameTimeUI::OnDisable() {
+    if (GameTimeManager* clock = GameTimeManager::Instance) {
+        clock->OnTimeChanged.Unsubscribe(this);
+        clock->OnDateChanged.Unsubscribe(this);
+    }
+}
+
+void GameTimeUI::RefreshUI() {
+    const GameTimeManager* clock = GameTimeManager::Instance;
+    if (!clock) return;
+    if (dateText)
+        dateText->text =
+            fmt::format("{:04}-{:02}-{:02}", clock->GetYear(), clock->GetMonth(), clock->GetDay());
+    if (weekText) weekText->text = "（" + clock->GetTodayWeekDayCN() + "）";
+    if (timeText)
+        timeText->text = fmt::format("{:02}:{:02}:{:02}", clock->GetHour(), clock->GetMinute(),
+                                     clock->GetSecond());
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "game/Common/RedeemCode/ToastManager.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
+#include "engine/ui/Utf8.h"
+#include "game/Common/Feedback.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kTopmostSortingOrder = 32767;
+constexpr float kBoxHeight = 80.0f;
+constexpr float kMinBoxWidth = 400.0f;
+constexpr float kBoxPadding = 80.0f;
+
+// A 32-bit hash of the text, for the toast's object name.
+std::int32_t HashCode(const std::string& text) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : text)
+        h = (h ^ c) * 16777619u;
+    return static_cast<std::int32_t>(h);
+}
+
+void Stretch(engine::GameObject* o) {
+    o->GetComponent<engine::RectTransform>()->StretchToParent();
+}
+
+}  // namespace
+
+void ToastManager::Awake() {
+    if (!ClaimInstance()) return;
+    BuildOverlay();
+    Feedback::SetToastSink([](const std::string& message, int grade) {
+        if (Instance) Instance->Show(message, grade);
+    });
+}
+
+void ToastManager::OnDestroy() {
+    if (Instance == this) Feedback::SetToastSink(nullptr);
+    Service::OnDestroy();
+}
+
+void ToastManager::BuildOverlay() {
+    engine::GameObject* canvasObject = engine::CreateUIObject("ToastGlobalCanvas", gameObject());
+    toastCanvas = canvasObject->AddComponent<engine::Canvas>();
+    toastCanvas->sortingOrder = kTopmostSortingOrder;
+    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
+    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    toastContainer = engine::CreateUIObject("ToastContainer", canvasObject);
+    Stretch(toastContainer);
+}
+
+const engine::Font& ToastManager::GetValidFont() const {
+    return font ? *font : engine::Font::Default();
+}
+
+float ToastManager::BoxWidth(const std::string& msg) const {
+    const float units = static_cast<float>(engine::utf8::Utf16Length(msg));
+    return std::max(kMinBoxWidth, units * static_cast<float>(fontSize) + kBoxPadding);
+}
+
+void ToastManager::Show(const std::string& msg, int grade) {
+    if (msg.empty() || !isPlayOver || !toastContainer) return;
+    isPlayOver = false;
+
+    const std::string name =
+        "Toast_" + std::to_string(HashCode(msg)) + "_" + std::to_string(engine::Time::frameCount());
+    engine::GameObject* toast = engine::CreateUIObject(name, toastContainer);
+    auto* group = toast->AddComponent<engine::CanvasGroup>();
+    group->alpha = 1.0f;
+
+    engine::GameObject* background = engine::CreateUIObject("Background", toast);
+    auto* image = background->AddComponent<engine::Image>();
+    image->color = backgroundColor;
+    image->raycastTarget = false;
+
+    engine::GameObject* label = engine::CreateUIObject("Text", background);
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = msg;
+    text->font = &GetValidFont();
+    text->fontSize = fontSize;
+    text->color = grade == 0 ? textColor : engine::Color::red();
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    text->raycastTarget = false;
+    // Light text on the bright box needs a soft dark edge to be read.
+    text->shadowDistance = {2, -2};
+
+    toast->GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0},
+                                                        {BoxWidth(msg), kBoxHeight});
+    Stretch(background);
+    Stretch(label);
+    current_ = toast;
+    StartCoroutine(AnimateAndDestroy(toast, group));
+}
+
+engine::Routine ToastManager::AnimateAndDestroy(engine::GameObject* toast,
+                                                engine::CanvasGroup* group) {
+    co_await engine::WaitForSeconds(displayDuration);
+    if (fadeOutTime > 0.0f) {
+        float elapsed = 0.0f;
+        const float startAlpha = group->alpha;
+        while (elapsed < fadeOutTime) {
+            elapsed += engine::Time::deltaTime();
+            group->alpha = startAlpha * (1.0f - std::clamp(elapsed / fadeOutTime, 0.0f, 1.0f));
+            co_await engine::NextFrame{};
+        }
+    }
+    isPlayOver = true;
+    if (current_ == toast) current_ = nullptr;
+    engine::GameObject::Destroy(toast);
+}
+
+std::optional<std::string> ToastManager::CurrentText() const {
+    if (isPlayOver || !current_) return std::nullopt;
+    const engine::GameObject* label = current_->FindPath("Background/Text");
+    const auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    return text ? std::optional<std::string>(text->text) : std::nullopt;
+}
+
+}  // namespace game

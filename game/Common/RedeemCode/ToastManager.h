@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Service.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+class Canvas;
+class CanvasGroup;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+// One short message at a time in a coloured box in the middle of the screen: it stays
+// displayDuration seconds, fades over fadeOutTime and is removed; a message that comes while
+// one is shown is dropped. Timing is scaled game time, so a paused game (time scale 0) holds
+// the toast. The overlay belongs to the surviving service, so a toast outlives scene loads.
+class ToastManager : public engine::Service<ToastManager> {
+  public:
+    float displayDuration = 3.0f;
+    float fadeOutTime = 0.3f;
+    // Null: GetValidFont chooses.
+    const engine::Font* font = nullptr;
+    int fontSize = 40;
+    engine::Color backgroundColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    engine::Color textColor = engine::Color::white();
+    engine::Canvas* toastCanvas = nullptr;
+    engine::GameObject* toastContainer = nullptr;
+    // True while no toast is on screen.
+    bool isPlayOver = true;
+
+    // Shows `msg` unless it is empty or a toast is on screen; grade 0 in textColor, any other
+    // grade in red.
+    void Show(const std::string& msg, int grade = 0);
+    // `font`, else the game's Chinese font.
+    const engine::Font& GetValidFont() const;
+    // Holds, fades and removes one toast.
+    engine::Routine AnimateAndDestroy(engine::GameObject* toast, engine::CanvasGroup* group);
+
+    // The text of the toast on screen (automation, tests).
+    std::optional<std::string> CurrentText() const;
+    // Width of the box for a message: 16-bit text units x fontSize + 80, at least 400.
+    float BoxWidth(const std::string& msg) const;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void BuildOverlay();
+    engine::GameObject* current_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,6 @@
+# Screen tools: separator lines and the day/night background tints.
+list(APPEND NG_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BackgroundColorTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BackgroundEffect.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UILineTool.cpp
+)

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/RedeemCode/ToastManager.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+using game::ToastManager;
+
+namespace {
+
+class ToastTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        SceneManager::Register("ToastA", [] {});
+        SceneManager::Register("ToastB", [] {});
+        Engine::LoadFirstScene("ToastA");
+        toasts = GameObject::Create("ToastManager")->AddComponent<ToastManager>();
+    }
+    GameObject* Toast() const {
+        return toasts->toastContainer->childCount() ? toasts->toastContainer->child(0) : nullptr;
+    }
+    float Alpha() const { return Toast()->GetComponent<CanvasGroup>()->alpha; }
+    ToastManager* toasts = nullptr;
+};
+
+TEST_F(ToastTest, OneToastAtATimeHeldThenFadedThenRemoved) {
+    auto* canvas = toasts->gameObject()->FindChild("ToastGlobalCanvas");
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->GetComponent<Canvas>()->sortingOrder, 32767);
+    EXPECT_EQ(toasts->toastContainer->name(), "ToastContainer");
+
+    toasts->Show("", 0);
+    EXPECT_TRUE(toasts->isPlayOver);
+    toasts->Show("库存不足", 0);
+    toasts->Show("没有广告哟", 0);  // dropped: no queue
+    EXPECT_FALSE(toasts->isPlayOver);
+    EXPECT_EQ(toasts->CurrentText(), "库存不足");
+    ASSERT_EQ(toasts->toastContainer->childCount(), 1u);
+    EXPECT_EQ(Toast()->name().rfind("Toast_", 0), 0u);
+    const GameObject* text = Toast()->FindPath("Background/Text");
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->GetComponent<Text>()->raycastTarget);
+    EXPECT_FALSE(Toast()->FindChild("Background")->GetComponent<Image>()->raycastTarget);
+
+    Frames(170);  // 2.83 s: fully visible
+    EXPECT_EQ(Alpha(), 1.0f);
+    Frames(20);  // 3.17 s: fading
+    EXPECT_GT(Alpha(), 0.0f);
+    EXPECT_LT(Alpha(), 1.0f);
+    Frames(12);  // 3.37 s: gone
+    EXPECT_TRUE(toasts->isPlayOver);
+    EXPECT_EQ(toasts->toastContainer->childCount(), 0u);
+    EXPECT_EQ(toasts->CurrentText(), std::nullopt);
+
+    game::Feedback::Toast("太累了,明天再来吧", 1);  // the rules reach the service this way
+    EXPECT_EQ(toasts->CurrentText(), "太累了,明天再来吧");
+}
+
+TEST_F(ToastTest, BoxGrowsWithTheMessageAndGradesColourTheText) {
+    // Columns: message, grade, box width, text colour.
+    const struct {
+        std::string message;
+        int grade;
+        float width;
+        Color color;
+    } cases[] = {
+        {"库存不足", 0, 400, Color::white()},
+        {"您必须得出售3种商品吧吧", 1, 560, Color::red()},
+        {"没有广告哟", 2, 400, Color::red()},
+        {"一二三四五六七八九十🍢", -1, 560, Color::red()},  // the skewer counts two units
+    };
+    toasts->fadeOutTime = 0;
+    for (const auto& c : cases) {
+        toasts->Show(c.message, c.grade);
+        ASSERT_TRUE(Toast()) << c.message;
+        EXPECT_EQ(Toast()->GetComponent<RectTransform>()->sizeDelta, (Vector2{c.width, 80}))
+            << c.message;
+        EXPECT_EQ(Toast()->FindPath("Background/Text")->GetComponent<Text>()->color, c.color)
+            << c.message;
+        Frames(200);
+        EXPECT_TRUE(toasts->isPlayOver) << "with no fade the toast goes right after the hold";
+    }
+}
+
+TEST_F(ToastTest, FrozenWhileTheGameIsPausedAndKeptAcrossSceneLoads) {
+    toasts->Show("库存不足", 0);
+    Time::SetTimeScale(0);
+    Frames(600);
+    EXPECT_EQ(toasts->CurrentText(), "库存不足");
+    EXPECT_EQ(Alpha(), 1.0f);
+    Time::SetTimeScale(1);
+
+    Frames(60);
+    SceneManager::LoadScene("ToastB");
+    Frames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "ToastB");
+    EXPECT_EQ(toasts->CurrentText(), "库存不足");
+    Frames(150);  // 3.5 s of unpaused time since the toast was shown
+    EXPECT_TRUE(toasts->isPlayOver);
+
+    // A second manager stands down; the first one keeps serving.
+    GameObject::Create("ToastManager")->AddComponent<ToastManager>();
+    Frames(1);
+    EXPECT_EQ(ToastManager::Instance, toasts);
+}
+
+}  // namespace
