@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Audio/AudioCueManager.h"
+#include "game/BBQ/Cusumer/ConsumerManager.h"
+#include "game/BBQ/Cusumer/Remark/ReviewManager.h"
 #include "game/BBQ/Fire/CoalManager.h"
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderManager.h"
@@ -34,6 +36,8 @@ void EnsureServices() {
     Ensure<GrillManager>("GrillManager");
     Ensure<OrderManager>("OrderManager");
     Ensure<SeasonActionService>("SeasonActionService");
+    Ensure<ReviewManager>("ReviewManager");
+    Ensure<ConsumerManager>("ConsumerManager");
     if (!AudioCueManager::Instance) AudioCueManager::CreateFromRegistry();
 }
 
