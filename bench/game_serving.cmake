@@ -1,3 +1,3 @@
 ng_add_bench(game_serving_bench
-    ${CMAKE_CURRENT_LIST_DIR}/game_serving/EveningBench.cpp
+    game_serving/EveningBench.cpp
     LIBS game)

@@ -51,3 +51,5 @@ void BM_MixOneSecond(benchmark::State& state) {
 BENCHMARK(BM_MixOneSecond)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
