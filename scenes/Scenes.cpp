@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Scene.h"
+#include "scenes/ViewsTestScene.h"
 
 namespace scenes {
 
@@ -8,6 +9,7 @@ void RegisterAllScenes() {
     // Bare stand-ins until their screens exist.
     for (const char* name : {"StartGame", "Home", "Market", "WorkPlace"})
         engine::SceneManager::Register(name, [] {});
+    engine::SceneManager::Register("ViewsTest", BuildViewsTestScene);
 }
 
 }  // namespace scenes

@@ -69,9 +69,9 @@ void TutorialHintUI::PointArrowAt(engine::GameObject* target) {
     if (!targetRect || !parent || !parent->localToScreen().Invert(screenToParent)) return;
     const engine::Rect onScreen = targetRect->screenRect();
     const engine::Rect box = parent->rect();
-    const engine::Vector2 top =
-        screenToParent.Apply({onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height});
-    const engine::Vector2 bottom = screenToParent.Apply({top.x, onScreen.y});
+    const float centreX = onScreen.x + onScreen.width / 2;
+    const engine::Vector2 top = screenToParent.Apply({centreX, onScreen.y + onScreen.height});
+    const engine::Vector2 bottom = screenToParent.Apply({centreX, onScreen.y});
     // Above the element when there is room for the arrow, otherwise below it pointing up.
     const bool above = top.y + kArrowGap + arrow->sizeDelta.y <= box.y + box.height;
     const engine::Vector2 tip = above ? engine::Vector2{top.x, top.y + kArrowGap}

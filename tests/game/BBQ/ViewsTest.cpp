@@ -6,12 +6,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/AssetRegistry.h"
+#include "engine/input/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "game/BBQ/BeginnerTutorial/BeginnerTutorial.h"
+#include "game/BBQ/BeginnerTutorial/TutorialHintUI.h"
 #include "game/BBQ/BeginnerTutorial/TutorialProgress.h"
 #include "game/BBQ/CookBook/FoodItemDataUI.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
@@ -90,9 +92,17 @@ class ViewsTest : public GameTest {
         food->foodName = "鸡翅";
         food->foodIcon = engine::AssetRegistry::Instance().Picture("food/chicken_wings");
         wings = food;
-        engine::BuildScope scope;
-        GameObject::Create("FoodManager")->AddComponent<game::FoodManager>()->foodItems = {wings};
-        GameObject::Create("OrderManager")->AddComponent<game::OrderManager>();
+        game::FoodManager& foods = Service<game::FoodManager>();
+        foods.foodItems = {wings};
+        foods.BuildCache();
+        Service<game::OrderManager>();
+    }
+
+    // The bootstrap's service, or a new one when the bootstrap makes none.
+    template <class T>
+    static T& Service() {
+        if (!T::Instance) GameObject::Create("Service")->AddComponent<T>();
+        return *T::Instance;
     }
 
     static game::OrderManager& Book() { return *game::OrderManager::Instance; }
@@ -384,7 +394,7 @@ TEST_F(PagerTest, ButtonsTurnPagesUntilTheCloseStarts) {
 }
 
 TEST_F(PagerTest, CloseFliesAwayOnUnscaledTimeOnceAndLetsCustomersCome) {
-    GameObject::Create("ConsumerManager")->AddComponent<game::ConsumerManager>();
+    Service<game::ConsumerManager>();
     game::TutorialPager* pager = BuildPager(2);
     auto* panel = pager->gameObject()->GetComponent<engine::RectTransform>();
     Frames(1);
@@ -530,6 +540,54 @@ TEST_F(ViewsTest, TutorialSeesAStepDoneByWhatItChangesOnTheStall) {
     EXPECT_FALSE(lost.LostSkewer(empty));
 }
 
+TEST_F(ViewsTest, HintsPointAtTheNamedElementAndMoveOnWhenTheStepIsDone) {
+    engine::Screen::SetSize(1920, 1080);
+    Service<game::CoalManager>();
+    GameObject* canvas = engine::CreateCanvas("StallCanvas", nullptr);
+    engine::RectTransform* button = engine::CreateUIRect("AddCoalButton", canvas);
+    button->Place({0, 0}, {100, 100}, {200, 96});  // bottom-left corner at (100, 100)
+    game::TutorialHintUI* hints = nullptr;
+    {
+        engine::BuildScope scope;
+        engine::RectTransform* overlay = engine::CreateUIRect("TutorialHints", canvas);
+        overlay->StretchToParent();
+        hints = overlay->gameObject()->AddComponent<game::TutorialHintUI>();
+        hints->tutorial = overlay->gameObject()->AddComponent<game::BeginnerTutorial>();
+        hints->hintRoot = engine::CreateUIObject("hintRoot", overlay->gameObject());
+        hints->hintText = AddText("hintText", hints->hintRoot);
+        hints->arrow = engine::CreateUIRect("arrow", overlay->gameObject());
+        hints->arrow->pivot = {0.5f, 0.0f};
+        hints->arrow->sizeDelta = {72, 110};
+    }
+    Frames(1);  // business day 0: the tour starts at adding coal
+    EXPECT_TRUE(hints->hintRoot->activeSelf());
+    EXPECT_EQ(hints->hintText->text, "点击【添加碳】添加木炭。");
+    ASSERT_TRUE(hints->arrow->gameObject()->activeSelf());
+    // Just above the button's top centre (200, 196), from the overlay's centre (960, 540).
+    EXPECT_EQ(hints->arrow->anchoredPosition, engine::Vector2(-760, -336));
+    EXPECT_EQ(hints->arrow->localRotation, 0.0f);
+
+    // No room above an element at the top edge: the arrow points up from below it.
+    button->Place({0, 1}, {100, -10}, {200, 96});
+    Frames(1);
+    EXPECT_EQ(hints->arrow->anchoredPosition, engine::Vector2(-760, 426));
+    EXPECT_EQ(hints->arrow->localRotation, 180.0f);
+
+    // The open rules pager hides the hints.
+    GameObject* pager = engine::CreateUIObject("TutorialPager", canvas);
+    Frames(1);
+    EXPECT_FALSE(hints->hintRoot->activeSelf());
+    EXPECT_FALSE(hints->arrow->gameObject()->activeSelf());
+    pager->SetActive(false);
+
+    // A piece of coal in the grill is the step done; the next step's element is not on screen.
+    ++game::CoalManager::Instance->coalData.currentCoalCount;
+    Frames(1);
+    EXPECT_EQ(hints->tutorial->currentStep, TutorialStep::UpGrill);
+    EXPECT_EQ(hints->hintText->text, "点击右下角肉串，把它放到烤架上。");
+    EXPECT_FALSE(hints->arrow->gameObject()->activeSelf());
+}
+
 // ---- Stock views ----
 
 TEST_F(ViewsTest, StockRowsShowLotsWithServingsOfKnownFoods) {
@@ -594,7 +652,7 @@ TEST_F(ViewsTest, SeasoningRowCopesWithMissingNamesAndPictures) {
 }
 
 TEST_F(ViewsTest, StallInfoShowsTheCoalInStockNotInTheGrill) {
-    GameObject::Create("CoalManager")->AddComponent<game::CoalManager>();
+    Service<game::CoalManager>();
     auto coal = std::make_shared<game::GoodsCountData>();
     coal->goodsId = game::GoodsId::Coal;
     coal->isFoodItem = false;
