@@ -47,9 +47,8 @@ void TutorialHintUI::ShowHint() {
     const std::string tip = tutorial ? tutorial->GetStepTip() : std::string();
     const bool finishing = tutorial && tutorial->currentStep == TutorialStep::Finish;
     if (finishing) finishShownFor_ += engine::Time::deltaTime();
-    const bool pagerOpen = FindActiveByName(SearchRoot(), kPagerName) != nullptr;
-    const bool show =
-        !tip.empty() && !pagerOpen && !(finishing && finishShownFor_ >= finishHintSeconds);
+    const bool show = !tip.empty() && !(finishing && finishShownFor_ >= finishHintSeconds) &&
+                      !FindActiveByName(SearchRoot(), kPagerName);
     if (hintRoot) hintRoot->SetActive(show);
     if (hintText) hintText->text = tip;
 

@@ -586,6 +586,14 @@ TEST_F(ViewsTest, HintsPointAtTheNamedElementAndMoveOnWhenTheStepIsDone) {
     EXPECT_EQ(hints->tutorial->currentStep, TutorialStep::UpGrill);
     EXPECT_EQ(hints->hintText->text, "点击右下角肉串，把它放到烤架上。");
     EXPECT_FALSE(hints->arrow->gameObject()->activeSelf());
+
+    // The finishing words stay a few seconds, then the hints are gone.
+    hints->tutorial->SetStep(TutorialStep::Finish);
+    Frames(60);
+    EXPECT_TRUE(hints->hintRoot->activeSelf());
+    EXPECT_EQ(hints->hintText->text, "教程结束，开始正式营业！");
+    Frames(4 * 60);
+    EXPECT_FALSE(hints->hintRoot->activeSelf());
 }
 
 // ---- Stock views ----
