@@ -3,26 +3,13 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIObject.h"
 #include "game/BBQ/Order/OrderItemUI.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Tool/UILineTool.h"
 
 namespace game {
-
-namespace {
-// The thin warm-brown rule between rows.
-void AddRowSeparator(engine::GameObject* parent) {
-    engine::GameObject* line = engine::CreateUIObject("HorizontalLine", parent);
-    line->GetComponent<engine::RectTransform>()->sizeDelta = {500.0f, 2.0f};
-    auto* image = line->AddComponent<engine::Image>();
-    image->color = engine::Color(0.4f, 0.3f, 0.2f, 0.4f);
-    image->raycastTarget = false;
-}
-}  // namespace
 
 void OrderQueueUI::Start() {
     if (OrderManager::Instance)
@@ -55,7 +42,9 @@ void OrderQueueUI::RefreshUI() {
         engine::GameObject* row = orderItemTemplate(content);
         if (auto* item = row ? row->GetComponent<OrderItemUI>() : nullptr)
             item->SetData(orderList[i], orderDetailPanel);
-        if (i + 1 < orderList.size()) AddRowSeparator(content);
+        if (i + 1 < orderList.size())
+            UILineTool::CreateHorizontalLine(content, 500.0f, 2.0f,
+                                             engine::Color(0.4f, 0.3f, 0.2f, 1.0f), 0.4f);
     }
 }
 
