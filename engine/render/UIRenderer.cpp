@@ -93,7 +93,9 @@ void UIRenderer::Submit(SDL_Texture* texture, const ScreenQuad& q, Color color) 
         v[i].color = c;
         v[i].tex_coord = {q.uv[i].x, q.uv[i].y};
     }
-    static constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
+    // Triangles from the top-left corner: SDL 2.26's software renderer copies a quad listed from
+    // the bottom-left as a flipped blit that tears large pictures or crashes.
+    static constexpr int kIndices[] = {3, 2, 1, 3, 1, 0};
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
 }
 

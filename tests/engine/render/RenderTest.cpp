@@ -110,6 +110,29 @@ TEST_F(RenderTest, ColoursPicturesAndChineseTextReachTheScreenshot) {
     EXPECT_TRUE(Debug::TakeCaptured().empty());
 }
 
+// A picture drawn at the size it is rasterised is copied pixel for pixel; SDL's software
+// renderer once tore such copies (square corners, a notch in the bottom edge).
+TEST_F(RenderTest, LargePicturesAreDrawnWhole) {
+    auto* backdrop = CreateUIObject("backdrop", canvas)->AddComponent<Image>();
+    backdrop->rectTransform()->StretchToParent();
+    backdrop->color = Color::FromBytes(0xd8, 0x44, 0x2c);
+    std::ofstream(folder / "art/test/card.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="760">)"
+           R"(<rect width="1100" height="760" rx="60" fill="#20c040"/></svg>)";
+    Box("card", canvas, {0, 0}, {1100, 760})->GetComponent<Image>()->SetSprite("test/card");
+
+    ScreenshotProbe shot(Shot());
+    ASSERT_TRUE(shot.ok());
+    // The card covers 410..1510 x 160..920; its rounded corners show the backdrop.
+    for (const Rect& corner :
+         {Rect{410, 160, 8, 8}, Rect{1502, 160, 8, 8}, Rect{410, 912, 8, 8}, Rect{1502, 912, 8, 8}})
+        EXPECT_GT(shot.Mean(corner).r, 0.7) << corner.x << "," << corner.y;
+    for (const Rect& inside :
+         {Rect{450, 200, 40, 40}, Rect{1430, 200, 40, 40}, Rect{450, 840, 40, 40},
+          Rect{1430, 840, 40, 40}, Rect{520, 162, 120, 20}})
+        EXPECT_GT(shot.Mean(inside).g, 0.7) << inside.x << "," << inside.y;
+}
+
 TEST_F(RenderTest, TextTexturesAreReusedAndUnusedOnesEvicted) {
     GameObject* label = CreateUIObject("label", canvas);
     auto* text = label->AddComponent<Text>();
