@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Scene.h"
+#include "scenes/UITestScene.h"
 #include "scenes/ViewsTestScene.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ void RegisterAllScenes() {
     for (const char* name : {"StartGame", "Home", "Market", "WorkPlace"})
         engine::SceneManager::Register(name, [] {});
     engine::SceneManager::Register("ViewsTest", BuildViewsTestScene);
+    engine::SceneManager::Register("UITest", BuildUITestScene);
 }
 
 }  // namespace scenes

@@ -70,7 +70,17 @@ class LineBuilder {
             } else if (unit.space) {
                 Flush(true);
             } else if (IsClosing(unit.chars.front())) {
-                Append(std::move(unit), w);  // hangs past the edge rather than starting a line
+                // Closing punctuation takes the character before it to the next line; it only
+                // hangs past the edge when that would leave the line empty.
+                if (line_.size() < 2 || line_.back().space || IsClosing(line_.back().chars.back())) {
+                    Append(std::move(unit), w);
+                    continue;
+                }
+                Unit last = std::move(line_.back());
+                line_.pop_back();
+                Flush(true);
+                pending.push_front(std::move(unit));
+                pending.push_front(std::move(last));
             } else {
                 std::deque<Unit> carried;
                 while (line_.size() > 1 && !line_.back().space &&

@@ -24,8 +24,9 @@ TEST(LineBreaker, ChineseAndLatinRules) {
         std::vector<std::string> lines;
     } cases[] = {
         {"老板来串羊肉", 40, {"老板来串", "羊肉"}},
-        // A comma never starts a line: it hangs at the end of the previous one.
-        {"老板来串，羊肉", 40, {"老板来串，", "羊肉"}},
+        // A comma never starts a line: the character before it comes along.
+        {"老板来串，羊肉", 40, {"老板来", "串，羊肉"}},
+        {"来串！”好", 20, {"来", "串！”", "好"}},  // a run of closings hangs rather than loop
         // An opening bracket never ends a line: it moves down with what follows.
         {"今天吃《烤串》", 40, {"今天吃", "《烤串》"}},
         {"grill the wings", 50, {"grill the", "wings"}},

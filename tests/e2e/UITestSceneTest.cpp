@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "tests/e2e/RunGame.h"
+#include "tests/engine/render/ScreenshotProbe.h"
+
+namespace {
+
+using engine::OrderedJson;
+
+// Plays the widget test screen from a headless script: texts, clicks (one blocked, one on a
+// disabled button), the slider, the switch, Chinese typed into the field, a toast and a
+// screenshot in which the Chinese text and the toast are drawn.
+TEST(UITestScene, ScriptClicksThroughTheWidgetsAndCapturesTheScreen) {
+    e2e::DataFolder folder;
+    const std::string shot = folder.path + "/ui.png";
+    const auto run = e2e::RunGame(folder.path,
+                                  {
+                                      "frames 2",
+                                      "text TitleText",
+                                      "click countButton",
+                                      "click countButton",
+                                      "text countText",
+                                      "click blockedButton",
+                                      "click disabledButton",
+                                      "click noSuchButton",
+                                      "slide volumeSlider 0.8",
+                                      "text volumeText",
+                                      "click musicToggle",
+                                      "text toggleText",
+                                      "click nameField",
+                                      "type 红柳烤串",
+                                      "key Return",
+                                      "text nameEcho",
+                                      "click toastButton",
+                                      "toast",
+                                      "screenshot " + shot,
+                                      "wait 3.5",
+                                      "toast",
+                                  },
+                                  {"--scene", "UITest"});
+    ASSERT_EQ(run.lines.size(), 21u);
+    auto line = [&](int i) { return run.lines[i]; };
+    EXPECT_EQ(line(1)["text"], "夜市烤串 · 界面试验台");
+    EXPECT_EQ(line(4)["text"], "点击次数：2");
+    EXPECT_EQ(line(5)["error"], "blocked by BlockingOverlay");
+    EXPECT_EQ(line(6)["error"], "not interactable");
+    EXPECT_EQ(line(7)["error"], "not found");
+    EXPECT_EQ(line(9)["text"], "音量 80%");
+    EXPECT_EQ(line(11)["text"], "背景音乐：开");
+    EXPECT_EQ(line(15)["text"], "摊位名：红柳烤串");
+    EXPECT_EQ(line(17)["toast"], "欢迎光临夜市烤串摊！");
+    EXPECT_EQ(line(18)["file"], shot);
+    EXPECT_TRUE(line(20)["toast"].is_null());
+    EXPECT_EQ(run.exitCode, 1);  // three commands failed on purpose
+
+    ScreenshotProbe png(shot);
+    ASSERT_TRUE(png.ok());
+    ASSERT_EQ(png.width(), 1920);
+    // The toast: a yellow box 480 wide in the middle with light text on it.
+    const engine::Rect toastBox{960 - 200, 540 - 30, 400, 60};
+    const engine::Color box = png.Mean({960 - 236, 540 - 36, 16, 72});  // its left margin
+    EXPECT_GT(box.r, 0.9);
+    EXPECT_GT(box.g, 0.8);
+    EXPECT_LT(box.b, 0.2);
+    EXPECT_GT(png.BrightShare(toastBox, 0.9f), 0.03f);
+    // The title's ink: warm yellow pixels where it is, none in the empty sky above it.
+    const engine::Rect title{960 - 300, 1080 - 130, 600, 80};
+    const engine::Color titleMean = png.Mean(title);
+    EXPECT_GT(titleMean.r, png.Mean({960 - 300, 1080 - 30, 600, 30}).r + 0.05);
+}
+
+}  // namespace
