@@ -26,7 +26,7 @@ namespace {
 
 constexpr engine::Vector2 kStockRowSize{480.0f, 64.0f};
 constexpr engine::Vector2 kSeasonRowSize{234.0f, 104.0f};
-constexpr engine::Vector2 kFoodEntrySize{360.0f, 240.0f};
+constexpr engine::Vector2 kFoodEntrySize{360.0f, 228.0f};
 
 // A row or entry of a list: a fixed size for the layout and a soft card colour.
 GameObject* ListCell(const std::string& name, GameObject* parent, engine::Vector2 size) {
@@ -91,12 +91,12 @@ GameObject* BuildFoodEntry(GameObject* parent) {
     GameObject* entry = ListCell("FoodItemDataUI", parent, kFoodEntrySize);
     auto* item = entry->AddComponent<game::FoodItemDataUI>();
     item->icon = Picture("icon", entry, "");
-    AtTopLeft(item->icon->rectTransform(), 110, 8, 140, 140);
-    item->foodName = LabelAt("foodName", entry, "", 32, palette::kInk, 10, 148, 340, 44,
+    AtTopLeft(item->icon->rectTransform(), 110, 6, 140, 136);
+    item->foodName = LabelAt("foodName", entry, "", 32, palette::kInk, 10, 142, 340, 44,
                              TextAnchor::MiddleCenter, true);
-    LabelAt("scoreLabel", entry, "目标分数", 24, palette::kInkSoft, 20, 194, 150, 38,
+    LabelAt("scoreLabel", entry, "目标分数", 24, palette::kInkSoft, 20, 186, 150, 36,
             TextAnchor::MiddleRight);
-    item->score = LabelAt("score", entry, "", 30, palette::kLantern, 180, 194, 170, 38,
+    item->score = LabelAt("score", entry, "", 30, palette::kLantern, 180, 186, 170, 36,
                           TextAnchor::MiddleLeft, true);
     return entry;
 }
@@ -146,7 +146,7 @@ GameObject* BuildCookBookPanel(GameObject* parent) {
     LabelAt("cookBookHint", card, "两面分数都进入目标区间就烤熟了，超过上限就会烤焦。", 26,
             palette::kInkSoft, 40, kHeaderHeight + 8, 1160, 44, TextAnchor::MiddleLeft);
     book->contentRoot =
-        GridArea(card, 40, kHeaderHeight + 64, 1160, 500, kFoodEntrySize, {40, 20}, 3);
+        GridArea(card, 40, kHeaderHeight + 64, 1160, 472, kFoodEntrySize, {40, 16}, 3);
     book->itemPrefab = BuildFoodEntry;
     book->closeButton = BottomButton(card, "closeButton", "关闭");
     return modal;

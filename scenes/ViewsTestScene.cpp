@@ -18,6 +18,7 @@
 #include "game/Common/Catalogues.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Food/asset/FoodManager.h"
+#include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "scenes/StallViewParts.h"
 #include "scenes/StallViewTemplates.h"
 
@@ -217,7 +218,11 @@ void BuildViewsTestScene() {
                           FillSampleSeasonings(seasons);
                           info->OpenPanel();
                       },
-                      {},
+                      // Locks are not saved: every food may show in the cook book here.
+                      [] {
+                          for (const auto& goods : game::GoodsItemManager::Instance->goodsItems)
+                              goods->isUnLock = true;
+                      },
                       {},
                       {}};
     engine::Button* next = WideButton("viewsNextPage", canvas, "下一组");
