@@ -72,7 +72,8 @@ class LineBuilder {
             } else if (IsClosing(unit.chars.front())) {
                 // Closing punctuation takes the character before it to the next line; it only
                 // hangs past the edge when that would leave the line empty.
-                if (line_.size() < 2 || line_.back().space || IsClosing(line_.back().chars.back())) {
+                if (line_.size() < 2 || line_.back().space ||
+                    IsClosing(line_.back().chars.back())) {
                     Append(std::move(unit), w);
                     continue;
                 }
