@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Scene.h"
+#include "scenes/SettingsTestScene.h"
 #include "scenes/UITestScene.h"
 #include "scenes/ViewsTestScene.h"
 
@@ -10,6 +11,7 @@ void RegisterAllScenes() {
     // Bare stand-ins until their screens exist.
     for (const char* name : {"StartGame", "Home", "Market", "WorkPlace"})
         engine::SceneManager::Register(name, [] {});
+    RegisterSettingsTestScene();
     engine::SceneManager::Register("ViewsTest", BuildViewsTestScene);
     engine::SceneManager::Register("UITest", BuildUITestScene);
 }

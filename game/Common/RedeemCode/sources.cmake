@@ -3,4 +3,6 @@ list(APPEND NG_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RedeemCodeManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToastCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToastManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RedeemCodePanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UIManager.cpp
 )

@@ -1,5 +1,9 @@
 # The settings panel, the volumes, the music scheduler and the screen-mode switches.
 list(APPEND NG_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AudioManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ModeToggleItem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MusicScheduler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SenceSettingController.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingConfig.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SettingPanelUI.cpp
 )

@@ -1,0 +1,157 @@
+#include <vector>
+
+#include "engine/audio/AudioSettings.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/ui/Slider.h"
+#include "game/BBQ/Cusumer/ConsumerManager.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Setting/AudioManager.h"
+#include "game/Common/Setting/SettingPanelUI.h"
+#include "scenes/SettingPanelTemplate.h"
+#include "tests/game/Settings/ScreenFixture.h"
+
+using game::SettingPanelUI;
+
+namespace {
+
+class SettingPanelTest : public ScreenTest {
+  protected:
+    engine::GameObject* panelObject = nullptr;
+
+    SettingPanelUI& Open() {
+        scenes::OpenSettingPanel(panelObject, canvas);
+        Frames(1);
+        return *panelObject->GetComponent<SettingPanelUI>();
+    }
+    // The preference file as it is on disk.
+    engine::OrderedJson StoredPrefs() const {
+        auto text = engine::ReadWholeFile((dir / engine::PreferenceStore::kFileName).string());
+        return text ? engine::ParseJsonLimited(*text).value_or(engine::OrderedJson{})
+                    : engine::OrderedJson{};
+    }
+};
+
+TEST_F(SettingPanelTest, FirstStartShowsAndAppliesTheRecordsVolumesVersionAndSaveTime) {
+    engine::AudioSettings::Open(true);
+    Record().musicVolume = 0.125f;
+    Record().soundVolume = 0.375f;
+    Record().saveTimeStr = "2026-06-01 12:00:00";
+    SettingPanelUI& panel = Open();
+
+    EXPECT_EQ(TextOf("bgmPercentText"), "12%");
+    EXPECT_EQ(TextOf("sfxPercentText"), "38%");
+    EXPECT_FLOAT_EQ(panel.bgmSlider->value(), 0.125f);
+    EXPECT_FLOAT_EQ(panel.sfxSlider->value(), 0.375f);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.125f);
+    EXPECT_FLOAT_EQ(StoredPrefs()["BGM_VOLUME"].get<float>(), 0.125f);
+    EXPECT_FLOAT_EQ(StoredPrefs()["SFX_VOLUME"].get<float>(), 0.375f);
+    EXPECT_EQ(TextOf("versionText"), "0.0.1 Demo");
+    EXPECT_EQ(TextOf("saveTimeText"), "最后保存时间: 2026-06-01 12:00:00");
+    EXPECT_TRUE(Logged("最后保存时间: 2026-06-01 12:00:00"));
+    engine::AudioListener::SetVolume(1.0f);
+}
+
+TEST_F(SettingPanelTest, SlidersWriteTheRecordAndBothKeysAndOnlyMusicIsTheMasterVolume) {
+    engine::AudioSettings::Open(true);
+    Open();
+    ASSERT_EQ(engine::Driver::Slide("bgmSlider", 0.8), "");
+    EXPECT_EQ(TextOf("bgmPercentText"), "80%");
+    EXPECT_FLOAT_EQ(Record().musicVolume, 0.8f);
+    EXPECT_NEAR(engine::AudioListener::volume(), 0.8f, 1e-6);
+
+    ASSERT_EQ(engine::Driver::Slide("sfxSlider", 0.0), "");
+    EXPECT_EQ(TextOf("sfxPercentText"), "0%");
+    EXPECT_FLOAT_EQ(Record().soundVolume, 0.0f);
+    EXPECT_NEAR(engine::AudioListener::volume(), 0.8f, 1e-6);
+
+    // Flushed at once, without a save of the record.
+    EXPECT_NEAR(StoredPrefs()["BGM_VOLUME"].get<float>(), 0.8f, 1e-6);
+    EXPECT_EQ(StoredPrefs()["SFX_VOLUME"].get<float>(), 0.0f);
+    engine::AudioListener::SetVolume(1.0f);
+}
+
+TEST_F(SettingPanelTest, ThePanelAndItsSubPanelsAreMadeOnceAndShownAgain) {
+    SettingPanelUI& panel = Open();
+    engine::GameObject* first = panelObject;
+    Click("SettingPanelUI/card/closeButton");
+    EXPECT_FALSE(first->activeSelf());
+    Open();
+    EXPECT_EQ(panelObject, first);
+    EXPECT_TRUE(first->activeSelf());
+
+    for (int i = 0; i < 2; ++i) {
+        Click("giftButton");
+        ASSERT_TRUE(panel.redeemCodePanel);
+        EXPECT_TRUE(engine::Driver::Active("RedeemCodePanel"));
+        Click("cancelButton");
+        EXPECT_FALSE(engine::Driver::Active("RedeemCodePanel"));
+        Click("serviceButton");
+        EXPECT_TRUE(engine::Driver::Active("SupportPanel"));
+        Click("SupportPanel/card/closeButton");
+    }
+    int redeemPanels = 0, supportPanels = 0;
+    for (std::size_t i = 0; i < first->childCount(); ++i) {
+        redeemPanels += first->child(i)->name() == "RedeemCodePanel";
+        supportPanels += first->child(i)->name() == "SupportPanel";
+    }
+    EXPECT_EQ(redeemPanels, 1);
+    EXPECT_EQ(supportPanels, 1);
+    EXPECT_EQ(game::Feedback::TakeSounds(), std::vector<std::string>(8, "click_success"));
+}
+
+TEST_F(SettingPanelTest, PrivacyOpensTheConfiguredPageAndLogOutGoesToTheMainMenu) {
+    engine::SceneManager::Register("StartGame", [] {});
+    Open();
+    Click("privacyButton");
+    EXPECT_EQ(engine::Application::TakeOpenedURLs(),
+              std::vector<std::string>{game::SettingConfig::Shared().privacyUrl});
+    EXPECT_TRUE(Logged("打开隐私网站"));
+    Click("logoutButton");
+    Frames(1);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "StartGame");
+    EXPECT_EQ(game::Feedback::TakeSounds(),
+              (std::vector<std::string>{"click_success", "click_success"}));
+}
+
+// Scene | time scale after closing | customers paused after closing | sounds
+TEST_F(SettingPanelTest, ClosingAtTheStallResumesTimeAndCustomersElsewhereOnlyTheClock) {
+    auto* customers = engine::GameObject::Create("ConsumerManager");
+    customers->SetActive(false);  // the flag is all this test needs of the flow
+    game::ConsumerManager::Instance = customers->AddComponent<game::ConsumerManager>();
+    engine::GameObject::DontDestroyOnLoad(customers);
+
+    const struct {
+        const char* scene;
+        float timeScale;
+        bool customersPaused;
+        std::vector<std::string> sounds;
+    } rows[] = {
+        {"WorkPlace", 1.0f, false, {"click_success"}},
+        {"Home", 0.0f, true, {}},
+    };
+    for (const auto& row : rows) {
+        engine::SceneManager::Register(row.scene, [this] {
+            canvas = engine::CreateCanvas("Canvas", nullptr);
+            panelObject = nullptr;
+        });
+        engine::Engine::LoadFirstScene(row.scene);
+        Open();
+        // What the opening screen does at the stall; here it stands for any paused state.
+        engine::Time::SetTimeScale(0.0f);
+        game::ConsumerManager::Instance->isPause = true;
+        game::GameTimeManager::Instance->StopTime();
+        game::Feedback::TakeSounds();
+
+        panelObject->GetComponent<SettingPanelUI>()->ClosePanel();
+        EXPECT_FALSE(game::GameTimeManager::Instance->data->isTimeStopped) << row.scene;
+        EXPECT_EQ(engine::Time::timeScale(), row.timeScale) << row.scene;
+        EXPECT_EQ(game::ConsumerManager::Instance->isPause, row.customersPaused) << row.scene;
+        EXPECT_EQ(game::Feedback::TakeSounds(), row.sounds) << row.scene;
+        EXPECT_FALSE(panelObject->activeSelf()) << row.scene;
+    }
+    game::ConsumerManager::Instance = nullptr;
+}
+
+}  // namespace
