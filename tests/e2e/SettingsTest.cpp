@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/data/AtomicFile.h"
+#include "tests/e2e/RunGame.h"
+
+namespace {
+
+using engine::OrderedJson;
+
+OrderedJson ReadJsonFile(const std::string& path) {
+    const auto text = engine::ReadWholeFile(path);
+    return text ? engine::ParseJsonLimited(*text).value_or(OrderedJson{}) : OrderedJson{};
+}
+
+// Opens the settings panel of the SettingsTest screen, moves the music slider, redeems a gift
+// code, copies a support contact and logs out, checking what the player and the storage see.
+TEST(SettingsPanel, VolumeGiftCodeContactAndLogOutFromAScript) {
+    const OrderedJson website = ReadJsonFile(std::string(NG_ASSET_DIR) + "/data/contacts.json")[2];
+    ASSERT_TRUE(website.contains("url"));
+    e2e::DataFolder folder;
+    const auto run = e2e::RunGame(folder.path,
+                                  {
+                                      "frames 2",
+                                      "click settingButton",
+                                      "text bgmPercentText",
+                                      "slide bgmSlider 0.5",
+                                      "text bgmPercentText",
+                                      "click giftButton",
+                                      "click codeInput",
+                                      "type  gratefulreview ",
+                                      "click confirmButton",
+                                      "toast",
+                                      "active RedeemCodePanel",
+                                      "wait 3.5",
+                                      "click serviceButton",
+                                      "click ContactItemUI[2]/copyButton",
+                                      "clipboard",
+                                      "urls",
+                                      "toast",
+                                      "click SupportPanel/card/closeButton",
+                                      "click logoutButton",
+                                      "scene",
+                                      "save",
+                                  },
+                                  {"--scene", "SettingsTest"});
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 21u);
+    auto line = [&](int i) { return run.lines[i]; };
+    EXPECT_EQ(line(2)["text"], "100%");
+    EXPECT_EQ(line(4)["text"], "50%");
+    EXPECT_EQ(line(9)["toast"], "感谢测评");
+    EXPECT_EQ(line(10)["active"], false);
+    EXPECT_EQ(line(14)["clipboard"], website["value"]);
+    EXPECT_EQ(line(15)["urls"], OrderedJson::array({website["url"]}));
+    EXPECT_EQ(line(16)["toast"], "复制成功");
+    EXPECT_EQ(line(19)["scene"], "StartGame");
+
+    const OrderedJson saved = line(20)["record"];
+    EXPECT_EQ(saved["redeemCodes"], OrderedJson::array({"GRATEFULREVIEW"}));
+    EXPECT_EQ(saved["maxPowerPerDay"], 60);
+    const OrderedJson prefs = ReadJsonFile(folder.path + "/prefs.json");
+    EXPECT_FLOAT_EQ(prefs["BGM_VOLUME"].get<float>(), 0.5f);
+    EXPECT_FLOAT_EQ(prefs["SFX_VOLUME"].get<float>(), 1.0f);
+}
+
+}  // namespace
