@@ -24,6 +24,7 @@ constexpr int kMaxRaster = 4096;
 constexpr long long kIdleFrames = 600;
 constexpr std::size_t kMaxTexts = 2000;
 constexpr std::size_t kMaxPictures = 600;
+constexpr std::size_t kMaxOpenFonts = 48;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -110,8 +111,8 @@ Vector2 UIRenderer::NaturalSize(PictureRef picture) {
 void UIRenderer::DrawPicture(PictureRef picture, Vector2 pixelSize, const Material* material,
                              const ScreenQuad& quad, Color color) {
     if (!Visible(quad)) return;
-    const int w = std::clamp(static_cast<int>(std::ceil(pixelSize.x)), 1, kMaxRaster);
-    const int h = std::clamp(static_cast<int>(std::ceil(pixelSize.y)), 1, kMaxRaster);
+    const int w = std::min(RasterSize(pixelSize.x), kMaxRaster);
+    const int h = std::min(RasterSize(pixelSize.y), kMaxRaster);
     const std::string grade = material && !material->IsNeutral() ? material->GradeKey() : "";
     const std::string key = std::to_string(picture.instanceID) + ":" + std::to_string(w) + "x" +
                             std::to_string(h) + ":" + grade;
@@ -131,6 +132,12 @@ void UIRenderer::DrawPicture(PictureRef picture, Vector2 pixelSize, const Materi
 TTF_Font* UIRenderer::FontAt(const Font& font, int pixelSize, FontStyle style) {
     const auto key = std::make_tuple(font.path, font.faceIndex, pixelSize, static_cast<int>(style));
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    // Sizes come and go with animations; keep a bounded set of open faces.
+    if (fonts_.size() >= kMaxOpenFonts) {
+        for (auto& [unused, open] : fonts_)
+            if (open) TTF_CloseFont(open);
+        fonts_.clear();
+    }
     TTF_Font* opened = font.path.empty()
                            ? nullptr
                            : TTF_OpenFontIndex(font.path.c_str(), pixelSize, font.faceIndex);

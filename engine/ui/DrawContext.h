@@ -36,6 +36,11 @@ class DrawContext {
                           const ScreenQuad& quad, Color color) = 0;
 };
 
+// The pixel size a picture or a font is rasterised at for a wanted size: exact up to 64, then
+// rounded up in steps (8 to 256, 16 to 1024, 32 beyond), so a growing or shrinking animation
+// reuses a few rasters instead of making one per frame. The raster is stretched to the quad.
+int RasterSize(float pixels);
+
 // The quad of a local rectangle under a map to the screen.
 ScreenQuad QuadOf(const Affine2& toScreen, const Rect& local);
 

@@ -1,5 +1,8 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -11,6 +14,13 @@ ScreenQuad QuadOf(const Affine2& m, const Rect& r) {
     q.corner[2] = m.Apply({r.x + r.width, r.y + r.height});
     q.corner[3] = m.Apply({r.x, r.y + r.height});
     return q;
+}
+
+int RasterSize(float pixels) {
+    const int n = std::max(1, static_cast<int>(std::ceil(pixels - 0.01f)));
+    if (n <= 64) return n;
+    const int step = n <= 256 ? 8 : n <= 1024 ? 16 : 32;
+    return (n + step - 1) / step * step;
 }
 
 RectTransform* Graphic::rectTransform() const {

@@ -38,10 +38,13 @@ void Text::Draw(DrawContext& context, const Affine2& toScreen, float alpha) {
     const RectTransform* rt = rectTransform();
     const Color tinted = DrawColor(alpha);
     if (!rt || (text.empty() && caretIndex < 0) || tinted.a <= 0.0f) return;
-    const float sx = toScreen.ScaleX(), sy = toScreen.ScaleY();
-    if (sx <= 0 || sy <= 0) return;
-    const int pixelSize =
-        std::clamp(static_cast<int>(std::lround(fontSize * sy)), 1, kMaxPixelSize);
+    const float screenX = toScreen.ScaleX(), screenY = toScreen.ScaleY();
+    if (screenX <= 0 || screenY <= 0 || fontSize <= 0) return;
+    const float wanted = std::min(fontSize * screenY, static_cast<float>(kMaxPixelSize));
+    const int pixelSize = RasterSize(wanted);
+    // Raster pixels per local unit: the raster is stretched from its size to the wanted one.
+    const float k = wanted / static_cast<float>(pixelSize);
+    const float sx = screenX / k, sy = screenY / k;
     const Rect box = rt->rect();
     Layout(context, pixelSize, box.width * sx);
 
@@ -79,9 +82,9 @@ void Text::Draw(DrawContext& context, const Affine2& toScreen, float alpha) {
             const float x =
                 left +
                 context.MeasureText(utf8::Encode(before), UsedFont(), pixelSize, fontStyle).x / sx;
-            context.FillQuad(
-                QuadOf(toScreen, {x, lineBottom + lineHeight * 0.1f, 2.0f / sx, lineHeight * 0.8f}),
-                tinted);
+            context.FillQuad(QuadOf(toScreen, {x, lineBottom + lineHeight * 0.1f, 2.0f / screenX,
+                                               lineHeight * 0.8f}),
+                             tinted);
             caretLeft = -1;
         } else if (caretLeft >= 0) {
             caretLeft -= count;

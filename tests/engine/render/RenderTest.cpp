@@ -150,4 +150,22 @@ TEST_F(RenderTest, TextTexturesAreReusedAndUnusedOnesEvicted) {
     EXPECT_LE(ui.cachedTextCount(), 602u);
 }
 
+TEST_F(RenderTest, AGrowingAnimationReusesAFewRasters) {
+    GameObject* card = Box("card", canvas, {0, 0}, {200, 200});
+    card->GetComponent<Image>()->SetSprite("test/square");
+    auto* text = CreateUIObject("label", card)->AddComponent<Text>();
+    text->text = "开张大吉";
+    text->fontSize = 60;
+    text->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    UIRenderer& ui = platform->renderer();
+    for (int i = 0; i <= 200; ++i) {
+        const float s = 0.5f + i / 400.0f;  // from half size to full size, a bit each frame
+        card->GetComponent<RectTransform>()->localScale = {s, s};
+        ui.RenderFrame();
+    }
+    // One raster per step of 8 pixels (100..200 wide), one font size per pixel up to 60.
+    EXPECT_LE(ui.cachedPictureCount(), 14u);
+    EXPECT_LE(ui.cachedTextCount(), 31u);
+}
+
 }  // namespace
