@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/data/AtomicFile.h"
 #include "tests/e2e/RunGame.h"
@@ -14,12 +19,39 @@ OrderedJson ReadJsonFile(const std::string& path) {
     return text ? engine::ParseJsonLimited(*text).value_or(OrderedJson{}) : OrderedJson{};
 }
 
+// A stand-in browser first on PATH while it lives, for the games started meanwhile: it writes
+// each address it is given to `log` instead of opening anything.
+struct RecordingBrowser {
+    explicit RecordingBrowser(const std::string& folder) : log(folder + "/browser.txt") {
+        const std::filesystem::path bin = std::filesystem::path(folder) / "bin";
+        std::filesystem::create_directories(bin);
+        std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << log << "'\n";
+        std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        const char* path = std::getenv("PATH");
+        oldPath = path ? path : "";
+        ::setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    }
+    ~RecordingBrowser() { ::setenv("PATH", oldPath.c_str(), 1); }
+    std::string log;
+    std::string oldPath;
+};
+
+// The lines of a file another process is still writing, waiting a little for the first one.
+std::string WaitForText(const std::string& path) {
+    for (int i = 0; i < 50; ++i) {
+        if (auto text = engine::ReadWholeFile(path); text && !text->empty()) return *text;
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    return "";
+}
+
 // Opens the settings panel of the SettingsTest screen, moves the music slider, redeems a gift
 // code, copies a support contact and logs out, checking what the player and the storage see.
 TEST(SettingsPanel, VolumeGiftCodeContactAndLogOutFromAScript) {
     const OrderedJson website = ReadJsonFile(std::string(NG_ASSET_DIR) + "/data/contacts.json")[2];
     ASSERT_TRUE(website.contains("url"));
     e2e::DataFolder folder;
+    RecordingBrowser browser(folder.path);
     const auto run = e2e::RunGame(folder.path,
                                   {
                                       "frames 2",
@@ -63,6 +95,8 @@ TEST(SettingsPanel, VolumeGiftCodeContactAndLogOutFromAScript) {
     const OrderedJson prefs = ReadJsonFile(folder.path + "/prefs.json");
     EXPECT_FLOAT_EQ(prefs["BGM_VOLUME"].get<float>(), 0.5f);
     EXPECT_FLOAT_EQ(prefs["SFX_VOLUME"].get<float>(), 1.0f);
+    // The address went to the system's browser as one argument.
+    EXPECT_EQ(WaitForText(browser.log), website["url"].get<std::string>() + "\n");
 }
 
 }  // namespace
