@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/AtomicFile.h"
 #include "tests/e2e/RunGame.h"
 #include "tests/engine/render/ScreenshotProbe.h"
 
@@ -67,6 +68,19 @@ TEST(UITestScene, ScriptClicksThroughTheWidgetsAndCapturesTheScreen) {
     const engine::Rect title{960 - 300, 1080 - 130, 600, 80};
     const engine::Color titleMean = png.Mean(title);
     EXPECT_GT(titleMean.r, png.Mean({960 - 300, 1080 - 30, 600, 30}).r + 0.05);
+}
+
+// Start-up problems are told in one line on stderr and end the run before any command.
+TEST(UITestScene, AnUnusableFontOrSizeStopsTheStartCleanly) {
+    e2e::DataFolder folder;
+    const auto font = e2e::RunGame(folder.path, {"frames 1"}, {"--font", "/no/such/font.ttc"});
+    EXPECT_EQ(font.exitCode, 1);
+    EXPECT_TRUE(font.lines.empty());
+    EXPECT_NE(engine::ReadWholeFile(folder.path + "/err.txt").value_or("").find("--font"),
+              std::string::npos);
+    const auto size = e2e::RunGame(folder.path, {"frames 1"}, {"--size", "big"});
+    EXPECT_EQ(size.exitCode, 2);
+    EXPECT_TRUE(size.lines.empty());
 }
 
 }  // namespace

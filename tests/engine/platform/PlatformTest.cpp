@@ -1,8 +1,16 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/data/AtomicFile.h"
 #include "engine/platform/Platform.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -72,6 +80,32 @@ TEST_F(PlatformTest, SystemEventsBecomeInputLifecycleAndQuit) {
     Push(SDL_QUIT);
     Frames(1);
     EXPECT_TRUE(Engine::QuitRequested());
+}
+
+// The browser is started directly with the address as its one argument: a stub opener first on
+// PATH records what it got, shell characters included.
+TEST_F(PlatformTest, WebAddressesGoToTheOpenerUntouched) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("ng-open-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path record = folder / "opened.txt";
+    {
+        std::ofstream stub(folder / "xdg-open");
+        stub << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record.string() << ".tmp'\n"
+             << "mv '" << record.string() << ".tmp' '" << record.string() << "'\n";
+    }
+    fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
+
+    const std::string url = "https://example.com/guide?a=1&b=$(id);c";
+    Application::OpenURL(url);
+    for (int i = 0; i < 200 && !fs::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(ReadWholeFile(record.string()), url);
+    EXPECT_EQ(Application::TakeOpenedURLs(), std::vector<std::string>{url});
+    fs::remove_all(folder);
 }
 
 }  // namespace
