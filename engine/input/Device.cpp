@@ -17,7 +17,7 @@ class MemoryDevice : public DeviceBackend {
     std::string GetClipboardText() override { return clipboard_; }
     bool OpenURL(const std::string&) override { return true; }
     void SetFullScreen(bool) override {}
-    void StartTextInput() override {}
+    void StartTextInput(const float*) override {}
     void StopTextInput() override {}
 
   private:
@@ -114,10 +114,11 @@ void Screen::SetSize(int width, int height) {
     Get().height = std::max(1, height);
 }
 
-void TextInput::Start() {
+void TextInput::Start(const float* area) {
     if (Get().textInput) return;
     Get().textInput = true;
-    Device().StartTextInput();
+    const float none[4] = {0, 0, 0, 0};
+    Device().StartTextInput(area ? area : none);
 }
 
 void TextInput::Stop() {

@@ -18,8 +18,10 @@ class DeviceBackend {
     // Hands the address to the system's browser; false when that could not be started.
     virtual bool OpenURL(const std::string& url) = 0;
     virtual void SetFullScreen(bool fullScreen) = 0;
-    // The platform's input method: on while a text field has focus.
-    virtual void StartTextInput() = 0;
+    // The platform's input method: on while a text field has focus. `area` is the field on
+    // screen (pixels, y-up: x, y of its bottom-left corner, width, height), so the input
+    // method's candidate list opens next to it.
+    virtual void StartTextInput(const float area[4]) = 0;
     virtual void StopTextInput() = 0;
 };
 
@@ -61,7 +63,8 @@ class Screen {
 // Whether the platform's input method is listening (an input field has focus).
 class TextInput {
   public:
-    static void Start();
+    // `area`: the focused field on screen (pixels, y-up: x, y, width, height), or null.
+    static void Start(const float* area = nullptr);
     static void Stop();
     static bool active();
 };

@@ -26,7 +26,19 @@ void SdlDevice::SetFullScreen(bool fullScreen) {
     if (window_) SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void SdlDevice::StartTextInput() {
+void SdlDevice::StartTextInput(const float area[4]) {
+    if (area[2] > 0 && area[3] > 0) {
+        // SDL wants window coordinates, y down.
+        int drawableH = 0, windowH = 1;
+        SDL_Renderer* renderer = window_ ? SDL_GetRenderer(window_) : nullptr;
+        if (renderer) SDL_GetRendererOutputSize(renderer, nullptr, &drawableH);
+        if (window_) SDL_GetWindowSize(window_, nullptr, &windowH);
+        const float toWindow = drawableH > 0 ? static_cast<float>(windowH) / drawableH : 1.0f;
+        SDL_Rect rect{static_cast<int>(area[0] * toWindow),
+                      static_cast<int>((drawableH - area[1] - area[3]) * toWindow),
+                      static_cast<int>(area[2] * toWindow), static_cast<int>(area[3] * toWindow)};
+        SDL_SetTextInputRect(&rect);
+    }
     SDL_StartTextInput();
 }
 

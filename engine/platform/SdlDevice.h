@@ -15,7 +15,7 @@ class SdlDevice : public DeviceBackend {
     std::string GetClipboardText() override;
     bool OpenURL(const std::string& url) override;
     void SetFullScreen(bool fullScreen) override;
-    void StartTextInput() override;
+    void StartTextInput(const float area[4]) override;
     void StopTextInput() override;
 
   private:

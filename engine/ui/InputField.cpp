@@ -6,6 +6,7 @@
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
@@ -40,7 +41,13 @@ void InputField::ActivateInputField() {
     if (focused_ || !IsInteractable()) return;
     focused_ = true;
     caret_ = static_cast<int>(utf8::Decode(text_).size());
-    TextInput::Start();
+    if (const auto* rt = gameObject()->GetComponent<RectTransform>()) {
+        const Rect r = rt->screenRect();
+        const float area[4] = {r.x, r.y, r.width, r.height};
+        TextInput::Start(area);
+    } else {
+        TextInput::Start();
+    }
     if (EventSystem::currentSelectedGameObject() != gameObject())
         EventSystem::SetSelectedGameObject(gameObject());
     Show();
