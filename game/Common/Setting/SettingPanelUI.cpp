@@ -117,8 +117,10 @@ void SettingPanelUI::OnClickLogout() {
 }
 
 void SettingPanelUI::ClosePanel() {
-    if (GameTimeManager::Instance) GameTimeManager::Instance->ToggleTimeStop(false);
+    // Only the stall stopped the clock for the panel; the home and the market keep theirs
+    // standing, so closing there must not start the day's clock.
     if (engine::SceneManager::ActiveSceneName() == kStallScene) {
+        if (GameTimeManager::Instance) GameTimeManager::Instance->ToggleTimeStop(false);
         engine::Time::SetTimeScale(1.0f);
         if (ConsumerManager::Instance) ConsumerManager::Instance->isPause = false;
         Feedback::Sound("click_success");

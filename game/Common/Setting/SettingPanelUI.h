@@ -61,7 +61,7 @@ class SettingPanelUI : public engine::Behaviour {
     void OnClickUser();
     // Back to the main menu; nothing is saved by this step.
     void OnClickLogout();
-    // Resumes the clock (at the stall also the time scale and the customers) and hides.
+    // At the stall resumes the clock, the time scale and the customers; hides the panel.
     void ClosePanel();
 
   protected:

@@ -115,8 +115,8 @@ TEST_F(SettingPanelTest, PrivacyOpensTheConfiguredPageAndLogOutGoesToTheMainMenu
               (std::vector<std::string>{"click_success", "click_success"}));
 }
 
-// Scene | time scale after closing | customers paused after closing | sounds
-TEST_F(SettingPanelTest, ClosingAtTheStallResumesTimeAndCustomersElsewhereOnlyTheClock) {
+// Scene | clock stopped, time scale, customers paused after closing | sounds
+TEST_F(SettingPanelTest, ClosingAtTheStallResumesTheEveningAndElsewhereLeavesTheClockStill) {
     auto* customers = engine::GameObject::Create("ConsumerManager");
     customers->SetActive(false);  // the flag is all this test needs of the flow
     game::ConsumerManager::Instance = customers->AddComponent<game::ConsumerManager>();
@@ -124,12 +124,13 @@ TEST_F(SettingPanelTest, ClosingAtTheStallResumesTimeAndCustomersElsewhereOnlyTh
 
     const struct {
         const char* scene;
+        bool clockStopped;
         float timeScale;
         bool customersPaused;
         std::vector<std::string> sounds;
     } rows[] = {
-        {"WorkPlace", 1.0f, false, {"click_success"}},
-        {"Home", 0.0f, true, {}},
+        {"WorkPlace", false, 1.0f, false, {"click_success"}},
+        {"Home", true, 0.0f, true, {}},
     };
     for (const auto& row : rows) {
         engine::SceneManager::Register(row.scene, [this] {
@@ -145,7 +146,8 @@ TEST_F(SettingPanelTest, ClosingAtTheStallResumesTimeAndCustomersElsewhereOnlyTh
         game::Feedback::TakeSounds();
 
         panelObject->GetComponent<SettingPanelUI>()->ClosePanel();
-        EXPECT_FALSE(game::GameTimeManager::Instance->data->isTimeStopped) << row.scene;
+        EXPECT_EQ(game::GameTimeManager::Instance->data->isTimeStopped, row.clockStopped)
+            << row.scene;
         EXPECT_EQ(engine::Time::timeScale(), row.timeScale) << row.scene;
         EXPECT_EQ(game::ConsumerManager::Instance->isPause, row.customersPaused) << row.scene;
         EXPECT_EQ(game::Feedback::TakeSounds(), row.sounds) << row.scene;
