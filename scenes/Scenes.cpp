@@ -4,13 +4,15 @@
 #include "scenes/SettingsTestScene.h"
 #include "scenes/UITestScene.h"
 #include "scenes/ViewsTestScene.h"
+#include "scenes/WorkPlaceScene.h"
 
 namespace scenes {
 
 void RegisterAllScenes() {
     // Bare stand-ins until their screens exist.
-    for (const char* name : {"StartGame", "Home", "Market", "WorkPlace"})
+    for (const char* name : {"StartGame", "Home", "Market"})
         engine::SceneManager::Register(name, [] {});
+    engine::SceneManager::Register("WorkPlace", BuildWorkPlaceScene);
     RegisterSettingsTestScene();
     engine::SceneManager::Register("ViewsTest", BuildViewsTestScene);
     engine::SceneManager::Register("UITest", BuildUITestScene);

@@ -1,0 +1,179 @@
+#include "game/BBQ/BBQGameUI.h"
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/BBQ/Cusumer/ConsumerManager.h"
+#include "game/BBQ/Order/OrderManager.h"
+#include "game/BBQ/Season/SeasonManager.h"
+#include "game/BBQ/Strategy/TutorialPager.h"
+#include "game/Common/Catalogue.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/PlayerTopUI.h"
+#include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RedeemCode/RedeemCodeManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kAutoSeasonPause = 0.8f;
+constexpr int kOpeningHour = 18;
+
+void Bind(engine::Button* button, std::function<void()> action) {
+    if (button) button->onClick.AddListener(std::move(action));
+}
+
+void SetLoop(engine::AudioSource* source) {
+    if (source) source->SetLoop(true);
+}
+
+}  // namespace
+
+std::string BBQGameUI::ReviewGiftCode() {
+    std::vector<RedeemCodeData> codes;
+    std::string error;
+    if (!ReadCatalogue(RedeemCodeManager::kCodeFile, codes, error, {"code", {"message"}})) {
+        engine::Debug::LogError("兑换码读取失败, 自动调料按钮不会出现: {}", error);
+        return {};
+    }
+    for (const RedeemCodeData& code : codes)
+        if (code.rewardType == RewardType::MaxEnergy)
+            return RedeemCodeManager::Normalize(code.code);
+    return {};
+}
+
+void BBQGameUI::Start() {
+    SetLoop(BGM);
+    SetLoop(SpicalBGM);
+
+    const UserDataManager* store = UserDataManager::Instance;
+    if (tutorialPagerGameO) {
+        tutorialPagerGameO->SetActive(store && store->GetUserData().businessDay == 0);
+        tutorialPager = tutorialPagerGameO->GetComponent<TutorialPager>();
+    }
+
+    if (playerTopUIPrefab) {
+        engine::GameObject* bar = playerTopUIPrefab(gameObject());
+        _playerTopUI = bar ? bar->GetComponent<PlayerTopUI>() : nullptr;
+        if (_playerTopUI) {
+            _playerTopUI->setData(false);
+            _playerTopUI->Refresh();
+        }
+    }
+
+    Bind(settingButton, [this] { ToggleSetting(); });
+    Bind(cookButton, [this] { OpenCookBookPanel(); });
+    Bind(goHomeButton, [this] { GoHome(); });
+    Bind(baseRule, [this] { ToggleBaseRule(); });
+
+    GameTimeManager* clock = GameTimeManager::Instance;
+    const bool holiday = clock && clock->isHoliday();
+    engine::AudioSource* playing = holiday ? SpicalBGM : BGM;
+    engine::AudioSource* paused = holiday ? BGM : SpicalBGM;
+    if (paused) paused->Pause();
+    if (playing) playing->Play();
+
+    if (clock) {
+        clock->SetTime(kOpeningHour, 0, 0);
+        clock->ResumeTime();
+    }
+    if (cookGamePanel) cookGamePanel->SetActive(false);
+    WireAutoSeasonButton();
+}
+
+// Owners of the automatic seasoner season on the plate; the button is for reviewers.
+void BBQGameUI::WireAutoSeasonButton() {
+    if (!autoSeason) return;
+    engine::GameObject* button = autoSeason->gameObject();
+    if (HasPhoneProduct(PhoneProductId::AutoAddSeason)) {
+        button->SetActive(false);
+        return;
+    }
+    const UserDataManager* store = UserDataManager::Instance;
+    const std::string code = ReviewGiftCode();
+    button->SetActive(store && !code.empty() && store->HasUsedCode(code));
+    Bind(autoSeason, [this] { AutoSeason(); });
+}
+
+void BBQGameUI::Update() {
+    const GameTimeManager* clock = GameTimeManager::Instance;
+    if (!UserDataManager::Instance || !clock) return;
+    const int hour = clock->GetHour();
+    if (hour >= kClosingHour && hour <= kLastClosedHour) GoHome();
+}
+
+void BBQGameUI::RefreshTopBar() {
+    if (_playerTopUI) _playerTopUI->Refresh();
+}
+
+void BBQGameUI::AutoSeason() {
+    if (IsRunning(autoSeason_)) StopCoroutine(autoSeason_);
+    if (SeasonManager::Instance)
+        autoSeason_ =
+            StartCoroutine(SeasonManager::Instance->AutoSeasonCoroutine(kAutoSeasonPause));
+}
+
+void BBQGameUI::ToggleBaseRule() {
+    Feedback::Sound("click_success");
+    if (UserDataManager::Instance)
+        UserDataManager::Instance->AddOperationLog(OperationType::OpenGameDesc);
+    if (tutorialPagerGameO && tutorialPagerGameO->activeSelf())
+        CloseBaseRule();
+    else
+        OpenBaseRule();
+}
+
+void BBQGameUI::OpenBaseRule() {
+    if (tutorialPager)
+        tutorialPager->Open();
+    else if (tutorialPagerGameO)
+        tutorialPagerGameO->SetActive(true);
+}
+
+void BBQGameUI::CloseBaseRule() {
+    if (tutorialPager)
+        tutorialPager->Close();
+    else if (tutorialPagerGameO)
+        tutorialPagerGameO->SetActive(false);
+}
+
+void BBQGameUI::OpenCookBookPanel() {
+    if (cookGamePanel) cookGamePanel->SetActive(true);
+}
+
+void BBQGameUI::ToggleSetting() {
+    Feedback::Sound("click_success");
+    OpenSettingPanel();
+}
+
+void BBQGameUI::OpenSettingPanel() {
+    if (ConsumerManager::Instance) ConsumerManager::Instance->isPause = true;
+    engine::Time::SetTimeScale(0.0f);
+    if (GameTimeManager::Instance) GameTimeManager::Instance->StopTime();
+    if (!settingInstance && settingPanelPrefab) settingInstance = settingPanelPrefab(gameObject());
+    if (settingInstance) settingInstance->SetActive(true);
+}
+
+void BBQGameUI::CloseSettingPanel() {
+    if (settingInstance) settingInstance->SetActive(false);
+}
+
+void BBQGameUI::GoHome() {
+    // The clock stays past 02:00 until the scene changes at the end of the frame.
+    if (leaving_) return;
+    leaving_ = true;
+    Feedback::Sound("click_success");
+    if (OrderManager::Instance) OrderManager::Instance->Clear();
+    // The passage to the home plays in "TransitionScene" once that scene and its
+    // SceneTransitionManager exist: SetFromScene("WorkPlace", "Home"), then load it. Until then
+    // the stall goes straight home.
+    engine::SceneManager::LoadScene("Home");
+}
+
+}  // namespace game

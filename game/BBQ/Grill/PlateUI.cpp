@@ -1,0 +1,69 @@
+#include "game/BBQ/Grill/PlateUI.h"
+
+#include "engine/core/Debug.h"
+#include "engine/ui/Button.h"
+#include "game/BBQ/Cusumer/ConsumerManager.h"
+#include "game/BBQ/Grill/GrillAreaUI.h"
+#include "game/BBQ/Grill/GrillManager.h"
+#include "game/BBQ/Order/OrderDetailPanel.h"
+#include "game/BBQ/Order/OrderManager.h"
+#include "game/BBQ/Season/SeasonManager.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/Player/UserDataManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kAutoSeasonPause = 0.5f;
+}  // namespace
+
+void PlateUI::Awake() {
+    if (auto* button = gameObject()->GetComponent<engine::Button>())
+        button->onClick.AddListener([this] { OnClickPlate(); });
+}
+
+void PlateUI::OnClickPlate() {
+    GrillManager* grill = GrillManager::Instance;
+    UserDataManager* store = UserDataManager::Instance;
+    if (!grill || !store) return;
+    store->AddOperationLog(OperationType::ClickPlate);
+    if (!grill->grillFoods.empty()) return;
+    OrderDataPtr order =
+        OrderManager::Instance ? OrderManager::Instance->getCurrentMakeOrderData() : nullptr;
+    if (!order) return;
+    if (!order->foodItem) {
+        engine::Debug::LogWarning("订单没有食物, 无法上烤架: 订单 {}", order->orderId);
+        return;
+    }
+    const FoodType food = order->foodItem->foodType;
+    if (store->GetFoodCount(food) < order->foodCount) {
+        SendCustomerAway(order);
+        return;
+    }
+    Feedback::Sound("click_success");
+    store->SubFoodItemCount(order->foodCount, food);
+    grill->setCurrentMakeOrder(order);
+    grill->LoadCurrentOrderToGrill();
+    if (grillAreaUI) grillAreaUI->RefreshUI();
+    if (store->HasPhoneProduct(PhoneProductId::AutoAddSeason)) AutoSeason();
+}
+
+// Too little stock for the order: the customer leaves unserved and nothing is paid.
+void PlateUI::SendCustomerAway(const OrderDataPtr& order) {
+    Feedback::Toast("库存不足", 0);
+    Feedback::Sound("no_stock");
+    OrderManager::Instance->CompleteOrder(order);
+    GrillManager::Instance->Clear();
+    OrderManager::Instance->ClearCurrentOrder();
+    if (orderDetailPanel) orderDetailPanel->Refresh();
+    if (ConsumerManager::Instance)
+        ConsumerManager::Instance->RemoveConsumer(order->customerRuntime.lock());
+}
+
+void PlateUI::AutoSeason() {
+    if (!SeasonManager::Instance) return;
+    if (IsRunning(autoSeason_)) StopCoroutine(autoSeason_);
+    autoSeason_ = StartCoroutine(SeasonManager::Instance->AutoSeasonCoroutine(kAutoSeasonPause));
+}
+
+}  // namespace game

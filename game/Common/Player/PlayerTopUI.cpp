@@ -1,0 +1,82 @@
+#include "game/Common/Player/PlayerTopUI.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/UserDataManager.h"
+
+namespace game {
+
+namespace {
+
+void ShowIfSet(engine::Behaviour* part, bool shown) {
+    if (part) part->gameObject()->SetActive(shown);
+}
+
+void SetText(engine::Text* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+}  // namespace
+
+void PlayerTopUI::Start() {
+    ShowIfSet(satisfaction, !stopTime);
+    ShowIfSet(BG, !stopTime);
+    ShowIfSet(Icon, !stopTime);
+    Refresh();
+    if (button) button->onClick.AddListener([this] { AddPower(); });
+}
+
+void PlayerTopUI::Refresh() {
+    RefreshYearMothDay();
+    RefreshMoney();
+    RefreshStamina();
+}
+
+void PlayerTopUI::RefreshYearMothDay() {
+    const GameTimeManager* clock = GameTimeManager::Instance;
+    if (!clock) return;
+    weekdata = clock->GetTodayWeekDayCN();
+    if (stopTime) {
+        yearMothDay = clock->GetTodayFullDate();
+        SetText(yearMothDayWeekCnData, yearMothDay + " " + weekdata);
+        return;
+    }
+    if (UserDataManager::Instance)
+        SetText(satisfaction,
+                fmt::format("好评率: {}%", UserDataManager::Instance->GetGoodReviewRate()));
+    SetText(yearMothDayWeekCnData,
+            fmt::format("{}/{} {} {:02}:{:02}", clock->GetMonth(), clock->GetDay(), weekdata,
+                        clock->GetHour(), clock->GetMinute()));
+}
+
+void PlayerTopUI::RefreshMoney() {
+    if (!UserDataManager::Instance) return;
+    money = UserDataManager::Instance->GetUserData().money;
+    SetText(moneyText, fmt::format("¥ {}", money));
+}
+
+void PlayerTopUI::RefreshStamina() {
+    if (!UserDataManager::Instance) return;
+    const UserData& user = UserDataManager::Instance->GetUserData();
+    stamina = user.currentPower;
+    maxStamina = user.maxPowerPerDay;
+    // A maximum of 0 (a damaged record) shows an empty bar rather than dividing by it.
+    if (staminaFill)
+        staminaFill->fillAmount =
+            maxStamina > 0 ? std::clamp(static_cast<float>(stamina) / maxStamina, 0.0f, 1.0f)
+                           : 0.0f;
+    SetText(staminaText, fmt::format("{}/{}", stamina, maxStamina));
+}
+
+void PlayerTopUI::AddPower() {
+    Feedback::Toast("没有广告哟", 0);
+}
+
+}  // namespace game

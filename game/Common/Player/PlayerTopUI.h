@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// The top bar of the home and of the stall: money, the stamina bar with its numbers and the
+// date line; at the stall also the good-review rate and the time of day. It refreshes itself
+// every frame; screens that change money or stamina may also call Refresh at once.
+class PlayerTopUI : public engine::Behaviour {
+  public:
+    engine::Text* moneyText = nullptr;
+    engine::Image* staminaFill = nullptr;  // a fill amount of 0..1
+    engine::Text* staminaText = nullptr;
+    engine::Text* yearMothDayWeekCnData = nullptr;  // the date line
+    engine::Text* satisfaction = nullptr;           // stall only
+    engine::Image* BG = nullptr;                    // shown with the rate
+    engine::Image* Icon = nullptr;
+    engine::Button* button = nullptr;  // asks for more stamina
+    // True: the home form of the bar; false: the stall form.
+    bool stopTime = true;
+
+    // Values of the last refresh.
+    int money = 0;
+    int stamina = 0;
+    int maxStamina = 0;
+    std::string yearMothDay;
+    std::string weekdata;
+
+    void setData(bool stopTimeI) { stopTime = stopTimeI; }
+    // Date, money and stamina, in that order.
+    void Refresh();
+    void RefreshYearMothDay();
+    void RefreshMoney();
+    void RefreshStamina();
+    // There is no way to buy stamina: a toast says so.
+    void AddPower();
+
+  protected:
+    // Shows the rate only in the stall form and wires the stamina button.
+    void Start() override;
+    void Update() override { Refresh(); }
+};
+
+}  // namespace game
