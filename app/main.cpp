@@ -21,6 +21,7 @@
 #include "engine/testing/ScriptRunner.h"
 #include "game/Common/Automation.h"
 #include "game/Common/Bootstrap.h"
+#include "game/Common/Catalogues.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -154,6 +155,9 @@ int main(int argc, char** argv) {
     }
     platform->Install();
 
+    // The goods and food catalogues, read and checked once before any service copies them; a
+    // broken file is reported and the game goes on without them.
+    if (std::string why; !game::LoadCatalogues(why)) engine::Debug::LogError("{}", why);
     scenes::RegisterAllScenes();
     engine::SceneManager::SetBootstrap(game::EnsureServices);
     if (!engine::SceneManager::HasScene(o.scene)) {
