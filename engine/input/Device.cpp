@@ -80,7 +80,11 @@ void Application::OpenURL(const std::string& url) {
         Debug::LogWarning("not opening \"{}\": not a web address", url);
         return;
     }
-    Get().opened.push_back(url);
+    // Bounded, so a long run that nobody reads back does not grow.
+    constexpr std::size_t kMaxRemembered = 100;
+    auto& opened = Get().opened;
+    if (opened.size() >= kMaxRemembered) opened.erase(opened.begin());
+    opened.push_back(url);
     if (!Device().OpenURL(url)) Debug::LogWarning("could not open {}", url);
 }
 

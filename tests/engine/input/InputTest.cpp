@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
 
@@ -30,6 +31,7 @@ TEST(Input, KeysLastOneFrameAndNamesResolve) {
 }
 
 TEST(Application, OpensOnlyAddressesWithASafeScheme) {
+    Debug::SetConsoleEnabled(false);
     Application::TakeOpenedURLs();
     // Columns: address, passed on to the browser.
     const struct {

@@ -7,6 +7,7 @@
 #include "engine/data/AssetRegistry.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FontLocator.h"
+#include "engine/ui/LineDrawer.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/ScreenshotProbe.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -166,6 +167,18 @@ TEST_F(RenderTest, AGrowingAnimationReusesAFewRasters) {
     // One raster per step of 8 pixels (100..200 wide), one font size per pixel up to 60.
     EXPECT_LE(ui.cachedPictureCount(), 14u);
     EXPECT_LE(ui.cachedTextCount(), 31u);
+}
+
+TEST_F(RenderTest, LineDrawerStrokesItsPoints) {
+    GameObject* o = CreateUIObject("stroke", canvas);
+    auto* line = o->AddComponent<LineDrawer>();
+    line->points = {{-300, 0}, {300, 0}, {300, 200}};
+    line->thickness = 10;
+    ScreenshotProbe shot(Shot());
+    ASSERT_TRUE(shot.ok());
+    EXPECT_GT(shot.Mean({960 - 200, 540 - 3, 400, 6}).r, 0.9);    // along the first segment
+    EXPECT_GT(shot.Mean({960 + 300 - 3, 560, 6, 150}).r, 0.9);    // up the second
+    EXPECT_LT(shot.Mean({960 - 200, 540 + 20, 400, 20}).r, 0.2);  // nothing beside it
 }
 
 }  // namespace
