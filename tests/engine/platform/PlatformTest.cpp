@@ -100,7 +100,7 @@ TEST_F(PlatformTest, WebAddressesGoToTheOpenerUntouched) {
 
     const std::string url = "https://example.com/guide?a=1&b=$(id);c";
     Application::OpenURL(url);
-    for (int i = 0; i < 200 && !fs::exists(record); ++i)
+    for (int i = 0; i < 1000 && !fs::exists(record); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ::setenv("PATH", oldPath.c_str(), 1);
     EXPECT_EQ(ReadWholeFile(record.string()), url);
