@@ -10,8 +10,8 @@ class AudioSettings {
   public:
     static constexpr int outputSampleRate = kOutputSampleRate;
 
-    // Open once at start-up (it also happens by itself on first use, with a device). Headless
-    // opens no device; a device that cannot open is logged and the game runs silently.
+    // Open once at start-up; without it the first use starts the silent mix. Headless opens
+    // no device; a device that cannot open is logged and the game runs silently.
     // Close at exit, after the last source is gone; sound then goes on silently.
     static void Open(bool headless);
     static void Close();

@@ -28,7 +28,8 @@ AudioSystem& AudioSystem::Get() {
 }
 
 std::unique_lock<std::mutex> AudioSystem::Acquire() {
-    if (!opened_) Open(false);
+    // Only the application opens a device; anything else (tests, tools) mixes silently.
+    if (!opened_) Open(true);
     std::unique_lock lock(mutex_);
     if (!device_) CatchUpWithFrameTime();
     return lock;

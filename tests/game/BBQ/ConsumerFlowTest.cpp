@@ -225,8 +225,9 @@ TEST_F(ConsumerFlowTest, ViewsShowDistinctPicturesInArrivalOrder) {
     Flow().OpenStall(area, [](engine::GameObject* parent, const game::CustomerRuntimePtr&) {
         return engine::GameObject::Create("ConsumerUI", parent);
     });
-    while (Present() < 3)
+    for (int attempt = 0; attempt < 1000 && Present() < 3; ++attempt)
         Flow().SpawnOneConsumer();
+    ASSERT_EQ(Present(), 3u);
     std::set<int> pictures;
     for (std::size_t i = 0; i < 3; ++i) {
         const auto& customer = Flow().GetCurrentConsumers()[i];

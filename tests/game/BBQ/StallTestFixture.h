@@ -38,8 +38,8 @@ class StallTest : public GameTest {
 
     void SetUp() override {
         GameTest::SetUp();
-        game::EnsureServices();
         {
+            // The test's own catalogues first: the bootstrap then leaves them in place.
             engine::BuildScope scope;
             auto* goods = Create<game::GoodsItemManager>("GoodsItemManager");
             auto* foods = Create<game::FoodManager>("FoodManager");
@@ -48,10 +48,7 @@ class StallTest : public GameTest {
                 foods->foodItems.push_back(Food(spec));
             }
         }
-        Create<game::OrderManager>("OrderManager");
-        Create<game::GrillManager>("GrillManager");
-        Create<game::ReviewManager>("ReviewManager");
-        Create<game::ConsumerManager>("ConsumerManager");
+        game::EnsureServices();
         Frames(1);
         Clock().SetDateTime(2026, 5, 22, 18, 0, 0);
         for (const FoodSpec& spec : kFoods)
