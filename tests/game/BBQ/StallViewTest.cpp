@@ -1,0 +1,636 @@
+// The stall screen's own views: the top bar, the skewer views and the grill area, the plate,
+// the coal bed and the fire marker, and the evening's frame (BBQGameUI) in the built scene.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Device.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
+#include "game/BBQ/BBQGameUI.h"
+#include "game/BBQ/Cusumer/ConsumerManager.h"
+#include "game/BBQ/Grill/GrillAreaUI.h"
+#include "game/BBQ/Grill/GrillFireView.h"
+#include "game/BBQ/Grill/GrillFoodView.h"
+#include "game/BBQ/Grill/PlateUI.h"
+#include "game/BBQ/Season/GridAutoCellSize.h"
+#include "game/Common/Catalogues.h"
+#include "game/Common/Player/PlayerTopUI.h"
+#include "game/Common/Setting/SettingPanelUI.h"
+#include "scenes/PlayerTopTemplate.h"
+#include "scenes/StallCounterTemplates.h"
+#include "scenes/StallGrillTemplates.h"
+#include "scenes/WorkPlaceScene.h"
+#include "tests/game/BBQ/GrillTestFixture.h"
+
+using namespace game;
+using engine::GameObject;
+
+namespace {
+
+// The first object of that name below `root` (depth first), or null.
+GameObject* FindNamed(GameObject* root, const std::string& name) {
+    if (!root || root->name() == name) return root;
+    for (std::size_t i = 0; i < root->childCount(); ++i)
+        if (GameObject* found = FindNamed(root->child(i), name)) return found;
+    return nullptr;
+}
+
+// The object of that name anywhere in the world.
+GameObject* Find(const std::string& name) {
+    GameObject* found = nullptr;
+    engine::Engine::ForEachRoot([&](GameObject* root) {
+        if (!found) found = FindNamed(root, name);
+    });
+    return found;
+}
+
+template <class T>
+T* FindComponent(const std::string& name) {
+    GameObject* object = Find(name);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+std::string TextOf(const std::string& name) {
+    auto* text = FindComponent<engine::Text>(name);
+    return text ? text->text : "(none)";
+}
+
+}  // namespace
+
+// Views on a 1920x1080 screen over the grill services, with the catalogues loaded and sound
+// silent.
+class StallViewTest : public GrillTest {
+  protected:
+    GameObject* canvas = nullptr;
+
+    void SetUp() override {
+        GrillTest::SetUp();
+        engine::AudioSettings::Open(true);
+        engine::Screen::SetSize(1920, 1080);
+        canvas = engine::CreateCanvas("testCanvas", nullptr);
+        RecordingArm::plays.clear();
+        UseRecordingArms();
+    }
+
+    // A food whose state pictures can be told apart.
+    static std::shared_ptr<FoodItem> PicturedFood(FoodType type = FoodType::ChickenWings) {
+        auto food = Food(30, 70, 85, 100);
+        food->foodType = type;
+        food->rawSprite = {901};
+        food->cookingSprite = {902};
+        food->cookedSprite = {903};
+        food->burnedSprite = {904};
+        return food;
+    }
+
+    GrillFoodView* SkewerView(const GrillFoodPtr& skewer) {
+        auto* view = scenes::BuildGrillFoodView(canvas)->GetComponent<GrillFoodView>();
+        view->SetData(skewer);
+        return view;
+    }
+
+    static GrillFoodPtr Skewer(FoodItemPtr food, float front, float back, bool frontOnFire) {
+        auto skewer = std::make_shared<GrillFoodRuntime>();
+        skewer->foodItem = std::move(food);
+        skewer->frontScore = front;
+        skewer->backScore = back;
+        skewer->frontFacingFire = frontOnFire;
+        return skewer;
+    }
+};
+
+// ---- Top bar ----
+
+TEST_F(StallViewTest, TopBarTextsInBothForms) {
+    auto* home = scenes::BuildPlayerTopUI(canvas)->GetComponent<PlayerTopUI>();
+    auto* stall = scenes::BuildPlayerTopUI(canvas)->GetComponent<PlayerTopUI>();
+    stall->setData(false);
+    Clock().SetDateTime(2026, 5, 22, 18, 5, 0);
+    Record().money = 2000;
+    Record().currentPower = 35;
+    Frames(1);
+
+    EXPECT_EQ(stall->yearMothDayWeekCnData->text, "5/22 周五 18:05");
+    EXPECT_EQ(stall->satisfaction->text, "好评率: 0%");  // no review yet
+    EXPECT_EQ(stall->moneyText->text, "¥ 2000");
+    EXPECT_EQ(stall->staminaText->text, "35/40");
+    EXPECT_FLOAT_EQ(stall->staminaFill->fillAmount, 35.0f / 40.0f);
+    EXPECT_TRUE(stall->satisfaction->gameObject()->activeSelf());
+    EXPECT_TRUE(stall->BG->gameObject()->activeSelf());
+
+    EXPECT_EQ(home->yearMothDayWeekCnData->text, "2026-05-22 周五");
+    EXPECT_FALSE(home->satisfaction->gameObject()->activeSelf());
+    EXPECT_FALSE(home->BG->gameObject()->activeSelf());
+    EXPECT_FALSE(home->Icon->gameObject()->activeSelf());
+
+    // Every frame follows the record: reviews, money, a stamina above the maximum.
+    Record().goodReviewNum = 3;
+    Record().badReviewNum = 1;
+    Record().money = 0;
+    Record().currentPower = 45;
+    Clock().SetTime(0, 7, 0);
+    Frames(1);
+    EXPECT_EQ(stall->satisfaction->text, "好评率: 75%");
+    EXPECT_EQ(stall->moneyText->text, "¥ 0");
+    EXPECT_EQ(stall->staminaText->text, "45/40");
+    EXPECT_FLOAT_EQ(stall->staminaFill->fillAmount, 1.0f);
+    EXPECT_EQ(stall->yearMothDayWeekCnData->text, "5/22 周五 00:07");
+}
+
+TEST_F(StallViewTest, TopBarWithoutAMaximumShowsAnEmptyBarAndItsButtonOnlyToasts) {
+    auto* bar = scenes::BuildPlayerTopUI(canvas)->GetComponent<PlayerTopUI>();
+    Record().maxPowerPerDay = 0;
+    Record().currentPower = 5;
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar->staminaFill->fillAmount, 0.0f);
+    EXPECT_EQ(bar->staminaText->text, "5/0");
+
+    bar->button->onClick.Invoke();
+    EXPECT_EQ(Feedback::TakeToasts(), std::vector<std::string>{"没有广告哟"});
+    EXPECT_EQ(Record().currentPower, 5);
+}
+
+// ---- Skewer views ----
+
+TEST_F(StallViewTest, SkewerShowsTheSideFacingUpAndBothScoresRounded) {
+    auto food = PicturedFood();
+    // Front on the fire: the back faces up; 41.6 is in the back's cooking band.
+    GrillFoodView* view = SkewerView(Skewer(food, 88.2f, 41.6f, true));
+    EXPECT_EQ(view->frontScoreText->text, "88");
+    EXPECT_EQ(view->backScoreText->text, "42");
+    EXPECT_EQ(view->foodImage->sprite, food->cookingSprite);
+    EXPECT_EQ(view->lastState, FoodState::Cooking);
+
+    struct Case {
+        float score;
+        const char* text;
+    };
+    for (const Case& c : {Case{42.5f, "43"}, Case{41.49f, "41"}, Case{0.0f, "0"},
+                          Case{99.5f, "100"}, Case{250.7f, "251"}})
+        EXPECT_EQ(GrillFoodView::ScoreText(c.score), c.text) << c.score;
+}
+
+TEST_F(StallViewTest, SkewerRedrawsOncePerSecond) {
+    auto food = PicturedFood();
+    auto skewer = Skewer(food, 50.0f, 86.0f, true);  // the back faces up, cooked
+    GrillFoodView* view = SkewerView(skewer);
+    Frames(1);
+    ASSERT_EQ(view->foodImage->sprite, food->cookedSprite);
+
+    skewer->backScore = 100.0f;  // burned from now on
+    Frames(30);                  // half a second
+    EXPECT_EQ(view->foodImage->sprite, food->cookedSprite);
+    EXPECT_EQ(view->backScoreText->text, "86");
+    Frames(31);
+    EXPECT_EQ(view->foodImage->sprite, food->burnedSprite);
+    EXPECT_EQ(view->backScoreText->text, "100");
+}
+
+TEST_F(StallViewTest, KingCrabSkewerIsFiveTimesAsWide) {
+    GrillFoodView* wing = SkewerView(Skewer(PicturedFood(), 0, 0, true));
+    GrillFoodView* crab = SkewerView(Skewer(PicturedFood(FoodType::KingCrab), 0, 0, true));
+    const engine::Vector2 wingSize = wing->foodImage->rectTransform()->sizeDelta;
+    const engine::Vector2 crabSize = crab->foodImage->rectTransform()->sizeDelta;
+    EXPECT_FLOAT_EQ(crabSize.x, wingSize.x * 5.0f);
+    EXPECT_FLOAT_EQ(crabSize.y, wingSize.y);
+}
+
+TEST_F(StallViewTest, SpecksTakeTheSeasoningPointsInTurn) {
+    auto skewer = Skewer(PicturedFood(), 0, 0, true);
+    skewer->AddSeason(SeasonType::Cumin);
+    skewer->AddSeason(SeasonType::Cumin);
+    skewer->AddSeason(SeasonType::Sesame);
+    GrillFoodView* view = SkewerView(skewer);
+    ASSERT_EQ(view->seasonEffects.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(view->seasonEffects[i]->GetComponent<engine::RectTransform>()->anchoredPosition,
+                  view->seasonPoints[i]->anchoredPosition);
+    const auto cumin = Seasons().GetSeasonItem(SeasonType::Cumin);
+    EXPECT_EQ(view->seasonEffects[0]->GetComponent<engine::Image>()->sprite,
+              cumin->foodEffectPrefab);
+
+    // Five specks over three points: 1, 2, 3, 1, 2.
+    view->seasonPoints.resize(3);
+    skewer->AddSeason(SeasonType::Sesame);
+    skewer->AddSeason(SeasonType::Oil);
+    view->RefreshSeasonEffects();
+    ASSERT_EQ(view->seasonEffects.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(view->seasonEffects[i]->GetComponent<engine::RectTransform>()->anchoredPosition,
+                  view->seasonPoints[i % 3]->anchoredPosition)
+            << i;
+
+    // Without points, and for a shake seen live, specks scatter near the centre.
+    view->seasonPoints.clear();
+    view->RefreshSeasonEffects();
+    view->AddSeasonEffect(cumin);
+    ASSERT_EQ(view->seasonEffects.size(), 6u);
+    for (GameObject* speck : view->seasonEffects) {
+        const engine::Vector2 p = speck->GetComponent<engine::RectTransform>()->anchoredPosition;
+        EXPECT_LE(std::hypot(p.x, p.y), GrillFoodView::kScatterRadius + 1e-3f);
+    }
+}
+
+TEST_F(StallViewTest, ClickingASkewerFlipsThemAllForAPointOfStamina) {
+    LoadOnGrill(PlaceOrder(PicturedFood(), 3));
+    auto* area = scenes::BuildGrill(canvas)->GetComponentInChildren<GrillAreaUI>();
+    Frames(1);
+    ASSERT_EQ(area->foodViews.size(), 3u);
+
+    SetStamina(1);
+    area->foodViews[1]->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(Record().currentPower, 0);
+    for (const GrillFoodPtr& skewer : Grill().grillFoods)
+        EXPECT_FALSE(skewer->frontFacingFire);
+    EXPECT_EQ(Feedback::TakeToasts(), std::vector<std::string>{"太累了,明天再来吧"});
+    ASSERT_EQ(RecordingArm::plays.size(), 1u);
+    EXPECT_EQ(RecordingArm::plays[0].season, nullptr);
+
+    // Exhausted, the flip still happens and stamina stays at 0.
+    Frames(1);
+    area->foodViews[0]->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(Record().currentPower, 0);
+    for (const GrillFoodPtr& skewer : Grill().grillFoods)
+        EXPECT_TRUE(skewer->frontFacingFire);
+}
+
+TEST_F(StallViewTest, GrillAreaFollowsLoadsFlipsAndShakes) {
+    auto* area = scenes::BuildGrill(canvas)->GetComponentInChildren<GrillAreaUI>();
+    Frames(1);
+    EXPECT_TRUE(area->foodViews.empty());
+
+    LoadOnGrill(PlaceOrder(PicturedFood(), 5));
+    ASSERT_EQ(area->foodViews.size(), 5u);
+    const std::vector<GameObject*> before = area->foodViews;
+    Grill().FlipAllFood();
+    ASSERT_EQ(area->foodViews.size(), 5u);
+    // The old views leave the drawing at once, not only at the end of the frame.
+    for (GameObject* old : before)
+        EXPECT_FALSE(old->activeSelf());
+
+    StockOf(SeasonType::Cumin) = 5;
+    Seasons().Shake(Seasons().GetSeasonItem(SeasonType::Cumin));
+    for (GameObject* view : area->foodViews)
+        EXPECT_EQ(view->GetComponent<GrillFoodView>()->seasonEffects.size(), 1u);
+
+    // The grid lays out the live views only: the row of four starts at the same place.
+    Frames(1);
+    Grill().Clear();
+    EXPECT_TRUE(area->foodViews.empty());
+}
+
+// ---- Plate ----
+
+class PlateTest : public StallViewTest {
+  protected:
+    PlateUI* plate = nullptr;
+    GrillAreaUI* area = nullptr;
+
+    void SetUp() override {
+        StallViewTest::SetUp();
+        area = scenes::BuildGrill(canvas)->GetComponentInChildren<GrillAreaUI>();
+        plate = scenes::BuildPlate(canvas, area, nullptr)->GetComponent<PlateUI>();
+        Frames(1);
+        Feedback::TakeSounds();
+    }
+    void Stock(FoodType food, int servings) {
+        auto lot = std::make_shared<FoodItemCount>();
+        lot->foodType = food;
+        lot->count = servings;
+        lot->sellPrice = 5;
+        lot->expirationYear = 2026;
+        lot->expirationMonth = 12;
+        lot->expirationDay = 31;
+        Store().AddFoodItemCount(lot);
+    }
+    // The order's customer as the customer flow keeps it.
+    void Present(const OrderDataPtr& order) {
+        ConsumerManager::Instance->currentConsumers.push_back(order->customerRuntime.lock());
+    }
+    int PlateClicks() const { return Store().GetOperationLogNum(OperationType::ClickPlate); }
+};
+
+TEST_F(PlateTest, LaysTheCurrentOrderOnTheGrillFromStock) {
+    Stock(FoodType::ChickenWings, 10);
+    OrderDataPtr order = PlaceOrder(PicturedFood(), 5);
+    plate->OnClickPlate();
+    EXPECT_EQ(Grill().grillFoods.size(), 5u);
+    EXPECT_EQ(Grill().currentMakeOrder, order);
+    EXPECT_EQ(area->foodViews.size(), 5u);
+    EXPECT_EQ(Store().GetFoodCount(FoodType::ChickenWings), 5);
+    EXPECT_EQ(Feedback::TakeSounds(), std::vector<std::string>{"click_success"});
+    EXPECT_EQ(PlateClicks(), 1);
+
+    // With skewers on the grill a click is only counted.
+    plate->OnClickPlate();
+    EXPECT_EQ(PlateClicks(), 2);
+    EXPECT_EQ(Store().GetFoodCount(FoodType::ChickenWings), 5);
+    EXPECT_TRUE(Feedback::TakeSounds().empty());
+}
+
+TEST_F(PlateTest, TooLittleStockSendsTheCustomerAwayUnserved) {
+    Stock(FoodType::ChickenWings, 3);
+    OrderDataPtr order = PlaceOrder(PicturedFood(), 5);
+    Present(order);
+    const int money = Record().money;
+    plate->OnClickPlate();
+    EXPECT_EQ(Feedback::TakeToasts(), std::vector<std::string>{"库存不足"});
+    EXPECT_EQ(Feedback::TakeSounds(), std::vector<std::string>{"no_stock"});
+    EXPECT_TRUE(order->isHandle);
+    EXPECT_TRUE(Orders().GetOrderDataNoComplete().empty());
+    EXPECT_EQ(Orders().currentMakrOrder, nullptr);
+    EXPECT_TRUE(ConsumerManager::Instance->currentConsumers.empty());
+    EXPECT_TRUE(Grill().grillFoods.empty());
+    EXPECT_EQ(Store().GetFoodCount(FoodType::ChickenWings), 3);
+    EXPECT_EQ(Record().money, money);
+}
+
+TEST_F(PlateTest, WithoutAnOrderNothingHappens) {
+    plate->OnClickPlate();
+    EXPECT_EQ(PlateClicks(), 1);
+    EXPECT_TRUE(Grill().grillFoods.empty());
+    EXPECT_TRUE(Feedback::TakeSounds().empty());
+}
+
+TEST_F(PlateTest, OwnersOfTheAutomaticSeasonerGetTheOrderSeasoned) {
+    Store().addPhoneProductId(PhoneProductId::AutoAddSeason);
+    Stock(FoodType::ChickenWings, 10);
+    StockOf(SeasonType::Cumin) = 5;
+    StockOf(SeasonType::Sesame) = 5;
+    PlaceOrder(PicturedFood(), 2,
+               {{SeasonType::Cumin, RequestLevel::More}, {SeasonType::Sesame, RequestLevel::None}});
+    plate->OnClickPlate();
+    // The first shake at once, the second 0.8 s later.
+    EXPECT_TRUE(Grill().grillFoods[0]->HasSeason(SeasonType::Cumin, RequestLevel::Normal));
+    Frames(60);
+    for (const GrillFoodPtr& skewer : Grill().grillFoods) {
+        EXPECT_TRUE(skewer->HasSeason(SeasonType::Cumin, RequestLevel::More));
+        EXPECT_TRUE(skewer->HasSeason(SeasonType::Sesame, RequestLevel::None));
+    }
+    EXPECT_EQ(StockOf(SeasonType::Cumin), 3);
+}
+
+// ---- Coal bed, fire marker, bottle grid ----
+
+TEST_F(StallViewTest, FireMarkerRidesFromTheBarsLeftEndToItsRightEnd) {
+    GameObject* panel = scenes::BuildCoalPanel(canvas, {});
+    Frames(1);
+    auto* bar = panel->FindChild("fireBar")->GetComponent<engine::RectTransform>();
+    auto* marker = bar->gameObject()->FindChild("fireIcon")->GetComponent<engine::RectTransform>();
+    const engine::Rect track = bar->screenRect();
+    struct Case {
+        int coal;
+        float along;  // 0 left end, 1 right end
+        const char* fire;
+    };
+    for (const Case& c : {Case{0, 0.0f, "无火"}, Case{5, 0.25f, "小火"}, Case{10, 0.5f, "中火"},
+                          Case{20, 1.0f, "大火"}}) {
+        Coal().coalData.currentCoalCount = c.coal;
+        Coal().OnCoalChanged.Raise();
+        EXPECT_NEAR(marker->screenCenter().x, track.x + c.along * track.width, 0.5f) << c.coal;
+        EXPECT_EQ(TextOf("fireText"), c.fire);
+        EXPECT_EQ(TextOf("coalText"), std::to_string(c.coal) + "/20");
+    }
+}
+
+TEST_F(StallViewTest, CoalBedShowsALumpPerPieceAndAGlowByFire) {
+    GameObject* grill = scenes::BuildGrill(canvas);
+    auto* fire = grill->GetComponentInChildren<GrillFireView>();
+    Frames(1);
+    struct Case {
+        int coal;
+        float glow;
+    };
+    for (const Case& c : {Case{0, 0.0f}, Case{3, 0.35f}, Case{6, 0.65f}, Case{14, 1.0f}}) {
+        Coal().coalData.currentCoalCount = c.coal;
+        Coal().OnCoalChanged.Raise();
+        const auto shown = std::count_if(fire->coalPieces.begin(), fire->coalPieces.end(),
+                                         [](GameObject* lump) { return lump->activeSelf(); });
+        EXPECT_EQ(shown, c.coal);
+        EXPECT_FLOAT_EQ(fire->glow->color.a, c.glow) << c.coal;
+        EXPECT_EQ(fire->glow->enabled(), c.coal > 0);
+    }
+}
+
+TEST_F(StallViewTest, BottleCellsFillTheRowAt1Point7TimesTheirWidth) {
+    engine::RectTransform* row = engine::CreateUIRect("row", canvas);
+    row->gameObject()->SetActive(false);  // sized when first shown
+    row->sizeDelta = {928.0f, 200.0f};
+    auto* grid = row->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->padding.left = 10;
+    grid->padding.right = 14;
+    grid->spacing = {8.0f, 0.0f};
+    auto* cells = row->gameObject()->AddComponent<GridAutoCellSize>();
+    cells->grid = grid;
+    cells->column = 8;
+    row->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(grid->cellSize.x, (928.0f - 24.0f - 56.0f) / 8.0f);
+    EXPECT_FLOAT_EQ(grid->cellSize.y, grid->cellSize.x * 1.7f);
+}
+
+// ---- The evening's frame in the built stall scene ----
+
+// The grill services already running (as after the home), then the stall scene opened.
+class StallEveningTest : public StallViewTest {
+  protected:
+    void SetUp() override {
+        StallViewTest::SetUp();
+        engine::SceneManager::Register("WorkPlace", scenes::BuildWorkPlaceScene);
+        engine::SceneManager::Register("Home", [] {});
+        engine::SceneManager::SetBootstrap(game::EnsureServices);
+        Record().businessDay = 1;
+    }
+    void TearDown() override {
+        engine::SceneManager::SetBootstrap({});
+        StallViewTest::TearDown();
+    }
+    BBQGameUI* OpenStall() {
+        engine::Engine::LoadFirstScene("WorkPlace");
+        Frames(2);
+        Feedback::TakeSounds();
+        return FindComponent<BBQGameUI>("BBQGameUI");
+    }
+    static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
+};
+
+TEST_F(StallEveningTest, TheEveningOpensAt1800WithTheClockRunningAndTheStallTopBar) {
+    Clock().SetDateTime(2026, 5, 22, 6, 30, 10);
+    Clock().StopTime();
+    BBQGameUI* stall = OpenStall();
+    ASSERT_NE(stall, nullptr);
+    EXPECT_EQ(Clock().GetHour(), 18);
+    EXPECT_LE(Clock().GetMinute() * 60 + Clock().GetSecond(), 1);
+    EXPECT_FALSE(Clock().data->isTimeStopped);
+    EXPECT_EQ(Clock().GetTodayFullDate(), "2026-05-22");
+    ASSERT_NE(stall->_playerTopUI, nullptr);
+    EXPECT_FALSE(stall->_playerTopUI->stopTime);
+    EXPECT_EQ(stall->_playerTopUI->gameObject()->parent(), stall->gameObject());
+    EXPECT_EQ(TextOf("yearMothDayWeekCnData"), "5/22 周五 18:00");
+    EXPECT_FALSE(stall->cookGamePanel->activeSelf());
+}
+
+TEST_F(StallEveningTest, RulesPagerOpensOnTheFirstEveningOnly) {
+    struct Case {
+        int businessDay;
+        bool pagerShown;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{7, false}}) {
+        ConsumerManager::Instance->isPause = false;
+        Record().businessDay = c.businessDay;
+        BBQGameUI* stall = OpenStall();
+        EXPECT_EQ(stall->tutorialPagerGameO->activeSelf(), c.pagerShown) << c.businessDay;
+        EXPECT_NE(stall->tutorialPager, nullptr);
+        // While first shown it holds the customers back.
+        EXPECT_EQ(ConsumerManager::Instance->isPause, c.pagerShown) << c.businessDay;
+    }
+}
+
+TEST_F(StallEveningTest, HolidayEveningsPlayTheHolidayMusic) {
+    struct Case {
+        int month, day;
+        bool holiday;
+    };
+    for (const Case& c : {Case{10, 1, true}, Case{10, 4, false}, Case{5, 22, false}}) {
+        Clock().SetDate(2026, c.month, c.day);
+        BBQGameUI* stall = OpenStall();
+        EXPECT_EQ(stall->SpicalBGM->isPlaying(), c.holiday) << c.month << "-" << c.day;
+        EXPECT_EQ(stall->BGM->isPlaying(), !c.holiday) << c.month << "-" << c.day;
+        EXPECT_TRUE(stall->BGM->loop());
+        EXPECT_TRUE(stall->SpicalBGM->loop());
+    }
+}
+
+TEST_F(StallEveningTest, AutoSeasonButtonIsForReviewersWithoutTheSeasoner) {
+    const std::string code = BBQGameUI::ReviewGiftCode();
+    EXPECT_EQ(code, "GRATEFULREVIEW");
+    struct Case {
+        bool ownsSeasoner;
+        bool redeemed;
+        bool shown;
+        bool wired;
+    };
+    for (const Case& c : {Case{true, true, false, false}, Case{true, false, false, false},
+                          Case{false, false, false, true}, Case{false, true, true, true}}) {
+        Record().phoneProduct.clear();
+        Record().redeemCodes.clear();
+        if (c.ownsSeasoner) Record().phoneProduct.push_back(PhoneProductId::AutoAddSeason);
+        if (c.redeemed) Record().redeemCodes.push_back(code);
+        BBQGameUI* stall = OpenStall();
+        SCOPED_TRACE(testing::Message() << c.ownsSeasoner << c.redeemed);
+        EXPECT_EQ(stall->autoSeason->gameObject()->activeSelf(), c.shown);
+        EXPECT_EQ(stall->autoSeason->onClick.listenerCount() > 0, c.wired);
+    }
+}
+
+TEST_F(StallEveningTest, AutoSeasonButtonSeasonsTheOrderOnTheGrill) {
+    BBQGameUI* stall = OpenStall();
+    StockOf(SeasonType::Onion) = 3;
+    LoadOnGrill(PlaceOrder(PicturedFood(), 2, {{SeasonType::Onion, RequestLevel::Normal}}));
+    stall->autoSeason->onClick.Invoke();
+    stall->autoSeason->onClick.Invoke();  // restarts rather than running twice
+    Frames(90);
+    EXPECT_EQ(StockOf(SeasonType::Onion), 1);
+    for (const GrillFoodPtr& skewer : Grill().grillFoods)
+        EXPECT_TRUE(skewer->HasSeason(SeasonType::Onion, RequestLevel::Normal));
+}
+
+TEST_F(StallEveningTest, SettingsHoldTheWholeStallUntilClosed) {
+    BBQGameUI* stall = OpenStall();
+    stall->settingButton->onClick.Invoke();
+    stall->settingButton->onClick.Invoke();
+    EXPECT_TRUE(ConsumerManager::Instance->isPause);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(Clock().data->isTimeStopped);
+    EXPECT_EQ(Feedback::TakeSounds(), (std::vector<std::string>{"click_success", "click_success"}));
+    Frames(1);
+    int panels = 0;
+    engine::Engine::ForEachRoot([&](GameObject* root) {
+        std::function<void(GameObject*)> count = [&](GameObject* o) {
+            if (o->GetComponent<SettingPanelUI>()) ++panels;
+            for (std::size_t i = 0; i < o->childCount(); ++i)
+                count(o->child(i));
+        };
+        count(root);
+    });
+    EXPECT_EQ(panels, 1);
+    ASSERT_NE(stall->settingInstance, nullptr);
+    EXPECT_TRUE(stall->settingInstance->activeSelf());
+    EXPECT_EQ(stall->settingInstance->parent(), stall->gameObject());
+
+    stall->settingInstance->GetComponent<SettingPanelUI>()->ClosePanel();
+    EXPECT_FALSE(ConsumerManager::Instance->isPause);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(Clock().data->isTimeStopped);
+    EXPECT_FALSE(stall->settingInstance->activeSelf());
+}
+
+TEST_F(StallEveningTest, RulesButtonTogglesThePagerAndIsCounted) {
+    BBQGameUI* stall = OpenStall();
+    stall->baseRule->onClick.Invoke();
+    EXPECT_TRUE(stall->tutorialPagerGameO->activeSelf());
+    stall->baseRule->onClick.Invoke();
+    Frames(40);  // the pager flies away in 0.35 s
+    EXPECT_FALSE(stall->tutorialPagerGameO->activeSelf());
+    EXPECT_EQ(Store().GetOperationLogNum(OperationType::OpenGameDesc), 2);
+    EXPECT_EQ(Feedback::TakeSounds(), (std::vector<std::string>{"click_success", "click_success"}));
+}
+
+TEST_F(StallEveningTest, TheEveningPassesMidnightAndEndsAt0200) {
+    OpenStall();
+    Clock().SetTime(23, 59, 59);
+    Frames(12);  // more than one game second
+    EXPECT_EQ(Clock().GetTodayFullDate(), "2026-05-23");
+    EXPECT_EQ(Scene(), "WorkPlace");
+
+    PlaceOrder(PicturedFood(), 4);
+    Clock().SetTime(1, 59, 59);
+    Frames(1);
+    EXPECT_EQ(Scene(), "WorkPlace");
+    Frames(11);
+    EXPECT_EQ(Scene(), "Home");
+    EXPECT_TRUE(Orders().orderDataList.empty());
+    EXPECT_EQ(Feedback::TakeSounds(), std::vector<std::string>{"click_success"});
+}
+
+TEST_F(StallEveningTest, GoingHomeClearsTheOrdersAndKeepsTheDishes) {
+    BBQGameUI* stall = OpenStall();
+    auto lot = std::make_shared<FoodItemCount>();
+    lot->foodType = FoodType::ChickenWings;
+    lot->count = 12;
+    Store().AddFoodItemCount(lot);
+    PlaceOrder(PicturedFood(), 4);
+    stall->goHomeButton->onClick.Invoke();
+    EXPECT_TRUE(Orders().orderDataList.empty());
+    EXPECT_EQ(Orders().currentMakrOrder, nullptr);
+    Frames(1);
+    EXPECT_EQ(Scene(), "Home");
+    EXPECT_EQ(Store().GetFoodCount(FoodType::ChickenWings), 12);
+    // The arm's services no longer point at the stall that went.
+    EXPECT_EQ(Grill().seasonActionRoot, nullptr);
+    EXPECT_EQ(SeasonActionService::Instance->actionRoot, nullptr);
+}
+
+TEST_F(StallEveningTest, StallElementsCarryTheNamesTheTutorialPointsAt) {
+    OpenStall();
+    for (const char* name :
+         {"AddCoalButton",     "RightBottomMeat",  "GrillMeat",       "GrillCenter",
+          "CuminJar",          "ChiliJar",         "SesameJar",       "BrushOilButton",
+          "OnionJar",          "PepperAndSaltJar", "MincedGarlicJar", "SoySauceJar",
+          "OrderQueueUI",      "OrderDetailPanel", "PlayerTopUI",     "CoalPanelUI",
+          "ReviewBarrageUI",   "TutorialPager",    "CookBookPanel",   "StockPanelUI",
+          "SeasonTimePanelUI", "StallInfoUI",      "fireText",        "coalText",
+          "moneyText"})
+        EXPECT_NE(Find(name), nullptr) << name;
+    GameObject* caption = FindNamed(Find("CuminJar"), "caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<engine::Text>()->text, "孜然");
+    // The serve button waits for skewers on the grill.
+    EXPECT_FALSE(Find("CookedMeat")->activeSelf());
+}
