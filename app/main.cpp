@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/DataFolder.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -154,10 +155,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform->Install();
+    engine::AudioSettings::Open(o.headless);
 
-    // The goods and food catalogues, read and checked once before any service copies them; a
-    // broken file is reported and the game goes on without them.
-    if (std::string why; !game::LoadCatalogues(why)) engine::Debug::LogError("{}", why);
+    // Every catalogue is read and checked once before any service copies it; a broken one
+    // stops the start with one message naming the file and the entry.
+    if (std::string why; !game::LoadCatalogues(why)) {
+        engine::Debug::LogError("{}", why);
+        std::cerr << "The game data is damaged: " << why << "\n";
+        return 1;
+    }
     scenes::RegisterAllScenes();
     engine::SceneManager::SetBootstrap(game::EnsureServices);
     if (!engine::SceneManager::HasScene(o.scene)) {
@@ -174,6 +180,7 @@ int main(int argc, char** argv) {
     }
     engine::Engine::NotifyApplicationQuit();
     engine::Engine::Reset();
+    engine::AudioSettings::Close();
     platform.reset();
     return status;
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIObject.h"
-#include "game/Common/Support/SupportManager.h"
 #include "scenes/SettingPanelTemplate.h"
 
 namespace scenes {
@@ -15,10 +14,6 @@ namespace scenes {
 namespace {
 
 void BuildSettingsTestScene() {
-    // Stands in for the bootstrap until the support contacts are one of its services.
-    if (!game::SupportManager::Instance)
-        engine::GameObject::Create("SupportManager")->AddComponent<game::SupportManager>();
-
     engine::GameObject* canvas = engine::CreateCanvas("SettingsCanvas", nullptr);
     engine::RectTransform* background = engine::CreateUIRect("background", canvas);
     background->StretchToParent();

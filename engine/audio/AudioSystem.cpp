@@ -29,7 +29,7 @@ AudioSystem& AudioSystem::Get() {
 
 std::unique_lock<std::mutex> AudioSystem::Acquire() {
     // Only the application opens a device; anything else (tests, tools) mixes silently.
-    if (!opened_) Open(true);
+    opened_ = true;
     std::unique_lock lock(mutex_);
     if (!device_) CatchUpWithFrameTime();
     return lock;

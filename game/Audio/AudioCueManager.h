@@ -18,7 +18,8 @@ class AudioCueManager : public engine::Service<AudioCueManager> {
   public:
     // Creates the manager object with the cues of the sound registry file (a file in the data
     // folder). Call only while no Instance exists: a second manager destroys itself.
-    static AudioCueManager* CreateFromRegistry(const std::string& file = "sounds.json");
+    static constexpr const char* kRegistryFile = "sounds.json";
+    static AudioCueManager* CreateFromRegistry(const std::string& file = kRegistryFile);
 
     std::vector<AudioCueData> audioCueData;
 

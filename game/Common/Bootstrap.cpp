@@ -12,6 +12,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RedeemCode/ToastManager.h"
+#include "game/Common/Support/SupportManager.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
@@ -38,6 +39,7 @@ void EnsureServices() {
     Ensure<SeasonActionService>("SeasonActionService");
     Ensure<ReviewManager>("ReviewManager");
     Ensure<ConsumerManager>("ConsumerManager");
+    Ensure<SupportManager>("SupportManager");
     if (!AudioCueManager::Instance) AudioCueManager::CreateFromRegistry();
 }
 

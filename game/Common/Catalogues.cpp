@@ -3,10 +3,16 @@
 #include <filesystem>
 
 #include "engine/data/AssetRegistry.h"
+#include "game/Audio/AudioCueManager.h"
+#include "game/Audio/SoundRegistry.h"
+#include "game/BBQ/Cusumer/CustomerTuning.h"
+#include "game/BBQ/Cusumer/Remark/ReviewCatalogue.h"
+#include "game/BBQ/Cusumer/Remark/ReviewManager.h"
 #include "game/BBQ/Season/SeasonCatalogue.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/Common/Catalogue.h"
 #include "game/Common/CatalogueEnumNames.h"
+#include "game/Common/Support/ContactDatabase.h"
 #include "game/Food/FoodCatalogue.h"
 #include "game/Market/Goods/GoodsCatalogue.h"
 
@@ -85,12 +91,26 @@ bool CheckSeasonings(std::string& error) {
     return ReadSeasonCatalogue(path, error).has_value();
 }
 
+// The catalogues their services read later: checked now so a broken one stops the start.
+bool CheckOtherCatalogues(std::string& error) {
+    std::vector<SoundEntry> sounds;
+    std::vector<GoodReviewData> goodReviews;
+    std::vector<BadReviewData> badReviews;
+    CustomerTuning customers;
+    ContactDatabase contacts;
+    return ReadSoundRegistry(AudioCueManager::kRegistryFile, sounds, error) &&
+           ReadReviewCatalogue(ReviewManager::kCatalogueFile, goodReviews, badReviews, error) &&
+           ReadCustomerTuning(kCustomerTuningFile, customers, error) &&
+           ContactDatabase::Read(ContactDatabase::kFile, contacts, error);
+}
+
 }  // namespace
 
 bool LoadCatalogues(std::string& error) {
     Loaded next;
     if (!ReadGoodsCatalogue(next.goods, error) || !ReadFoodCatalogue(next.foods, error) ||
-        !CheckReferences(next.goods, next.foods, error) || !CheckSeasonings(error))
+        !CheckReferences(next.goods, next.foods, error) || !CheckSeasonings(error) ||
+        !CheckOtherCatalogues(error))
         return false;
     Store() = std::move(next);
     return true;

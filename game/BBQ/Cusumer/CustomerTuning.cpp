@@ -10,8 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTuningFile = "customers.json";
-
 // Collects the first rule a section breaks.
 class Checks {
   public:
@@ -146,7 +144,7 @@ const CustomerTuning& LoadedCustomerTuning() {
     static const CustomerTuning tuning = [] {
         CustomerTuning read;
         std::string error;
-        if (!ReadCustomerTuning(kTuningFile, read, error))
+        if (!ReadCustomerTuning(kCustomerTuningFile, read, error))
             engine::Debug::LogError("顾客设定读取失败，使用默认值: {}", error);
         return read;
     }();

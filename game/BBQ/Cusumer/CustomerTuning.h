@@ -122,6 +122,8 @@ struct CustomerTuning {
 
 // Reads the file strictly: every section and field present, nothing unknown, values that make
 // sense. False with `error` naming the file and the first problem; `out` untouched then.
+inline constexpr const char* kCustomerTuningFile = "customers.json";
+
 bool ReadCustomerTuning(const std::string& file, CustomerTuning& out, std::string& error);
 
 // The tuning of this run, read from customers.json on first use. A broken file is logged once

@@ -108,7 +108,7 @@ TEST_F(GrillTest, AddingCoalMovesOnePieceFromStockForOneStamina) {
     EXPECT_FALSE(Coal().AddCoal());
     EXPECT_EQ(Store().GetGoodsCount(GoodsId::Coal), 2);
     EXPECT_EQ(Record().currentPower, 39);
-    EXPECT_TRUE(engine::Debug::TakeCaptured().empty());
+    EXPECT_EQ(engine::Debug::TakeCaptured(), std::vector<std::string>{});
 
     Coal().coalData.currentCoalCount = 0;
     Store().ClearGoodsCountData(GoodsId::Coal);
