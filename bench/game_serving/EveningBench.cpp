@@ -2,23 +2,16 @@
 // of game time in 1/60 s frames) with an automatic player who loads, seasons, flips and serves
 // every order; the flow's share of a frame with three customers waiting; one serve; and the
 // worst frame the flow can have, a guarantee whose every attempt is turned away.
-#include <unistd.h>
-
-#include <filesystem>
-
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Debug.h"
+#include "bench/BenchWorld.h"
 #include "engine/core/Engine.h"
-#include "engine/data/PreferenceStore.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Cusumer/Remark/ReviewManager.h"
 #include "game/BBQ/Fire/CoalManager.h"
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Order/OrderServing.h"
-#include "game/Common/Bootstrap.h"
-#include "game/Common/Catalogues.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Food/asset/FoodManager.h"
@@ -26,10 +19,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace game;
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = BenchWorld::kFrame;
 
 // Lets the benchmark run the flow's frame on its own.
 class TimedConsumerManager : public ConsumerManager {
@@ -37,33 +29,15 @@ class TimedConsumerManager : public ConsumerManager {
     using ConsumerManager::Update;
 };
 
-template <class S>
-S* Ensure(const char* name) {
-    if (!S::Instance) engine::GameObject::Create(name)->AddComponent<S>();
-    return static_cast<S*>(S::Instance);
-}
-
 // The stall's services on Friday 2026-05-22 at 18:00 with the shipped catalogues, a lot of
 // every food and a reputation most customers accept.
 class Stall {
   public:
-    Stall() : folder_(fs::temp_directory_path() / ("ng-serving-" + std::to_string(::getpid()))) {
-        engine::Debug::SetConsoleEnabled(false);
-        engine::Engine::Reset();
-        fs::create_directories(folder_);
-        engine::PreferenceStore::Instance().Open(folder_.string());
-        std::string error;
-        if (!LoadCatalogues(error)) engine::Debug::LogError(error);
-        EnsureServices();
-        Ensure<GoodsItemManager>("GoodsItemManager");
-        Ensure<FoodManager>("FoodManager");
-        Ensure<CoalManager>("CoalManager");
-        Ensure<GrillManager>("GrillManager");
-        Ensure<OrderManager>("OrderManager");
-        Ensure<ReviewManager>("ReviewManager");
-        flow_ = Ensure<TimedConsumerManager>("ConsumerManager");
-        engine::Engine::Step(kFrame);
-
+    Stall()
+        : world_("serving", [this] {
+              flow_ = engine::GameObject::Create("ConsumerManager")
+                          ->AddComponent<TimedConsumerManager>();
+          }) {
         UserData& user = UserDataManager::Instance->GetUserData();
         user.goodReviewNum = 60;
         user.badReviewNum = 10;
@@ -82,16 +56,11 @@ class Stall {
         GameTimeManager::Instance->SetDateTime(2026, 5, 22, 18, 0, 0);
         GameTimeManager::Instance->ResumeTime();
     }
-    ~Stall() {
-        engine::Engine::Reset();
-        engine::PreferenceStore::Instance().Close();
-        fs::remove_all(folder_);
-    }
     TimedConsumerManager& flow() { return *flow_; }
 
   private:
-    fs::path folder_;
     TimedConsumerManager* flow_ = nullptr;
+    BenchWorld world_;
 };
 
 // Plays the stall as a careful player: takes the first open order onto the grill, seasons it
