@@ -1,0 +1,238 @@
+// Evenings at the stall played through the automation surface, from a prepared evening record
+// (tests/e2e/StallEvening.json: dishes of every food, coal, seasonings, a good reputation).
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/data/AtomicFile.h"
+#include "engine/data/Json.h"
+#include "tests/e2e/GameSession.h"
+#include "tests/e2e/RunGame.h"
+
+namespace {
+
+using engine::OrderedJson;
+
+OrderedJson ReadJsonFile(const std::string& path) {
+    const auto text = engine::ReadWholeFile(path);
+    auto value = text ? engine::ParseJsonLimited(*text) : std::nullopt;
+    EXPECT_TRUE(value) << "cannot read " << path;
+    return value ? *value : OrderedJson();
+}
+
+// The prepared evening, changed by `adjust`, stored in the folder as the game stores it.
+void PrepareEvening(const std::string& folder,
+                    const std::function<void(OrderedJson&)>& adjust = {}) {
+    OrderedJson record = ReadJsonFile(NG_SOURCE_DIR "/tests/e2e/StallEvening.json");
+    if (adjust) adjust(record);
+    ASSERT_TRUE(engine::WriteFileAtomically(folder + "/prefs.json",
+                                            OrderedJson{{"USER_DATA", record.dump()}}.dump()));
+}
+
+// A regular who wants double cumin and some sesame, and only what the plainest stalls sell.
+OrderedJson Regular() {
+    return {{"customerType", 1},
+            {"customerName", "熟客"},
+            {"minSatisfaction", 50},
+            {"maxProfitRate", 149},
+            {"requests", OrderedJson::array({{{"seasonType", 0}, {"level", 2}},
+                                             {{"seasonType", 3}, {"level", 1}}})},
+            {"reviewNum", 3},
+            {"lastVisitDay", -1},
+            {"consumerLevel", 0}};
+}
+
+struct Doneness {
+    float cookedMax;
+    float burnedMin;
+};
+
+// The foods' score windows by name, from the catalogue the game reads.
+std::map<std::string, Doneness> FoodWindows() {
+    std::map<std::string, Doneness> windows;
+    for (const OrderedJson& food : ReadJsonFile(NG_SOURCE_DIR "/assets/data/foods.json"))
+        windows[food["foodName"].get<std::string>()] = {food["cookedMax"].get<float>(),
+                                                        food["burnedMin"].get<float>()};
+    return windows;
+}
+
+int OperationCount(const OrderedJson& record, int type) {
+    for (const OrderedJson& log : record["operationLogs"])
+        if (log["_operationType"] == type) return log["_operationTime"].get<int>();
+    return 0;
+}
+
+int DishesOf(const OrderedJson& record, const std::string& foodName) {
+    int servings = 0;
+    for (const OrderedJson& lot : record["foodItemCounts"])
+        if (lot["foodName"] == foodName) servings += lot["count"].get<int>();
+    return servings;
+}
+
+// A label's whole number; -1 when it shows none.
+int Number(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool Contains(const OrderedJson& list, const std::string& item) {
+    for (const OrderedJson& entry : list)
+        if (entry == item) return true;
+    return false;
+}
+
+// The stall with customers at its counter, driven step by step.
+class StallEvening : public ::testing::Test {
+  protected:
+    e2e::DataFolder folder;
+
+    static bool Ok(const OrderedJson& answer) {
+        return answer.is_object() && answer.value("ok", false);
+    }
+    static void Do(e2e::GameSession& game, const std::string& command, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            const OrderedJson answer = game.Send(command);
+            ASSERT_TRUE(Ok(answer)) << command << ": " << answer.dump();
+        }
+    }
+    static OrderedJson Record(e2e::GameSession& game, const char* which = "state") {
+        const OrderedJson answer = game.Send(which);
+        EXPECT_TRUE(Ok(answer)) << answer.dump();
+        return answer.value("record", OrderedJson());
+    }
+    // Runs frames until the first skewer's label of that side reaches `score`.
+    static int CookUntil(e2e::GameSession& game, const char* side, float score) {
+        const std::string label = std::string("GrillFoodView/") + side;
+        for (int step = 0; step < 600; ++step) {
+            const int shown = Number(game.Text(label + "Badge/" + side));
+            if (shown >= score) return shown;
+            Do(game, "frames 6");
+        }
+        ADD_FAILURE() << side << " never reached " << score;
+        return -1;
+    }
+    // The detail panel's "鸡翅 x7" as the food's name and the count.
+    static std::pair<std::string, int> OrderedFood(e2e::GameSession& game) {
+        const std::string text = game.Text("detailRoot/foodText");
+        const auto cut = text.rfind(" x");
+        if (cut == std::string::npos) return {text, 0};
+        return {text.substr(0, cut), Number(text.substr(cut + 2))};
+    }
+};
+
+TEST_F(StallEvening, APerfectlyMadeOrderForTheRegularPaysMoreAndIsSaved) {
+    PrepareEvening(folder.path, [](OrderedJson& record) {
+        record["fixedCustomers"] = OrderedJson::array({Regular()});
+    });
+    e2e::GameSession game(folder.path, {"--seed", "3", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    ASSERT_GE(Number(game.Text("waitOrderCount")), 1);
+    // Regulars come first: the first row is the regular's.
+    EXPECT_EQ(game.Text("OrderItemUI/tableText"), "熟客");
+
+    Do(game, "click AddCoalButton", 8);
+    EXPECT_EQ(game.Text("coalText"), "8/20");
+    EXPECT_EQ(game.Text("fireText"), "中火");
+
+    Do(game, "click OrderItemUI");
+    EXPECT_EQ(game.Text("detailRoot/titleText"), "熟客 订单详情");
+    const auto [food, count] = OrderedFood(game);
+    const int income = Number(game.Text("detailRoot/incomeText"));
+    const Doneness window = FoodWindows().at(food);
+    ASSERT_GT(count, 0);
+
+    Do(game, "click RightBottomMeat");
+    EXPECT_TRUE(game.Send("active CookedMeat").value("active", false));
+    // What the regular asks: cumin twice, sesame once.
+    Do(game, "click CuminJar", 2);
+    Do(game, "click SesameJar");
+
+    // The front cooks on the coals; turn the skewers once it is done, then cook the back.
+    const int frontAtFlip = CookUntil(game, "frontScoreText", window.cookedMax + 5);
+    EXPECT_LT(frontAtFlip, window.burnedMin);
+    Do(game, "click GrillFoodView");
+    CookUntil(game, "backScoreText", window.cookedMax + 5);
+    EXPECT_LT(Number(game.Text("frontScoreTextBadge/frontScoreText")), window.burnedMin);
+    game.Send("sounds");
+
+    Do(game, "click CookedMeat");
+    const OrderedJson sounds = game.Send("sounds")["sounds"];
+    EXPECT_TRUE(Contains(sounds, "perfect")) << sounds.dump();
+    EXPECT_FALSE(game.Send("active CookedMeat").value("active", true));
+
+    const int pay = static_cast<int>(income * 1.2);
+    const OrderedJson live = Record(game);
+    EXPECT_EQ(live["money"], 2000 + pay);
+    EXPECT_EQ(live["totalIncome"], pay);
+    EXPECT_EQ(live["serviceNum"], 1);
+    EXPECT_EQ(live["badReviewNum"], 0);
+    EXPECT_GE(live["goodReviewNum"].get<int>(), 60);  // a good review by chance
+    EXPECT_EQ(live["currentPower"], 40 - 8 - 1);      // the coal and the one flip
+    EXPECT_EQ(DishesOf(live, food), 30 - count);
+    EXPECT_EQ(OperationCount(live, 7), 8);   // AddCoal
+    EXPECT_EQ(OperationCount(live, 9), 1);   // OpenOrderItem
+    EXPECT_EQ(OperationCount(live, 10), 3);  // UseSeason
+    EXPECT_EQ(OperationCount(live, 11), 1);  // ClickPlate
+    EXPECT_EQ(OperationCount(live, 12), 1);  // OrderReady
+    EXPECT_EQ(OperationCount(live, 13), 1);  // PerfectOrder
+    EXPECT_EQ(live["seasonTimeDatas"][0]["remainTime"], 48);
+    EXPECT_EQ(live["seasonTimeDatas"][3]["remainTime"], 49);
+
+    // The serve saved: what the pay and the count wrote is on disk.
+    const OrderedJson saved = Record(game, "save");
+    EXPECT_EQ(saved["money"], 2000 + pay);
+    EXPECT_EQ(saved["totalIncome"], pay);
+    EXPECT_EQ(saved["serviceNum"], 1);
+    EXPECT_EQ(DishesOf(saved, food), 30 - count);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST_F(StallEvening, ABurnedSkewerEarnsABadReviewAndNoPay) {
+    PrepareEvening(folder.path);
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    Do(game, "click AddCoalButton", 20);
+    EXPECT_EQ(game.Text("fireText"), "大火");
+    Do(game, "click OrderItemUI");
+    const auto [food, count] = OrderedFood(game);
+    Do(game, "click RightBottomMeat");
+    CookUntil(game, "frontScoreText", FoodWindows().at(food).burnedMin + 10);
+    game.Send("sounds");
+
+    Do(game, "click CookedMeat");
+    EXPECT_TRUE(Contains(game.Send("sounds")["sounds"], "hule"));
+    const OrderedJson live = Record(game);
+    EXPECT_EQ(live["money"], 2000);
+    EXPECT_EQ(live["totalIncome"], 0);
+    EXPECT_EQ(live["badReviewNum"], 1);
+    EXPECT_EQ(live["goodReviewNum"], 60);
+    EXPECT_EQ(live["serviceNum"], 1);
+    EXPECT_EQ(OperationCount(live, 12), 1);  // OrderReady
+    EXPECT_EQ(OperationCount(live, 13), 0);  // no PerfectOrder
+    // The bad review scrolls across the stall, naming the food.
+    EXPECT_TRUE(game.Send("active reviewBand").value("active", false));
+    EXPECT_NE(game.Text("reviewText").find(food), std::string::npos) << game.Text("reviewText");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST_F(StallEvening, At0200ThePlayerGoesHomeTheNextDay) {
+    PrepareEvening(folder.path);
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    ASSERT_EQ(game.Send("clock")["time"], "18:00:00");
+    // 18:00 to 01:59 is 8 game hours at 6 game seconds per real second.
+    Do(game, "wait 4795");
+    EXPECT_EQ(game.Send("scene")["scene"], "WorkPlace");
+    EXPECT_EQ(game.Send("clock")["date"], "2026-05-23");
+    Do(game, "wait 10");
+    EXPECT_EQ(game.Send("scene")["scene"], "Home");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
