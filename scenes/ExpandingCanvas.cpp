@@ -18,8 +18,9 @@ void ExpandToReference::Update() {
                                               static_cast<float>(engine::Screen::height()));
 }
 
-engine::GameObject* CreateExpandingCanvas(const std::string& name, int sortingOrder) {
-    engine::GameObject* canvas = engine::CreateCanvas(name, nullptr, sortingOrder);
+engine::GameObject* CreateExpandingCanvas(const std::string& name, engine::GameObject* parent,
+                                          int sortingOrder) {
+    engine::GameObject* canvas = engine::CreateCanvas(name, parent, sortingOrder);
     canvas->AddComponent<ExpandToReference>()->scaler =
         canvas->GetComponent<engine::CanvasScaler>();
     return canvas;

@@ -26,7 +26,9 @@ class ExpandToReference : public engine::Behaviour {
     void Update() override;
 };
 
-// A canvas layer (see engine::CreateCanvas) that expands instead of cropping.
-engine::GameObject* CreateExpandingCanvas(const std::string& name, int sortingOrder);
+// A canvas layer (see engine::CreateCanvas) that expands instead of cropping, under `parent`
+// (a plain object or null; a canvas below it is a layer of its own).
+engine::GameObject* CreateExpandingCanvas(const std::string& name, engine::GameObject* parent,
+                                          int sortingOrder);
 
 }  // namespace scenes

@@ -117,7 +117,7 @@ GameObject* BuildSeasonBottleRow(GameObject* parent, float width,
                                  std::function<void()> refreshTopBar) {
     engine::BuildScope scope;
     engine::RectTransform* rect = engine::CreateUIRect("SeasonRootUI", parent);
-    rect->sizeDelta = {width, 200.0f};
+    rect->sizeDelta = {width, 190.0f};
     auto* row = rect->gameObject()->AddComponent<game::SeasonRootUI>();
     engine::RectTransform* bottles = engine::CreateUIRect("seasonRoot", rect->gameObject());
     bottles->StretchToParent();

@@ -45,7 +45,8 @@ constexpr float kCustomersTop = 136.0f;
 constexpr float kCustomerScale = 0.8f;
 constexpr float kReviewLineTop = 506.0f;
 constexpr float kGrillTop = 556.0f;
-constexpr float kBottlesTop = 878.0f;
+constexpr float kBottlesTop = 884.0f;
+constexpr float kHintBarTop = 466.0f;
 // The order views are made for 560 units; the column is narrower.
 constexpr float kOrderViewScale = kColumnWidth / 560.0f;
 
@@ -163,8 +164,8 @@ GameObject* CounterColumn(GameObject* screen, game::BBQGameUI* stall) {
 }
 
 // The views over the stall: the arm and the review run across the columns.
-game::ReviewBarrageUI* Overlay() {
-    GameObject* canvas = CreateExpandingCanvas("WorkPlaceOverlay", 5);
+game::ReviewBarrageUI* Overlay(GameObject* scene) {
+    GameObject* canvas = CreateExpandingCanvas("WorkPlaceOverlay", scene, 5);
     RectTransform* arms = engine::CreateUIRect("armSpace", canvas);
     arms->Place({0.5f, 1.0f}, {0.0f, -kCustomersTop}, {kCentreWidth + 2 * kColumnWidth, 744.0f});
     // From the upper right, over the coal panel, to the middle of the coal bed.
@@ -207,10 +208,20 @@ GameObject* SettingPanelOnTop(GameObject* parent) {
     return panel;
 }
 
+// The first evening's hints, over the stall and under the panels. Their bar sits across the
+// customers' feet and the grill's back rim, so it hides neither the speech bubbles nor the top
+// bar nor the skewers.
+void TutorialHints(GameObject* scene) {
+    GameObject* hints = BuildTutorialHints(CreateExpandingCanvas("WorkPlaceHints", scene, 6));
+    hints->FindChild("hintRoot")->GetComponent<RectTransform>()->anchoredPosition.y = -kHintBarTop;
+}
+
 }  // namespace
 
 void BuildWorkPlaceScene() {
-    GameObject* canvas = CreateExpandingCanvas("WorkPlaceCanvas", 0);
+    // One root for every layer, so the hints find the stall's elements and the pager by name.
+    GameObject* scene = GameObject::Create("WorkPlace");
+    GameObject* canvas = CreateExpandingCanvas("WorkPlaceCanvas", scene, 0);
     engine::Image* background = Fill("background", canvas, engine::Color::white());
     background->SetSprite("stall/background");
 
@@ -222,13 +233,13 @@ void BuildWorkPlaceScene() {
     const OrderViews orders = OrderColumn(screen);
     const CentreViews centre = Centre(screen, stall);
     GameObject* counter = CounterColumn(screen, stall);
-    game::ReviewBarrageUI* review = Overlay();
+    game::ReviewBarrageUI* review = Overlay(scene);
     AtColumnTop(BuildServeButton(counter, orders.detail, review), 476);
     AtColumnTop(BuildPlate(counter, centre.grillArea, orders.detail), 784);
     const StallButtons buttons = ButtonRow(screen);
 
-    BuildTutorialHints(CreateExpandingCanvas("WorkPlaceHints", 6));
-    GameObject* panels = CreateExpandingCanvas("WorkPlacePanels", 10);
+    TutorialHints(scene);
+    GameObject* panels = CreateExpandingCanvas("WorkPlacePanels", scene, 10);
     StockOverlay(panels, buttons.stock);
     auto* coalStock = BuildStallInfo(panels)->GetComponent<game::StallInfoUI>();
     counter->FindPath("CoalPanelUI/coalStockButton")

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Device.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -633,4 +634,55 @@ TEST_F(StallEveningTest, StallElementsCarryTheNamesTheTutorialPointsAt) {
     EXPECT_EQ(caption->GetComponent<engine::Text>()->text, "孜然");
     // The serve button waits for skewers on the grill.
     EXPECT_FALSE(Find("CookedMeat")->activeSelf());
+}
+
+// The stall reads on a 16:9 monitor and on a phone's 20:9 screen: its blocks do not overlap,
+// stay on screen, and every control is at least 96 reference units on its short side.
+TEST_F(StallEveningTest, LayoutFitsWideAndPhoneScreensWithLargeTargets) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        engine::Screen::SetSize(width, height);
+        OpenStall();
+        LoadOnGrill(PlaceOrder(PicturedFood(), 12));  // the largest order
+        Frames(1);
+        const float scale =
+            FindComponent<engine::Canvas>("WorkPlaceCanvas")->scaleFactor();  // pixels per unit
+        auto box = [](const std::string& name) {
+            GameObject* object = Find(name);
+            return object ? object->GetComponent<engine::RectTransform>()->screenRect()
+                          : engine::Rect{};
+        };
+        auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                   b.y < a.y + a.height;
+        };
+        const std::vector<std::string> blocks{
+            "PlayerTopUI", "stallButtons", "OrderQueueUI", "OrderDetailPanel", "ConsumerArea",
+            "Grill",       "SeasonRootUI", "CoalPanelUI",  "CookedMeat",       "RightBottomMeat"};
+        const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const engine::Rect a = box(blocks[i]);
+            EXPECT_GT(a.width, 0.0f) << blocks[i];
+            EXPECT_TRUE(screen.Contains(a.min()) && screen.Contains(a.max())) << blocks[i];
+            for (std::size_t j = i + 1; j < blocks.size(); ++j)
+                EXPECT_FALSE(overlap(a, box(blocks[j]))) << blocks[i] << " / " << blocks[j];
+        }
+        // Twelve skewers stay on the grill, clear of the bottles.
+        const engine::Rect grill = box("Grill");
+        for (GameObject* view : FindComponent<GrillAreaUI>("GrillMeat")->foodViews) {
+            const engine::Rect r = view->GetComponent<engine::RectTransform>()->screenRect();
+            EXPECT_TRUE(grill.Contains(r.min()) && grill.Contains(r.max()));
+        }
+        // Every control of the stall screen is large enough to hit with a thumb.
+        std::function<void(GameObject*)> check = [&](GameObject* o) {
+            if (!o->activeInHierarchy()) return;
+            if (o->GetComponent<engine::Button>()) {
+                const engine::Rect r = o->GetComponent<engine::RectTransform>()->screenRect();
+                EXPECT_GE(std::min(r.width, r.height) / scale, 96.0f - 0.5f) << o->name();
+            }
+            for (std::size_t i = 0; i < o->childCount(); ++i)
+                check(o->child(i));
+        };
+        check(Find("WorkPlaceCanvas"));
+    }
 }
