@@ -34,11 +34,11 @@ click ChiliJar
 SCRIPT
     for _ in $(seq 14); do echo "click AddCoalButton" >> "$data/script.txt"; done
     cat >> "$data/script.txt" <<SCRIPT
-wait 1.5
+wait 2.5
 click GrillFoodView
-frames 6
+wait 0.8
 click OnionJar
-frames 8
+frames 13
 screenshot $out/stall-busy-$size.png
 SCRIPT
     "$game" --headless --data-dir "$data" --seed 10 --scene WorkPlace --size "$size" \
