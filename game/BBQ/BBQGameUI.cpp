@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
+#include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
@@ -170,6 +171,9 @@ void BBQGameUI::GoHome() {
     leaving_ = true;
     Feedback::Sound("click_success");
     if (OrderManager::Instance) OrderManager::Instance->Clear();
+    // Skewers left on the grill belong to customers who are gone: kept, they would be served
+    // and paid for next evening and block the plate until then.
+    if (GrillManager::Instance) GrillManager::Instance->Clear();
     // The passage to the home plays in "TransitionScene" once that scene and its
     // SceneTransitionManager exist: SetFromScene("WorkPlace", "Home"), then load it. Until then
     // the stall goes straight home.

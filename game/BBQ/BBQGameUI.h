@@ -51,7 +51,8 @@ class BBQGameUI : public engine::Behaviour {
     // own close resumes them.
     void OpenSettingPanel();
     void CloseSettingPanel();
-    // Ends the evening: the orders go, prepared dishes stay, the player goes home.
+    // Ends the evening: the orders and the skewers on the grill go, prepared dishes stay, the
+    // player goes home.
     void GoHome();
     // For the stall's controls that change money or stamina.
     void RefreshTopBar();

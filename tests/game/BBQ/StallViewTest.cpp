@@ -606,9 +606,13 @@ TEST_F(StallEveningTest, GoingHomeClearsTheOrdersAndKeepsTheDishes) {
     lot->foodType = FoodType::ChickenWings;
     lot->count = 12;
     Store().AddFoodItemCount(lot);
-    PlaceOrder(PicturedFood(), 4);
+    LoadOnGrill(PlaceOrder(PicturedFood(), 4));
+    PlaceOrder(PicturedFood(), 6);
     stall->goHomeButton->onClick.Invoke();
     EXPECT_TRUE(Orders().orderDataList.empty());
+    // Nothing is left to serve next evening to a customer who has gone.
+    EXPECT_TRUE(Grill().grillFoods.empty());
+    EXPECT_EQ(Grill().currentMakeOrder, nullptr);
     EXPECT_EQ(Orders().currentMakrOrder, nullptr);
     Frames(1);
     EXPECT_EQ(Scene(), "Home");
