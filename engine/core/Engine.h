@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// The frame loop: input -> Start/Update of every active behaviour -> routines -> render ->
-// destroys and a requested scene load.
+// The frame loop: input -> Start/Update of every active behaviour (those surviving scene loads
+// first, then the scene's, each in tree order) -> routines -> render -> destroys and a
+// requested scene load.
 class Engine {
   public:
     // One frame of `rawSeconds` real time (capped by Time).

@@ -119,6 +119,14 @@ void World::ForEachRoot(const std::function<void(GameObject*)>& visit) {
         visit(persistent_.root(i));
 }
 
+void World::ForEachRootServicesFirst(const std::function<void(GameObject*)>& visit) {
+    for (std::size_t i = 0; i < persistent_.rootCount(); ++i)
+        visit(persistent_.root(i));
+    Scene& scene = active();
+    for (std::size_t i = 0; i < scene.rootCount(); ++i)
+        visit(scene.root(i));
+}
+
 void World::ForEachBehaviour(const std::function<void(Behaviour*)>& visit) {
     std::vector<Behaviour*> all;
     ForEachRoot([&](GameObject* root) { Collect(root, all, false); });
@@ -130,8 +138,9 @@ void World::Frame(double rawSeconds) {
     Time::Advance(rawSeconds);
     if (inputPhase) inputPhase();
 
+    // Survivors (the services) first, so a scene's views start and update on fresh state.
     std::vector<Behaviour*> shown;
-    ForEachRoot([&](GameObject* root) { Collect(root, shown, true); });
+    ForEachRootServicesFirst([&](GameObject* root) { Collect(root, shown, true); });
     auto running = [](Behaviour* b) {
         return b->enabledCalled_ && !b->destroyed_ && !b->gameObject()->pendingDestroy();
     };
@@ -145,7 +154,7 @@ void World::Frame(double rawSeconds) {
         if (running(b) && b->started_) b->Update();
 
     std::vector<Behaviour*> withRoutines;
-    ForEachRoot([&](GameObject* root) { Collect(root, withRoutines, true); });
+    ForEachRootServicesFirst([&](GameObject* root) { Collect(root, withRoutines, true); });
     for (Behaviour* b : withRoutines)
         if (!b->destroyed_ && !b->routines_.empty()) b->AdvanceRoutines();
 

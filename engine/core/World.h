@@ -37,6 +37,7 @@ class World {
     void LoadNow(const std::string& name);
     void ResetAll();
     void ForEachRoot(const std::function<void(GameObject*)>& visit);
+    void ForEachRootServicesFirst(const std::function<void(GameObject*)>& visit);
     void ForEachBehaviour(const std::function<void(Behaviour*)>& visit);
 
     std::map<std::string, SceneManager::Builder> builders;

@@ -99,11 +99,11 @@ TEST_F(LifecycleTest, SceneLoadHappensAtEndOfFrameAndKeepsSurvivors) {
     Frames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
     EXPECT_EQ(gEvents,
-              (std::vector<std::string>{"a.Start", "k.Start", "a.Update", "k.Update", "a.OnDisable",
+              (std::vector<std::string>{"k.Start", "a.Start", "k.Update", "a.Update", "a.OnDisable",
                                         "a.OnDestroy", "b.Awake", "b.OnEnable"}));
     gEvents.clear();
     Frames(1);
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"b.Start", "b.Update", "k.Update"}));
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"b.Start", "k.Update", "b.Update"}));
 }
 
 TEST_F(LifecycleTest, FirstServiceWinsAndLaterOnesDestroyThemselves) {
