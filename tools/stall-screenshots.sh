@@ -3,10 +3,11 @@
 # (tests/e2e/StallEvening.json): at 18:00 with the first customers, and at a busy moment (a
 # loaded grill, seasoning being shaken, a review scrolling), each at 1920x1080 and at a
 # phone's 2400x1080.
-#   tools/stall-screenshots.sh [BUILD_DIR]   (default build/stall; the PNGs go into it)
+#   tools/stall-screenshots.sh [BUILD_DIR]   (default build/release, as ./play.sh builds it;
+#                                             the PNGs go into BUILD_DIR/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/stall}
+build=${1:-build/release}
 game="$build/app/nightgrill"
 [ -x "$game" ] || { echo "build nightgrill first: cmake --build $build --target nightgrill"; exit 1; }
 out="$build/screenshots"
@@ -14,11 +15,7 @@ mkdir -p "$out"
 
 for size in 1920x1080 2400x1080; do
     data=$(mktemp -d)
-    python3 - "$data" <<'PY'
-import json, sys
-record = open("tests/e2e/StallEvening.json", encoding="utf-8").read()
-json.dump({"USER_DATA": record}, open(sys.argv[1] + "/prefs.json", "w"))
-PY
+    tools/prepare-evening.sh "$data"
     cat > "$data/script.txt" <<SCRIPT
 frames 30
 screenshot $out/stall-1800-$size.png
