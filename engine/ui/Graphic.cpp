@@ -17,7 +17,10 @@ ScreenQuad QuadOf(const Affine2& m, const Rect& r) {
 }
 
 int RasterSize(float pixels) {
-    const int n = std::max(1, static_cast<int>(std::ceil(pixels - 0.01f)));
+    // A runaway scale or a NaN size must not reach the int conversion, which would overflow.
+    constexpr float kLargest = 65536.0f;
+    if (!(pixels > 1.0f)) return 1;
+    const int n = static_cast<int>(std::ceil(std::min(pixels, kLargest) - 0.01f));
     if (n <= 64) return n;
     const int step = n <= 256 ? 8 : n <= 1024 ? 16 : 32;
     return (n + step - 1) / step * step;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "engine/ui/DrawContext.h"
 #include "engine/ui/LineBreaker.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Utf8.h"
@@ -47,6 +51,18 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharactersAndUtf16CountsPairs) {
     EXPECT_EQ(utf8::Utf16Length("烤串x"), 3u);
     EXPECT_EQ(utf8::Utf16Length("🍢"), 2u);
     EXPECT_EQ(utf8::Encode(utf8::Decode("夜市 grill")), "夜市 grill");
+}
+
+TEST(RasterSize, StepsUpAndStaysFiniteOnWildSizes) {
+    EXPECT_EQ(RasterSize(0.5f), 1);
+    EXPECT_EQ(RasterSize(64.0f), 64);
+    EXPECT_EQ(RasterSize(65.0f), 72);
+    EXPECT_EQ(RasterSize(1000.0f), 1008);
+    EXPECT_EQ(RasterSize(2000.0f), 2016);
+    EXPECT_EQ(RasterSize(-3.0f), 1);
+    EXPECT_EQ(RasterSize(std::nanf("")), 1);
+    EXPECT_EQ(RasterSize(1e30f), 65536);
+    EXPECT_EQ(RasterSize(std::numeric_limits<float>::infinity()), 65536);
 }
 
 TEST(Material, DayAndNightGrades) {
