@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -77,7 +78,10 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->is_number() ? it->get<float>() : fallback;
+    if (it == values_.end() || !it->is_number()) return fallback;
+    // A hand-edited file may hold a number too large for a float.
+    const double v = it->get<double>();
+    return std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : fallback;
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {

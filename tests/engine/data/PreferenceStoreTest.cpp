@@ -55,6 +55,14 @@ TEST_F(PreferenceStoreTest, KeepsTypedValuesAcrossFlushAndOpen) {
     EXPECT_EQ(Files(), (std::vector<std::string>{"prefs.json"}));  // no temp file left
 }
 
+TEST_F(PreferenceStoreTest, FloatBeyondFloatRangeGivesTheFallback) {
+    std::ofstream(dir / "prefs.json") << "{\"BGM_VOLUME\": 1e39, \"SE_VOLUME\": -1e300}";
+    auto& store = PreferenceStore::Instance();
+    store.Open(dir.string());
+    EXPECT_EQ(store.GetFloat("BGM_VOLUME", 0.5f), 0.5f);
+    EXPECT_EQ(store.GetFloat("SE_VOLUME", 0.5f), 0.5f);
+}
+
 TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideNotOverwritten) {
     DeviceClock::Fix({2026, 5, 22, 6, 0, 0});
     std::ofstream(dir / "prefs.json") << "{\"USER_DATA\": \"tru";
