@@ -30,6 +30,20 @@ std::size_t Index(KeyCode key) {
     return static_cast<std::size_t>(key);
 }
 
+void PushPointer(InputEvent::Type type, Vector2 position) {
+    InputEvent e;
+    e.type = type;
+    e.position = position;
+    Input::Push(std::move(e));
+}
+
+void PushTyped(InputEvent::Type type, std::string text) {
+    InputEvent e;
+    e.type = type;
+    e.text = std::move(text);
+    Input::Push(std::move(e));
+}
+
 }  // namespace
 
 KeyCode KeyCodeFromName(std::string_view name) {
@@ -61,24 +75,15 @@ void Input::Push(InputEvent event) {
 }
 
 void Input::PushPointerDown(Vector2 position) {
-    InputEvent e;
-    e.type = InputEvent::Type::PointerDown;
-    e.position = position;
-    Push(std::move(e));
+    PushPointer(InputEvent::Type::PointerDown, position);
 }
 
 void Input::PushPointerUp(Vector2 position) {
-    InputEvent e;
-    e.type = InputEvent::Type::PointerUp;
-    e.position = position;
-    Push(std::move(e));
+    PushPointer(InputEvent::Type::PointerUp, position);
 }
 
 void Input::PushPointerMove(Vector2 position) {
-    InputEvent e;
-    e.type = InputEvent::Type::PointerMove;
-    e.position = position;
-    Push(std::move(e));
+    PushPointer(InputEvent::Type::PointerMove, position);
 }
 
 void Input::PushKey(KeyCode key, bool down, bool control) {
@@ -90,17 +95,11 @@ void Input::PushKey(KeyCode key, bool down, bool control) {
 }
 
 void Input::PushText(std::string text) {
-    InputEvent e;
-    e.type = InputEvent::Type::Text;
-    e.text = std::move(text);
-    Push(std::move(e));
+    PushTyped(InputEvent::Type::Text, std::move(text));
 }
 
 void Input::PushComposition(std::string draft) {
-    InputEvent e;
-    e.type = InputEvent::Type::Composition;
-    e.text = std::move(draft);
-    Push(std::move(e));
+    PushTyped(InputEvent::Type::Composition, std::move(draft));
 }
 
 void Input::BeginFrame() {
