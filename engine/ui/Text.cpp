@@ -74,9 +74,10 @@ void Text::Draw(DrawContext& context, const Affine2& toScreen, float alpha) {
             context.DrawText(lines_[i], UsedFont(), pixelSize, fontStyle, QuadOf(toScreen, line),
                              tinted);
         }
-        const int count = static_cast<int>(utf8::Decode(lines_[i]).size());
-        if (caretLeft >= 0 && (caretLeft <= count || i + 1 == lines_.size())) {
-            const std::vector<char32_t> chars = utf8::Decode(lines_[i]);
+        if (caretLeft < 0) continue;
+        const std::vector<char32_t> chars = utf8::Decode(lines_[i]);
+        const int count = static_cast<int>(chars.size());
+        if (caretLeft <= count || i + 1 == lines_.size()) {
             const std::vector<char32_t> before(
                 chars.begin(), chars.begin() + std::min<std::size_t>(caretLeft, chars.size()));
             const float x =
@@ -86,7 +87,7 @@ void Text::Draw(DrawContext& context, const Affine2& toScreen, float alpha) {
                                                lineHeight * 0.8f}),
                              tinted);
             caretLeft = -1;
-        } else if (caretLeft >= 0) {
+        } else {
             caretLeft -= count;
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Utf8.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -137,6 +138,41 @@ TEST_F(ControlsTest, AnimatorPlaysNamedStatesOnScaledTime) {
     EXPECT_FALSE(animator->isPlaying());
     EXPECT_EQ(rt->anchoredPosition.x, 100);
     EXPECT_EQ(group->alpha, 0.0f);
+}
+
+// Ten units per code point, twenty per line; remembers the filled quads (the caret).
+class MonospaceContext : public DrawContext {
+  public:
+    std::vector<ScreenQuad> fills;
+    void FillQuad(const ScreenQuad& quad, Color) override { fills.push_back(quad); }
+    Vector2 NaturalSize(PictureRef) override { return {}; }
+    void DrawPicture(PictureRef, Vector2, const Material*, const ScreenQuad&, Color) override {}
+    Vector2 MeasureText(std::string_view text, const Font&, int, FontStyle) override {
+        return {10.0f * static_cast<float>(utf8::Decode(text).size()), 20.0f};
+    }
+    void DrawText(std::string_view, const Font&, int, FontStyle, const ScreenQuad&,
+                  Color) override {}
+};
+
+TEST_F(ControlsTest, CaretSitsAfterItsCodePointOnTheRightLine) {
+    GameObject* o = CreateUIObject("label", canvas);
+    o->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {200, 100});
+    auto* label = o->AddComponent<Text>();
+    label->text = "烤串\nab";
+    label->fontSize = 20;
+    // Columns: caret index, caret's left edge, caret's bottom (the box spans -100..100, -50..50).
+    const struct {
+        int caret;
+        float x, y;
+    } cases[] = {{0, -100, 32}, {2, -80, 32}, {3, -90, 12}, {9, -80, 12}};
+    for (const auto& c : cases) {
+        MonospaceContext context;
+        label->caretIndex = c.caret;
+        label->Draw(context, Affine2{}, 1.0f);
+        ASSERT_EQ(context.fills.size(), 1u) << c.caret;
+        EXPECT_NEAR(context.fills[0].corner[0].x, c.x, 1e-3) << c.caret;
+        EXPECT_NEAR(context.fills[0].corner[0].y, c.y, 1e-3) << c.caret;
+    }
 }
 
 }  // namespace
