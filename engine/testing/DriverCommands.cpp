@@ -1,8 +1,5 @@
 #include "engine/testing/DriverCommands.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/testing/Driver.h"
 
 namespace engine {
@@ -35,12 +32,7 @@ void RegisterDriverCommands(ScriptRunner& runner) {
     });
     runner.Register("slide", [](const Command& c, OrderedJson&) {
         if (c.args.size() != 2) throw ScriptError("expects PATH and a value");
-        const std::string& text = c.args[1];
-        double value = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-            throw ScriptError("not a number: " + text);
-        Succeed(Driver::Slide(c.args[0], value));
+        Succeed(Driver::Slide(c.args[0], ScriptRunner::ParseNumber(c.args[1])));
     });
     runner.Register("text", [](const Command& c, OrderedJson& reply) {
         const std::string& path = OnePath(c);

@@ -23,18 +23,22 @@ std::string Trim(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-double ParseNumber(const ScriptRunner::Command& c, double min, double max) {
+double OneNumberIn(const ScriptRunner::Command& c, double min, double max) {
     if (c.args.size() != 1) throw ScriptError("expects one number");
-    const std::string& text = c.args[0];
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw ScriptError("not a number: " + text);
-    if (value < min || value > max) throw ScriptError("out of range: " + text);
+    const double value = ScriptRunner::ParseNumber(c.args[0]);
+    if (value < min || value > max) throw ScriptError("out of range: " + c.args[0]);
     return value;
 }
 
 }  // namespace
+
+double ScriptRunner::ParseNumber(const std::string& text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw ScriptError("not a number: " + text);
+    return value;
+}
 
 void ScriptRunner::RunFrames(long long count) {
     for (long long i = 0; i < count && !Engine::QuitRequested(); ++i)
@@ -43,11 +47,11 @@ void ScriptRunner::RunFrames(long long count) {
 
 ScriptRunner::ScriptRunner() {
     Register("frames", [](const Command& c, OrderedJson& reply) {
-        RunFrames(static_cast<long long>(ParseNumber(c, 0, 1e8)));
+        RunFrames(static_cast<long long>(OneNumberIn(c, 0, 1e8)));
         reply["time"] = Time::unscaledTime();
     });
     Register("wait", [](const Command& c, OrderedJson& reply) {
-        const double seconds = ParseNumber(c, 0, 1e7);
+        const double seconds = OneNumberIn(c, 0, 1e7);
         RunFrames(static_cast<long long>(std::ceil(seconds / kFrameSeconds - 1e-9)));
         reply["time"] = Time::unscaledTime();
     });

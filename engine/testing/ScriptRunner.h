@@ -38,6 +38,8 @@ class ScriptRunner {
     // Stops early when the game asks to quit. Returns the number of failed commands.
     int RunStream(std::istream& in, std::ostream& out);
 
+    // The finite number `text` spells, all of it; throws ScriptError otherwise.
+    static double ParseNumber(const std::string& text);
     // Runs frames of 1/60 s; stops early when the game asks to quit.
     static void RunFrames(long long count);
 
