@@ -44,10 +44,7 @@ struct LogState {
 
     LogState() {
         console->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
-        logger =
-            std::make_shared<spdlog::logger>("game", spdlog::sinks_init_list{capture, console});
-        logger->set_level(spdlog::level::debug);
-        logger->flush_on(spdlog::level::warn);
+        Rebuild();
     }
     void Rebuild() {
         std::vector<spdlog::sink_ptr> sinks{capture, console};
