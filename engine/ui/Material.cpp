@@ -14,7 +14,6 @@ float ParameterOr(const Material& m, const char* name, float fallback) {
 
 void Material::SetFloat(const std::string& parameter, float value) {
     floats_[parameter] = value;
-    ++version_;
 }
 
 float Material::GetFloat(const std::string& parameter) const {

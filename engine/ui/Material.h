@@ -20,8 +20,6 @@ class Material {
     // 0 for a parameter never set.
     float GetFloat(const std::string& parameter) const;
     bool HasProperty(const std::string& parameter) const;
-    // Changes with every SetFloat, so the renderer knows when a cached picture is stale.
-    unsigned long long version() const { return version_; }
 
     // The colour grade applied to one colour (straight alpha).
     Color Grade(Color color) const;
@@ -33,7 +31,6 @@ class Material {
   private:
     std::string name_;
     std::map<std::string, float> floats_;
-    unsigned long long version_ = 0;
 };
 
 }  // namespace engine
