@@ -87,6 +87,7 @@ TEST_F(DriverTest, ScriptCommandsSlideTypeAndShowTheTree) {
     EXPECT_EQ(runner.RunLine("slide volume 0.25")["ok"], true);
     EXPECT_NEAR(heard, 0.25f, 1e-6);
     EXPECT_EQ(runner.RunLine("slide volume 1.5")["ok"], false);
+    EXPECT_EQ(runner.RunLine("slide volume half")["error"], "not a number: half");
     EXPECT_EQ(runner.RunLine("slide okButton 0.5")["error"], "not a slider");
 
     EXPECT_EQ(runner.RunLine("type 烤串")["error"], "no input field has focus");
