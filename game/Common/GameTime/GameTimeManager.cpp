@@ -14,6 +14,7 @@ namespace game {
 
 namespace {
 constexpr CalendarDate kFirstDay{2026, 5, 22};
+constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 // A valid calendar date closest to the one given.
 CalendarDate ClampDate(int year, int month, int day) {
@@ -45,10 +46,14 @@ void GameTimeManager::Update() {
 void GameTimeManager::TickTime() {
     if (data->isTimeStopped) return;
     secondAccumulator += engine::Time::deltaTime() * data->realSecondsPerGameSecond;
-    while (secondAccumulator >= 1.0f) {
-        secondAccumulator -= 1.0f;
+    if (!std::isfinite(secondAccumulator)) secondAccumulator = 0.0f;
+    // The whole seconds leave the accumulator at once: taking 1 at a time never ends once the
+    // sum is too large for a float to hold its units. A frame applies at most one game day.
+    const float whole = std::floor(secondAccumulator);
+    secondAccumulator -= whole;
+    const int seconds = whole < float(kSecondsPerDay) ? static_cast<int>(whole) : kSecondsPerDay;
+    for (int i = 0; i < seconds; ++i)
         AddOneGameSecond();
-    }
 }
 
 void GameTimeManager::AddOneGameSecond() {

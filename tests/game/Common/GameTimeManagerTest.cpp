@@ -104,6 +104,16 @@ TEST_F(GameClock, FramesApplyWholeGameSecondsFromTheAccumulator) {
     EXPECT_EQ(timeChanges, 4);
 }
 
+TEST_F(GameClock, AHugeRateEndsTheFrameAfterAtMostOneGameDay) {
+    StartServices();
+    Clock().SetDateTime(2026, 5, 22, 0, 0, 0);
+    Clock().SetTimeScale(1e9f);
+    Clock().secondAccumulator = 0.0f;
+    Frames(1, 0.1);
+    EXPECT_EQ(Shown(), "2026-05-23 00:00:0");
+    EXPECT_LT(Clock().secondAccumulator, 1.0f);
+}
+
 TEST_F(GameClock, NothingPassesWhileStoppedOrAtTimeScaleZero) {
     StartServices();
     Clock().SetTime(18, 0, 0);
