@@ -36,7 +36,8 @@ DayOfWeek DayOfWeekOf(int year, int month, int day) {
 
 int Pack(const CalendarDate& date) {
     // Wide enough that a hand-edited year cannot overflow.
-    const std::int64_t packed = std::int64_t(date.year) * 10000 + date.month * 100 + date.day;
+    const std::int64_t packed =
+        std::int64_t(date.year) * 10000 + std::int64_t(date.month) * 100 + date.day;
     return static_cast<int>(std::clamp<std::int64_t>(packed, INT32_MIN, INT32_MAX));
 }
 

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "game/Common/GameTime/Calendar.h"
@@ -53,6 +55,12 @@ TEST(Calendar, DaysBetweenIsSignedWholeDays) {
     EXPECT_EQ(GameTimeManager::CalculateDaysBetween(2028, 2, 28, 2028, 3, 1), 2);
     EXPECT_EQ(GameTimeManager::CalculateDaysBetween(2026, 1, 1, 2027, 1, 1), 365);
     EXPECT_EQ(GameTimeManager::CalculateDaysBetween(2026, 5, 22, 2026, 5, 22), 0);
+}
+
+TEST(Calendar, PackedDatesOfHandEditedRecordsStayInRange) {
+    EXPECT_EQ(calendar::Pack({2026, 5, 22}), 20260522);
+    EXPECT_EQ(calendar::Pack({2026, 2000000000, 1}), INT32_MAX);
+    EXPECT_EQ(calendar::Pack({-2000000000, 1, 1}), INT32_MIN);
 }
 
 TEST(Calendar, Holidays) {
