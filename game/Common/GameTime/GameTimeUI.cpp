@@ -25,9 +25,7 @@ void GameTimeUI::OnDisable() {
 void GameTimeUI::RefreshUI() {
     const GameTimeManager* clock = GameTimeManager::Instance;
     if (!clock) return;
-    if (dateText)
-        dateText->text =
-            fmt::format("{:04}-{:02}-{:02}", clock->GetYear(), clock->GetMonth(), clock->GetDay());
+    if (dateText) dateText->text = clock->GetTodayFullDate();
     if (weekText) weekText->text = "（" + clock->GetTodayWeekDayCN() + "）";
     if (timeText)
         timeText->text = fmt::format("{:02}:{:02}:{:02}", clock->GetHour(), clock->GetMinute(),
