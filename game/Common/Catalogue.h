@@ -95,6 +95,15 @@ std::string ReadEntry(const engine::OrderedJson& entry, T& record,
 
 }  // namespace catalogue_detail
 
+// Whether an enumeration value read from a file is one of the members first..last.
+template <class E>
+requires std::is_enum_v<E>
+constexpr bool IsMemberBetween(E value, E first, E last) {
+    using Number = std::underlying_type_t<E>;
+    const auto number = static_cast<Number>(value);
+    return number >= static_cast<Number>(first) && number <= static_cast<Number>(last);
+}
+
 // Reads every entry of the file into `out` (replaced only when the whole file is good).
 template <engine::Record T>
 bool ReadCatalogue(const std::string& file, std::vector<T>& out, std::string& error,

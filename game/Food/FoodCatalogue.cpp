@@ -9,20 +9,8 @@ namespace game {
 
 namespace {
 
-bool IsKnownFood(FoodType type) {
-    const auto value = static_cast<int>(type);
-    return value >= static_cast<int>(FoodType::GarlicChives) &&
-           value <= static_cast<int>(FoodType::KingCrab);
-}
-
-bool IsKnownLevel(ConsumerLevel level) {
-    const auto value = static_cast<int>(level);
-    return value >= static_cast<int>(ConsumerLevel::Common) &&
-           value <= static_cast<int>(ConsumerLevel::QuiteExpensive);
-}
-
 std::string CheckEntry(const FoodItem& item) {
-    if (!IsKnownFood(item.foodType))
+    if (!IsMemberBetween(item.foodType, FoodType::GarlicChives, FoodType::KingCrab))
         return "foodType " + std::to_string(static_cast<int>(item.foodType)) + " names no food";
     if (item.foodName.empty()) return "foodName is empty";
     if (!(item.rawMax >= 0.0f && item.rawMax <= item.cookingMax &&
@@ -30,7 +18,7 @@ std::string CheckEntry(const FoodItem& item) {
         return "needs 0 <= rawMax <= cookingMax <= cookedMax < burnedMin";
     if (item.nearFireMultiplier <= 0.0f || item.farFireMultiplier < 0.0f)
         return "needs nearFireMultiplier > 0 and farFireMultiplier >= 0";
-    if (!IsKnownLevel(item.consumerLevel))
+    if (!IsMemberBetween(item.consumerLevel, ConsumerLevel::Common, ConsumerLevel::QuiteExpensive))
         return "consumerLevel " + std::to_string(static_cast<int>(item.consumerLevel)) +
                " names no spending level";
     return "";

@@ -19,10 +19,6 @@ bool IsWhiteSpace(char32_t c) {
            c == 0x205F || c == 0x3000;
 }
 
-bool IsKnownReward(RewardType type) {
-    return type == RewardType::Gold || type == RewardType::Energy || type == RewardType::MaxEnergy;
-}
-
 }  // namespace
 
 void RedeemCodeManager::Awake() {
@@ -114,7 +110,7 @@ void RedeemCodeManager::InitCodes(const std::string& file) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const RedeemCodeData& entry = entries[i];
         std::string problem;
-        if (!IsKnownReward(entry.rewardType))
+        if (!IsMemberBetween(entry.rewardType, RewardType::Gold, RewardType::MaxEnergy))
             problem = "\"rewardType\" names no reward (0 to 2)";
         else if (entry.amount < 0)
             problem = "\"amount\" is negative";

@@ -11,15 +11,9 @@ namespace {
 
 constexpr int kHighestPrice = 1000000;  // far above any good; keeps price sums in range
 
-bool IsKnownGood(GoodsId id) {
-    const auto value = static_cast<int>(id);
-    return value >= static_cast<int>(GoodsId::GarlicChives) &&
-           value <= static_cast<int>(GoodsId::KingCrab);
-}
-
 // What is wrong with one entry on its own, or "".
 std::string CheckEntry(const GoodsItem& item) {
-    if (!IsKnownGood(item.goodsId))
+    if (!IsMemberBetween(item.goodsId, GoodsId::GarlicChives, GoodsId::KingCrab))
         return "goodsId " + std::to_string(static_cast<int>(item.goodsId)) + " names no good";
     if (item.dishName.empty()) return "dishName is empty";
     if (item.minPrice < 0 || item.maxPrice < item.minPrice || item.maxPrice > kHighestPrice)
