@@ -1,10 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "engine/data/AssetRegistry.h"
 #include "game/Common/Feedback.h"
@@ -34,8 +32,6 @@ class SettingsTest : public GameTest {
         std::ofstream(dir / "assets" / "data" / file, std::ios::binary) << text;
     }
     static bool Logged(const std::string& part) {
-        const std::vector<std::string> log = engine::Debug::TakeCaptured();
-        return std::any_of(log.begin(), log.end(),
-                           [&](const std::string& line) { return line.find(part) != line.npos; });
+        return GameTest::Logged(engine::Debug::TakeCaptured(), part);
     }
 };
