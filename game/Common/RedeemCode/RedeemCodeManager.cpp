@@ -109,6 +109,7 @@ void RedeemCodeManager::InitCodes(const std::string& file) {
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const RedeemCodeData& entry = entries[i];
+        const std::string code = Normalize(entry.code);
         std::string problem;
         if (!IsMemberBetween(entry.rewardType, RewardType::Gold, RewardType::MaxEnergy))
             problem = "\"rewardType\" names no reward (0 to 2)";
@@ -116,9 +117,9 @@ void RedeemCodeManager::InitCodes(const std::string& file) {
             problem = "\"amount\" is negative";
         else if (entry.message.empty())
             problem = "empty \"message\"";
-        else if (Normalize(entry.code).empty())
+        else if (code.empty())
             problem = "blank \"code\"";
-        else if (codeMap.count(Normalize(entry.code)) != 0)
+        else if (codeMap.count(code) != 0)
             problem = "another code is the same apart from letter case or blanks";
         if (!problem.empty()) {
             engine::Debug::LogError("兑换码读取失败: {}",
