@@ -1,6 +1,8 @@
 #include "game/BBQ/Order/OrderManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "game/BBQ/Cusumer/CustomerRuntime.h"
@@ -19,6 +21,13 @@ int DrawHandleTime() {
                                                           : engine::Random::Range(30, 50);
 }
 
+// A sale price read from a tampered save must not overflow into a negative income.
+int OrderIncome(int count, int sellPrice) {
+    const std::int64_t income = std::int64_t(count) * sellPrice;
+    return static_cast<int>(std::clamp<std::int64_t>(income, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 OrderDataPtr OrderManager::Create(const std::shared_ptr<CustomerRuntime>& customerRuntime,
@@ -34,7 +43,7 @@ OrderDataPtr OrderManager::Create(const std::shared_ptr<CustomerRuntime>& custom
     order->cookProgress = 0.0f;
     order->foodItem = std::move(foodItem);
     order->orderId = static_cast<int>(orderDataList.size()) + 1;
-    order->income = count * sellPrice;
+    order->income = OrderIncome(count, sellPrice);
     if (customerRuntime) {
         order->customerData = customerRuntime->data;
         if (customerRuntime->data) order->requests = customerRuntime->data->requests;

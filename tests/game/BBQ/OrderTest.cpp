@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "game/BBQ/Order/OrderRequestGenerator.h"
@@ -21,6 +22,14 @@ TEST_F(GrillTest, AnOrderTakesItsCustomerTimeAndPrice) {
     EXPECT_EQ(order->customerRuntime.lock(), customers.back());
     ASSERT_EQ(order->requests.size(), 1u);
     EXPECT_EQ(order->requests[0].level, RequestLevel::More);
+}
+
+TEST_F(GrillTest, AHugeSalePriceGivesTheLargestIncomeNotANegativeOne) {
+    const auto food = Food(35, 70, 85, 100);
+    EXPECT_EQ(PlaceOrder(food, 12, {}, std::numeric_limits<int>::max() / 2)->income,
+              std::numeric_limits<int>::max());
+    EXPECT_EQ(PlaceOrder(food, 12, {}, std::numeric_limits<int>::min() / 2)->income,
+              std::numeric_limits<int>::min());
 }
 
 TEST_F(GrillTest, OrderIdsCountOnUntilTheBookIsCleared) {
