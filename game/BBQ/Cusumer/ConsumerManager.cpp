@@ -1,6 +1,7 @@
 #include "game/BBQ/Cusumer/ConsumerManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -20,9 +21,10 @@ namespace game {
 
 namespace {
 
-// Uniform whole number from `from` to `to`, both included.
+// Uniform whole number from `from` to `to`, both included. A tuning bound at the int maximum
+// is drawn as exclusive rather than overflowing.
 int DrawInclusive(int from, int to) {
-    return engine::Random::Range(from, to + 1);
+    return engine::Random::Range(from, to < std::numeric_limits<int>::max() ? to + 1 : to);
 }
 
 bool HasSomethingToSell(const UserData& user, int minLotServings) {

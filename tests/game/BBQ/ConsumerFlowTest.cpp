@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/data/AssetRegistry.h"
@@ -169,6 +170,11 @@ TEST_F(ConsumerFlowTest, RandomCustomersAreNamedAfterTheOrdersSoFar) {
     EXPECT_LE(next->maxProfitRate, 149);
     EXPECT_GE(next->reviewNum, 3);
     EXPECT_LE(next->reviewNum, 49);
+
+    // A range ending at the int maximum draws without overflowing.
+    Flow().tuning.arrival.reviewNumFrom = std::numeric_limits<int>::max() - 1;
+    Flow().tuning.arrival.reviewNumTo = std::numeric_limits<int>::max();
+    EXPECT_EQ(Flow().CreateRandomCustomer()->reviewNum, std::numeric_limits<int>::max() - 1);
 }
 
 TEST_F(ConsumerFlowTest, WhatEachFoodIsOrderedIn) {
