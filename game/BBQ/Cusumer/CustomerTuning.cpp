@@ -1,9 +1,7 @@
 #include "game/BBQ/Cusumer/CustomerTuning.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Debug.h"
+#include "engine/data/AtomicFile.h"
 #include "game/Common/Catalogue.h"
 
 namespace game {
@@ -118,14 +116,12 @@ std::string ReadRoot(const engine::OrderedJson& root, CustomerTuning& tuning) {
 
 bool ReadCustomerTuning(const std::string& file, CustomerTuning& out, std::string& error) {
     const std::string path = CataloguePath(file);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadWholeFile(path);
+    if (!text) {
         error = path + ": cannot be read";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::optional<engine::OrderedJson> root = engine::ParseJsonLimited(text.str());
+    const std::optional<engine::OrderedJson> root = engine::ParseJsonLimited(*text);
     if (!root) {
         error = path + ": not valid JSON";
         return false;
