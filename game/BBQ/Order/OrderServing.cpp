@@ -9,6 +9,7 @@
 #include "game/BBQ/Cusumer/Remark/ReviewManager.h"
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderManager.h"
+#include "game/BBQ/Order/OrderText.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
@@ -20,10 +21,6 @@ namespace {
 std::function<void(int)>& SalesLedger() {
     static std::function<void(int)> ledger;
     return ledger;
-}
-
-std::string FoodName(const OrderData& order) {
-    return order.foodItem ? order.foodItem->foodName : std::string();
 }
 
 // The fault of a skewer that is not cooked right; burned is tested before raw.

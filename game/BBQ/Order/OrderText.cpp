@@ -6,11 +6,9 @@
 
 namespace game {
 
-namespace {
 std::string FoodName(const OrderData& order) {
     return order.foodItem ? order.foodItem->foodName : std::string();
 }
-}  // namespace
 
 std::string FoodAndCountText(const OrderData& order) {
     return FoodName(order) + " x" + std::to_string(order.foodCount);

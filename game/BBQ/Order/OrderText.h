@@ -9,6 +9,8 @@ namespace game {
 
 // Texts the order and customer views show about an order.
 
+// The ordered food's name; empty for an order without a food.
+std::string FoodName(const OrderData& order);
 // "鸡翅 x8".
 std::string FoodAndCountText(const OrderData& order);
 // When the allowed minutes run out, as "HH:mm" on a 24-hour clock (past midnight wraps).
