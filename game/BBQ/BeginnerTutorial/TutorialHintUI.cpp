@@ -31,9 +31,9 @@ void TutorialHintUI::Update() {
 
 void TutorialHintUI::FollowProgress() {
     if (!tutorial || tutorial->IsTutorialFinished()) return;
-    if (progress_.step() != tutorial->currentStep)  // moved by the stall's controls
-        progress_.BeginStep(tutorial->currentStep, StallSnapshot::Read());
     const StallSnapshot now = StallSnapshot::Read();
+    if (progress_.step() != tutorial->currentStep)  // moved by the stall's controls
+        progress_.BeginStep(tutorial->currentStep, now);
     if (progress_.LostSkewer(now))
         tutorial->SetStep(TutorialStep::UpGrill);
     else if (progress_.Observe(now))
