@@ -20,13 +20,13 @@
 // reputation every customer accepts. Nothing is recorded yet and no stall is open.
 class StallTest : public GameTest {
   protected:
-    struct FoodSpec {
+    struct FoodRow {
         game::FoodType food;
         game::GoodsId goods;
         game::ConsumerLevel level;
         const char* name;
     };
-    static constexpr FoodSpec kFoods[] = {
+    static constexpr FoodRow kFoods[] = {
         {game::FoodType::ChickenWings, game::GoodsId::ChickenWings, game::ConsumerLevel::Common,
          "鸡翅"},
         {game::FoodType::PorkBelly, game::GoodsId::PorkBelly, game::ConsumerLevel::QuiteExpensive,
@@ -43,16 +43,16 @@ class StallTest : public GameTest {
             engine::BuildScope scope;
             auto* goods = Create<game::GoodsItemManager>("GoodsItemManager");
             auto* foods = Create<game::FoodManager>("FoodManager");
-            for (const FoodSpec& spec : kFoods) {
-                goods->goodsItems.push_back(Goods(spec.goods, spec.food));
-                foods->foodItems.push_back(Food(spec));
+            for (const FoodRow& row : kFoods) {
+                goods->goodsItems.push_back(Goods(row.goods, row.food));
+                foods->foodItems.push_back(Food(row));
             }
         }
         game::EnsureServices();
         Frames(1);
         Clock().SetDateTime(2026, 5, 22, 18, 0, 0);
-        for (const FoodSpec& spec : kFoods)
-            AddLot(spec.food, 20, 2);
+        for (const FoodRow& row : kFoods)
+            AddLot(row.food, 20, 2);
         Record().goodReviewNum = 100;
         game::Feedback::TakeSounds();
         game::Feedback::TakeToasts();
@@ -74,12 +74,12 @@ class StallTest : public GameTest {
         return goods;
     }
     // Cooked from 85 up to (not including) 100.
-    static game::FoodItemPtr Food(const FoodSpec& spec) {
+    static game::FoodItemPtr Food(const FoodRow& row) {
         auto food = std::make_shared<game::FoodItem>();
-        food->foodType = spec.food;
-        food->foodName = spec.name;
-        food->goodsId = spec.goods;
-        food->consumerLevel = spec.level;
+        food->foodType = row.food;
+        food->foodName = row.name;
+        food->goodsId = row.goods;
+        food->consumerLevel = row.level;
         food->cookedMax = 85.0f;
         food->burnedMin = 100.0f;
         return food;
