@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -102,6 +103,16 @@ constexpr bool IsMemberBetween(E value, E first, E last) {
     using Number = std::underlying_type_t<E>;
     const auto number = static_cast<Number>(value);
     return number >= static_cast<Number>(first) && number <= static_cast<Number>(last);
+}
+
+// The first of the members first..last that `seen` lacks; nullopt when it holds them all.
+template <class E>
+requires std::is_enum_v<E> std::optional<E> FirstMissingMember(const std::set<E>& seen, E first,
+                                                               E last) {
+    using Number = std::underlying_type_t<E>;
+    for (Number n = static_cast<Number>(first); n <= static_cast<Number>(last); ++n)
+        if (!seen.count(static_cast<E>(n))) return static_cast<E>(n);
+    return std::nullopt;
 }
 
 // Reads every entry of the file into `out` (replaced only when the whole file is good).

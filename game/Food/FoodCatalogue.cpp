@@ -39,13 +39,9 @@ bool ReadFoodCatalogue(std::vector<FoodItem>& out, std::string& error) {
             return false;
         }
     }
-    for (int type = static_cast<int>(FoodType::GarlicChives);
-         type <= static_cast<int>(FoodType::KingCrab); ++type) {
-        if (!seen.count(static_cast<FoodType>(type))) {
-            error = CataloguePath(kFoodCatalogueFile) + ": no entry for the food " +
-                    EnumName(static_cast<FoodType>(type));
-            return false;
-        }
+    if (const auto missing = FirstMissingMember(seen, FoodType::GarlicChives, FoodType::KingCrab)) {
+        error = CataloguePath(kFoodCatalogueFile) + ": no entry for the food " + EnumName(*missing);
+        return false;
     }
     out = std::move(items);
     return true;

@@ -45,13 +45,10 @@ bool ReadGoodsCatalogue(std::vector<GoodsItem>& out, std::string& error) {
             return false;
         }
     }
-    for (int id = static_cast<int>(GoodsId::GarlicChives);
-         id <= static_cast<int>(GoodsId::KingCrab); ++id) {
-        if (!seen.count(static_cast<GoodsId>(id))) {
-            error = CataloguePath(kGoodsCatalogueFile) + ": no entry for the good " +
-                    EnumName(static_cast<GoodsId>(id));
-            return false;
-        }
+    if (const auto missing = FirstMissingMember(seen, GoodsId::GarlicChives, GoodsId::KingCrab)) {
+        error =
+            CataloguePath(kGoodsCatalogueFile) + ": no entry for the good " + EnumName(*missing);
+        return false;
     }
     out = std::move(items);
     return true;
