@@ -57,8 +57,11 @@ CalendarDate AddDays(CalendarDate date, int days) {
 }
 
 int DaysBetween(const CalendarDate& from, const CalendarDate& to) {
-    return static_cast<int>(DaysFromCivil(to.year, to.month, to.day) -
-                            DaysFromCivil(from.year, from.month, from.day));
+    // Hand-edited years can lie millions of years apart; the count stops at the int range
+    // rather than wrapping round to the opposite sign.
+    const std::int64_t days =
+        DaysFromCivil(to.year, to.month, to.day) - DaysFromCivil(from.year, from.month, from.day);
+    return static_cast<int>(std::clamp<std::int64_t>(days, INT32_MIN, INT32_MAX));
 }
 
 bool IsHoliday(const CalendarDate& date) {

@@ -55,6 +55,8 @@ TEST(Calendar, DaysBetweenIsSignedWholeDays) {
     EXPECT_EQ(GameTimeManager::CalculateDaysBetween(2028, 2, 28, 2028, 3, 1), 2);
     EXPECT_EQ(GameTimeManager::CalculateDaysBetween(2026, 1, 1, 2027, 1, 1), 365);
     EXPECT_EQ(GameTimeManager::CalculateDaysBetween(2026, 5, 22, 2026, 5, 22), 0);
+    EXPECT_EQ(GameTimeManager::CalculateDaysBetween(2026, 5, 22, 2000000000, 1, 1), INT32_MAX);
+    EXPECT_EQ(GameTimeManager::CalculateDaysBetween(2000000000, 1, 1, 2026, 5, 22), INT32_MIN);
 }
 
 TEST(Calendar, PackedDatesOfHandEditedRecordsStayInRange) {
