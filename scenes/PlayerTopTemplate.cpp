@@ -43,9 +43,7 @@ void StaminaBar(GameObject* bar, game::PlayerTopUI* top) {
     Icon("staminaIcon", bar, "stall/icon_stamina", 304, 60);
     engine::RectTransform* track = engine::CreateUIRect("staminaTrack", bar);
     AtTopLeft(track, 368, 34, 180, 36);
-    auto* trackImage = track->gameObject()->AddComponent<engine::Image>();
-    trackImage->color = palette::kInk;
-    trackImage->raycastTarget = false;
+    Backing(track->gameObject(), palette::kInk);
     top->staminaFill = Fill("staminaFill", track->gameObject(), palette::kWarmYellow);
     top->staminaFill->rectTransform()->SetOffsetMin({4.0f, 4.0f});
     top->staminaFill->rectTransform()->SetOffsetMax({-4.0f, -4.0f});
@@ -64,9 +62,7 @@ void StaminaBar(GameObject* bar, game::PlayerTopUI* top) {
 void ReviewRate(GameObject* bar, game::PlayerTopUI* top) {
     engine::RectTransform* pill = engine::CreateUIRect("BG", bar);
     AtTopLeft(pill, 1032, 20, 220, 64);
-    top->BG = pill->gameObject()->AddComponent<engine::Image>();
-    top->BG->color = palette::kCreamDeep;
-    top->BG->raycastTarget = false;
+    top->BG = Backing(pill->gameObject(), palette::kCreamDeep);
     top->Icon = Picture("Icon", bar, "stall/review_bubble");
     AtTopLeft(top->Icon->rectTransform(), 1040, 36, 44, 32);
     top->satisfaction = LabelAt("satisfaction", bar, "", 26, palette::kInk, 1088, 20, 160, 64,

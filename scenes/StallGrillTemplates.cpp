@@ -68,9 +68,7 @@ void CoalBed(GameObject* grill) {
 engine::Text* ScoreBadge(const std::string& name, GameObject* view, const char* side, float x) {
     engine::RectTransform* badge = engine::CreateUIRect(name + "Badge", view);
     AtTopLeft(badge, x, 0, 86, 32);
-    auto* back = badge->gameObject()->AddComponent<engine::Image>();
-    back->color = palette::kCharcoal.WithAlpha(0.78f);
-    back->raycastTarget = false;
+    Backing(badge->gameObject(), palette::kCharcoal.WithAlpha(0.78f));
     LabelAt("side", badge->gameObject(), side, 20, palette::kWarmYellow, 4, 0, 24, 32,
             TextAnchor::MiddleCenter, true);
     engine::Text* score = LabelAt(name, badge->gameObject(), "0", 22, palette::kCream, 28, 0, 56,
@@ -255,9 +253,7 @@ GameObject* BuildReviewBarrage(GameObject* parent) {
     auto* barrage = line->gameObject()->AddComponent<game::ReviewBarrageUI>();
     engine::RectTransform* band = engine::CreateUIRect("reviewBand", line->gameObject());
     band->sizeDelta = {880.0f, 58.0f};
-    auto* back = band->gameObject()->AddComponent<engine::Image>();
-    back->color = palette::kCharcoal.WithAlpha(0.8f);
-    back->raycastTarget = false;
+    Backing(band->gameObject(), palette::kCharcoal.WithAlpha(0.8f));
     barrage->reviewText = Label("reviewText", band->gameObject(), "", 30, engine::Color::white(),
                                 TextAnchor::MiddleCenter, true);
     barrage->reviewText->rectTransform()->StretchToParent();

@@ -32,9 +32,7 @@ constexpr engine::Vector2 kFoodEntrySize{360.0f, 228.0f};
 GameObject* ListCell(const std::string& name, GameObject* parent, engine::Vector2 size) {
     engine::RectTransform* rect = engine::CreateUIRect(name, parent);
     rect->sizeDelta = size;
-    auto* background = rect->gameObject()->AddComponent<engine::Image>();
-    background->color = palette::kCreamDeep;
-    background->raycastTarget = false;
+    Backing(rect->gameObject(), palette::kCreamDeep);
     return rect->gameObject();
 }
 

@@ -23,13 +23,17 @@ void AtCentre(engine::RectTransform* rect, float width, float height, engine::Ve
     rect->Place({0.5f, 0.5f}, offset, {width, height});
 }
 
-engine::Image* Fill(const std::string& name, GameObject* parent, engine::Color color) {
-    engine::RectTransform* rect = engine::CreateUIRect(name, parent);
-    rect->StretchToParent();
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+engine::Image* Backing(GameObject* object, engine::Color color) {
+    auto* image = object->AddComponent<engine::Image>();
     image->color = color;
     image->raycastTarget = false;
     return image;
+}
+
+engine::Image* Fill(const std::string& name, GameObject* parent, engine::Color color) {
+    engine::RectTransform* rect = engine::CreateUIRect(name, parent);
+    rect->StretchToParent();
+    return Backing(rect->gameObject(), color);
 }
 
 engine::Image* Picture(const std::string& name, GameObject* parent, const std::string& artName) {
@@ -75,8 +79,7 @@ GameObject* Card(const std::string& name, GameObject* parent, float width, float
     inside->rectTransform()->SetOffsetMax({-kFrame, -kFrame});
     engine::RectTransform* band = engine::CreateUIRect("headerBand", card);
     AtTopLeft(band, kFrame, kFrame, width - 2 * kFrame, kHeaderHeight - kFrame);
-    band->gameObject()->AddComponent<engine::Image>()->color = palette::kLantern;
-    band->gameObject()->GetComponent<engine::Image>()->raycastTarget = false;
+    Backing(band->gameObject(), palette::kLantern);
     engine::Text* label = Label(titleName, band->gameObject(), title, kTitleSize, palette::kCream,
                                 engine::TextAnchor::MiddleLeft, true);
     label->rectTransform()->StretchToParent();

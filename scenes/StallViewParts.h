@@ -39,6 +39,8 @@ void AtTopLeft(engine::RectTransform* rect, float x, float y, float width, float
 void AtCentre(engine::RectTransform* rect, float width, float height,
               engine::Vector2 offset = {0.0f, 0.0f});
 
+// A flat colour on `object` itself, behind its children; it does not take the pointer.
+engine::Image* Backing(engine::GameObject* object, engine::Color color);
 // A flat colour covering its parent; it does not take the pointer.
 engine::Image* Fill(const std::string& name, engine::GameObject* parent, engine::Color color);
 // A picture (aspect kept) that does not take the pointer; place it afterwards. Without an art

@@ -31,9 +31,7 @@ constexpr engine::Vector2 kRequestSize{250.0f, 64.0f};
 engine::Slider* ProgressBar(GameObject* parent, float x, float y, float w, float h) {
     engine::RectTransform* rect = engine::CreateUIRect("progressBar", parent);
     AtTopLeft(rect, x, y, w, h);
-    auto* track = rect->gameObject()->AddComponent<engine::Image>();
-    track->color = palette::kInk.WithAlpha(0.25f);
-    track->raycastTarget = false;
+    Backing(rect->gameObject(), palette::kInk.WithAlpha(0.25f));
     engine::Image* fill = Fill("fill", rect->gameObject(), palette::kAmber);
     auto* slider = rect->gameObject()->AddComponent<engine::Slider>();
     slider->fillRect = fill->rectTransform();
@@ -52,8 +50,7 @@ GameObject* BuildOrderItem(GameObject* parent) {
     row->AddComponent<engine::Button>();
     auto* tab = engine::CreateUIRect("tab", row);
     AtTopLeft(tab, 0, 0, 12, kRowSize.y);
-    tab->gameObject()->AddComponent<engine::Image>()->color = palette::kLantern;
-    tab->gameObject()->GetComponent<engine::Image>()->raycastTarget = false;
+    Backing(tab->gameObject(), palette::kLantern);
 
     auto* item = row->AddComponent<game::OrderItemUI>();
     item->tableText = LabelAt("tableText", row, "", 30, palette::kInk, 28, 10, 144, 48,
@@ -78,9 +75,7 @@ GameObject* BuildRequestItem(GameObject* parent) {
     engine::RectTransform* rect = engine::CreateUIRect("RequestItemUI", parent);
     rect->sizeDelta = kRequestSize;
     GameObject* row = rect->gameObject();
-    auto* background = row->AddComponent<engine::Image>();
-    background->color = palette::kCreamDeep;
-    background->raycastTarget = false;
+    Backing(row, palette::kCreamDeep);
     auto* item = row->AddComponent<game::RequestItemUI>();
     item->icon = Picture("icon", row, "");
     AtTopLeft(item->icon->rectTransform(), 8, 6, 40, 52);
@@ -102,8 +97,7 @@ GameObject* BuildOrderQueue(GameObject* parent, game::OrderDetailPanel* detailPa
             TextAnchor::MiddleRight);
     engine::RectTransform* badge = engine::CreateUIRect("waitOrderBadge", band);
     AtTopLeft(badge, 430, 9, 92, 44);
-    badge->gameObject()->AddComponent<engine::Image>()->color = palette::kWarmYellow;
-    badge->gameObject()->GetComponent<engine::Image>()->raycastTarget = false;
+    Backing(badge->gameObject(), palette::kWarmYellow);
     queue->waitOrderCount = Label("waitOrderCount", badge->gameObject(), "0", 30, palette::kInk,
                                   TextAnchor::MiddleCenter, true);
     queue->waitOrderCount->rectTransform()->StretchToParent();

@@ -31,6 +31,15 @@ std::optional<OrderedJson> ReadStoredRecord(const std::string& folder) {
     return record ? *record : OrderedJson(nullptr);
 }
 
+// How many saves the loop has made so far, by the stored record; 0 while there is none.
+std::size_t StoredTaskCount(const std::string& folder) {
+    const auto text = engine::ReadWholeFile(folder + "/prefs.json");
+    const auto prefs = text ? engine::ParseJsonLimited(*text) : std::nullopt;
+    if (!prefs || !prefs->is_object() || !prefs->contains("USER_DATA")) return 0;
+    const auto record = engine::ParseJsonLimited((*prefs)["USER_DATA"].get<std::string>());
+    return record && record->contains("taskIds") ? (*record)["taskIds"].size() : 0;
+}
+
 void WritePrefs(const std::string& folder, const std::string& recordText) {
     ASSERT_TRUE(engine::WriteFileAtomically(folder + "/prefs.json",
                                             OrderedJson{{"USER_DATA", recordText}}.dump()));
@@ -55,7 +64,13 @@ TEST(Save, AKillDuringSavingLeavesTheOldOrTheNewRecordNeverATornOne) {
             ::execl(NG_SAVE_LOOP_EXE, NG_SAVE_LOOP_EXE, folder.path.c_str(), nullptr);
             ::_exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(60 + random() % 200));
+        // Kill at a random moment after the loop has saved at least once more, however slowly
+        // this machine starts it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (StoredTaskCount(folder.path) <= lastSize &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
