@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
-#include "game/Audio/ClipLibrary.h"
 #include "game/BBQ/Fire/CoalPanelUI.h"
 #include "game/BBQ/Season/GridAutoCellSize.h"
 #include "game/BBQ/Season/SeasonBottleUI.h"
@@ -30,8 +29,7 @@ constexpr float kBarWidth = 432.0f, kBarHeight = 44.0f;
 constexpr float kBarTop = 168.0f;
 
 engine::AudioSource* Crackle(GameObject* panel, const char* name, const char* recipe) {
-    auto* source = engine::CreateUIObject(name, panel)->AddComponent<engine::AudioSource>();
-    source->SetClip(game::ClipLibrary::Get(recipe));
+    engine::AudioSource* source = Sound(name, panel, recipe);
     source->SetLoop(true);
     return source;
 }

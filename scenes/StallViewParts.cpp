@@ -1,10 +1,12 @@
 #include "scenes/StallViewParts.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/Audio/ClipLibrary.h"
 
 namespace scenes::parts {
 
@@ -64,6 +66,12 @@ engine::Text* LabelAt(const std::string& name, GameObject* parent, const std::st
     engine::Text* label = Label(name, parent, text, fontSize, color, alignment, bold);
     AtTopLeft(label->rectTransform(), x, y, width, height);
     return label;
+}
+
+engine::AudioSource* Sound(const std::string& name, GameObject* parent, const std::string& recipe) {
+    auto* source = engine::CreateUIObject(name, parent)->AddComponent<engine::AudioSource>();
+    source->SetClip(game::ClipLibrary::Get(recipe));
+    return source;
 }
 
 GameObject* Card(const std::string& name, GameObject* parent, float width, float height,

@@ -6,6 +6,7 @@
 #include "engine/ui/Geometry.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class Image;
 class RectTransform;
@@ -58,6 +59,10 @@ engine::Text* LabelAt(const std::string& name, engine::GameObject* parent, const
                       int fontSize, engine::Color color, float x, float y, float width,
                       float height, engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft,
                       bool bold = false);
+
+// A player of the clip library's `recipe` on an object of its own under `parent`.
+engine::AudioSource* Sound(const std::string& name, engine::GameObject* parent,
+                           const std::string& recipe);
 
 // A framed card of that size under `parent` with a header band titled `title` (its label is
 // named `titleName`). Children go under the returned object; y = kHeaderHeight is the first

@@ -1,6 +1,5 @@
 #include "scenes/WorkPlaceScene.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -9,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
-#include "game/Audio/ClipLibrary.h"
 #include "game/BBQ/BBQGameUI.h"
 #include "game/BBQ/Cusumer/Remark/ReviewBarrageUI.h"
 #include "game/BBQ/Cusumer/StallCustomerArea.h"
@@ -67,12 +65,6 @@ void AtColumnTop(GameObject* view, float top, float scale = 1.0f) {
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1.0f};
     rect->anchoredPosition = {0.0f, -top};
     rect->localScale = {scale, scale};
-}
-
-engine::AudioSource* Music(GameObject* screen, const char* name, const char* recipe) {
-    auto* source = engine::CreateUIObject(name, screen)->AddComponent<engine::AudioSource>();
-    source->SetClip(game::ClipLibrary::Get(recipe));
-    return source;
 }
 
 // A round lantern button with an icon and its name under it, 96 wide.
@@ -259,8 +251,8 @@ void BuildWorkPlaceScene() {
     stall->settingPanelPrefab = SettingPanelOnTop;
     stall->playerTopUIPrefab = BuildPlayerTopUI;
     stall->tutorialPagerGameO = pager;
-    stall->BGM = Music(screen, "BGM", "music_street_market");
-    stall->SpicalBGM = Music(screen, "SpicalBGM", "music_holiday");
+    stall->BGM = Sound("BGM", screen, "music_street_market");
+    stall->SpicalBGM = Sound("SpicalBGM", screen, "music_holiday");
 }
 
 }  // namespace scenes
