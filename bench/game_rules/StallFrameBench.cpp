@@ -9,10 +9,8 @@
 #include "game/BBQ/Fire/CoalManager.h"
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderManager.h"
-#include "game/BBQ/Season/SeasonActionService.h"
 #include "game/Common/Feedback.h"
 #include "game/Food/asset/FoodManager.h"
-#include "game/Market/Goods/asset/GoodsItemManager.h"
 
 namespace {
 
