@@ -13,6 +13,9 @@ game="$build/app/nightgrill"
 out="$build/screenshots"
 mkdir -p "$out"
 
+data=""
+trap '[ -z "$data" ] || rm -rf "$data"' EXIT
+
 for size in 1920x1080 2400x1080; do
     data=$(mktemp -d)
     tools/prepare-evening.sh "$data"
@@ -41,8 +44,9 @@ SCRIPT
     "$game" --headless --data-dir "$data" --seed 10 --scene WorkPlace --size "$size" \
         --script "$data/script.txt" > "$data/answers.jsonl" 2> "$data/log.txt" || {
         echo "the run at $size failed:"; cat "$data/answers.jsonl"; exit 1; }
+    # A failed step leaves a picture that does not show what its name says.
     if grep -q '"ok":false' "$data/answers.jsonl"; then
-        echo "some steps failed at $size:"; grep '"ok":false' "$data/answers.jsonl"
+        echo "some steps failed at $size:"; grep '"ok":false' "$data/answers.jsonl"; exit 1
     fi
     rm -rf "$data"
 done
