@@ -2,6 +2,7 @@
 
 #include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/GrillManager.h"
+#include "game/BBQ/Stall/ViewHelpers.h"
 
 namespace game {
 
@@ -34,12 +35,7 @@ void GrillAreaUI::CreateFoodView(const GrillFoodPtr& runtime) {
 }
 
 void GrillAreaUI::ClearOldFoods() {
-    for (engine::GameObject* view : foodViews) {
-        // Hidden at once so the layout and the drawing skip it until it goes at frame end.
-        view->SetActive(false);
-        engine::GameObject::Destroy(view);
-    }
-    foodViews.clear();
+    DestroyAll(foodViews);
 }
 
 void GrillAreaUI::OnSeasonApplied(const SeasonItemPtr& seasonItem) {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Player/UserDataManager.h"
 
 namespace game {
@@ -90,12 +91,7 @@ void GrillFoodView::OnClickFood() {
 }
 
 void GrillFoodView::ClearSeasonEffects() {
-    for (engine::GameObject* speck : seasonEffects) {
-        // Hidden at once: the object itself only goes at the end of the frame.
-        speck->SetActive(false);
-        engine::GameObject::Destroy(speck);
-    }
-    seasonEffects.clear();
+    DestroyAll(seasonEffects);
 }
 
 std::optional<engine::Vector2> GrillFoodView::GetNextSeasonPoint() {

@@ -1,14 +1,13 @@
 #include "game/BBQ/Stall/SeasonTimePanelUI.h"
 
 #include "game/BBQ/Stall/SeasonTimeItemUI.h"
+#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Player/UserDataManager.h"
 
 namespace game {
 
 void SeasonTimePanelUI::Refresh() {
-    for (engine::GameObject* row : itemList)
-        engine::GameObject::Destroy(row);
-    itemList.clear();
+    DestroyAll(itemList);
     if (!UserDataManager::Instance) return;
     for (const SeasonTimeData& data : UserDataManager::Instance->GetUserData().seasonTimeDatas)
         CreateItem(data);

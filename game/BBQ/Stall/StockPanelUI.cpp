@@ -1,6 +1,7 @@
 #include "game/BBQ/Stall/StockPanelUI.h"
 
 #include "game/BBQ/Stall/StockItemUI.h"
+#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Food/asset/FoodManager.h"
 
@@ -19,9 +20,7 @@ std::vector<StockItemData> StockPanelUI::CurrentStockRows() {
 }
 
 void StockPanelUI::Refresh() {
-    for (engine::GameObject* row : itemList)
-        engine::GameObject::Destroy(row);
-    itemList.clear();
+    DestroyAll(itemList);
     for (const StockItemData& data : CurrentStockRows())
         CreateItem(data);
 }

@@ -10,6 +10,14 @@ void DestroyChildren(engine::GameObject* parent) {
         engine::GameObject::Destroy(parent->child(i));
 }
 
+void DestroyAll(std::vector<engine::GameObject*>& objects) {
+    for (engine::GameObject* object : objects) {
+        object->SetActive(false);
+        engine::GameObject::Destroy(object);
+    }
+    objects.clear();
+}
+
 engine::GameObject* FindActiveByName(engine::GameObject* root, const std::string& name) {
     if (!root || !root->activeSelf() || root->pendingDestroy()) return nullptr;
     if (root->name() == name) return root;
