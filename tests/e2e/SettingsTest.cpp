@@ -38,7 +38,7 @@ struct RecordingBrowser {
 
 // The lines of a file another process is still writing, waiting a little for the first one.
 std::string WaitForText(const std::string& path) {
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 250; ++i) {  // up to 10 s: the opener is a process of its own
         if (auto text = engine::ReadWholeFile(path); text && !text->empty()) return *text;
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }

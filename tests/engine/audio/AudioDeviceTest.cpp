@@ -30,8 +30,13 @@ class AudioDeviceTest : public AudioTest {
         setenv("SDL_AUDIODRIVER", driver, 1);
         AudioSettings::Open(false);
     }
-    static void WaitReal(int milliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    // The device mixes on its own thread in real time: wait until it has, however loaded the
+    // machine is (a bounded wait, so a broken device fails instead of hanging).
+    template <class Done>
+    static void WaitReal(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 };
 
@@ -54,7 +59,8 @@ TEST_F(AudioDeviceTest, DiskDriverReceivesTheMixAtTheMasterVolume) {
         AudioListener::SetVolume(volume);
         auto* source = Source(Flat(1200, 48000), true);
         source->Play();
-        WaitReal(150);
+        const double start = AudioSettings::dspTime();
+        WaitReal([&] { return AudioSettings::dspTime() - start > 0.15; });
         AudioSettings::Close();
         engine::GameObject::Destroy(source->gameObject());
         Frames(1);
@@ -76,7 +82,7 @@ TEST_F(AudioDeviceTest, DeviceClockRunsWithTheMixedFrames) {
     auto* source = Source(Flat(1, 480000));
     source->Play();
     const double before = AudioSettings::dspTime();
-    WaitReal(200);
+    WaitReal([&] { return AudioSettings::dspTime() - before > 0.1; });
     EXPECT_GT(AudioSettings::dspTime() - before, 0.05) << "no engine frame ran; the device mixed";
     EXPECT_GT(source->time(), 0.05);
     EXPECT_GT(Heard().size(), 2400u) << "the capture records the device mix too";
