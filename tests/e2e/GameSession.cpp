@@ -19,7 +19,12 @@ GameSession::GameSession(const std::string& folder, const std::vector<std::strin
     // A game that has ended must fail the next Send, not kill the test.
     ::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+    if (::pipe(in) != 0) return;
+    if (::pipe(out) != 0) {
+        ::close(in[0]);
+        ::close(in[1]);
+        return;
+    }
     std::vector<std::string> args{NG_NIGHTGRILL_EXE, "--headless", "--data-dir", folder};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     args.insert(args.end(), {"--script", "-"});
@@ -41,6 +46,12 @@ GameSession::GameSession(const std::string& folder, const std::vector<std::strin
     }
     ::close(in[0]);
     ::close(out[1]);
+    if (pid_ < 0) {
+        // No game: Send fails at once, and Finish has nothing to close.
+        ::close(in[1]);
+        ::close(out[0]);
+        return;
+    }
     toGame_ = in[1];
     fromGame_ = out[0];
 }
