@@ -108,11 +108,8 @@ StallButtons ButtonRow(GameObject* screen) {
             RoundButton(r, "goHomeButton", "stall/icon_home", "回家")};
 }
 
-struct OrderViews {
-    game::OrderDetailPanel* detail;
-};
-
-OrderViews OrderColumn(GameObject* screen) {
+// Returns the detail panel, which the serve button and the plate work on.
+game::OrderDetailPanel* OrderColumn(GameObject* screen) {
     GameObject* column =
         Column("orderColumn", screen, {0.0f, 0.5f}, kMargin, kColumnWidth)->gameObject();
     GameObject* detail = BuildOrderDetailPanel(column);
@@ -120,14 +117,11 @@ OrderViews OrderColumn(GameObject* screen) {
     GameObject* queue = BuildOrderQueue(column, detailPanel);
     AtColumnTop(queue, kColumnTop, kOrderViewScale);
     AtColumnTop(detail, kColumnTop + 640 * kOrderViewScale + 12, kOrderViewScale);
-    return {detailPanel};
+    return detailPanel;
 }
 
-struct CentreViews {
-    game::GrillAreaUI* grillArea;
-};
-
-CentreViews Centre(GameObject* screen, game::BBQGameUI* stall) {
+// Returns the grill's skewer area, which the plate loads.
+game::GrillAreaUI* Centre(GameObject* screen, game::BBQGameUI* stall) {
     GameObject* centre =
         Column("stallCentre", screen, {0.5f, 0.5f}, 0.0f, kCentreWidth)->gameObject();
     RectTransform* customers = engine::CreateUIRect("ConsumerArea", centre);
@@ -144,7 +138,7 @@ CentreViews Centre(GameObject* screen, game::BBQGameUI* stall) {
     GameObject* bottles =
         BuildSeasonBottleRow(centre, kCentreWidth, [stall] { stall->RefreshTopBar(); });
     AtColumnTop(bottles, kBottlesTop);
-    return {grill->FindChild("GrillMeat")->GetComponent<game::GrillAreaUI>()};
+    return grill->FindChild("GrillMeat")->GetComponent<game::GrillAreaUI>();
 }
 
 GameObject* CounterColumn(GameObject* screen, game::BBQGameUI* stall) {
@@ -222,12 +216,12 @@ void BuildWorkPlaceScene() {
     GameObject* screen = screenRect->gameObject();
     auto* stall = screen->AddComponent<game::BBQGameUI>();
 
-    const OrderViews orders = OrderColumn(screen);
-    const CentreViews centre = Centre(screen, stall);
+    game::OrderDetailPanel* orderDetail = OrderColumn(screen);
+    game::GrillAreaUI* grillArea = Centre(screen, stall);
     GameObject* counter = CounterColumn(screen, stall);
     game::ReviewBarrageUI* review = Overlay(scene);
-    AtColumnTop(BuildServeButton(counter, orders.detail, review), 476);
-    AtColumnTop(BuildPlate(counter, centre.grillArea, orders.detail), 784);
+    AtColumnTop(BuildServeButton(counter, orderDetail, review), 476);
+    AtColumnTop(BuildPlate(counter, grillArea, orderDetail), 784);
     const StallButtons buttons = ButtonRow(screen);
 
     TutorialHints(scene);
