@@ -29,7 +29,7 @@ class DeviceBackend {
 void SetDeviceBackend(std::unique_ptr<DeviceBackend> backend);
 DeviceBackend& Device();
 
-// The system clipboard (Unity's GUIUtility.systemCopyBuffer).
+// The system clipboard.
 class Clipboard {
   public:
     static void SetText(const std::string& text);

@@ -92,7 +92,7 @@ class Input {
     // Forget everything (tests, a fresh engine).
     static void Reset();
 
-    // This frame's view, like Unity's Input.
+    // This frame's view.
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);

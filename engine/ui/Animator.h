@@ -43,7 +43,7 @@ struct AnimationState {
     std::function<Routine(GameObject& object)> routine;
 };
 
-// Plays named states on its object (Unity's Animator.Play). Time is scaled unless
+// Plays named states on its object. Time is scaled unless
 // useUnscaledTime is set, so a paused game freezes its animations.
 class Animator : public Behaviour {
   public:

@@ -29,7 +29,7 @@ class Canvas : public Component {
 
 // How canvas units map to pixels. ConstantPixelSize: one unit is scaleFactor pixels.
 // ScaleWithScreenSize: the reference resolution fills the screen, blending between matching
-// its width (matchWidthOrHeight 0) and its height (1) in log space, as Unity does.
+// its width (matchWidthOrHeight 0) and its height (1) in log space.
 class CanvasScaler : public Component {
   public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

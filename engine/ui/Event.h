@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// A widget's notification with arguments (Unity's UnityEvent): onClick, onValueChanged, ...
+// A widget's notification with arguments: onClick, onValueChanged, ...
 // A listener may add or remove listeners while the event runs; changes apply from the next
 // Invoke.
 template <class... Args>

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// The box of a screen object, placed inside its parent's box as in Unity: anchors are fractions
+// The box of a screen object, placed inside its parent's box: anchors are fractions
 // of the parent box (y-up), the pivot is a fraction of this box, anchoredPosition moves the pivot
 // from the anchor point, sizeDelta is the size beyond the anchors' span. Units are canvas units;
 // the canvas scaler maps them to pixels.
@@ -19,9 +19,9 @@ class RectTransform : public Component {
     Vector2 localScale{1.0f, 1.0f};
     float localRotation = 0.0f;  // degrees, counter-clockwise
 
-    // This box in its own space (origin at the pivot), like Unity's rect.
+    // This box in its own space (origin at the pivot).
     Rect rect() const;
-    // The box's edges relative to the anchors (Unity's offsetMin / offsetMax).
+    // The box's edges relative to the anchors (offsetMin / offsetMax).
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;
     void SetOffsetMin(Vector2 value);

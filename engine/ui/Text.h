@@ -27,7 +27,7 @@ class Text : public Graphic {
     // Null: the game's default font.
     const Font* font = nullptr;
     // A copy of the text drawn behind it, offset by shadowDistance canvas units (none at 0, 0),
-    // to keep light text legible on light boxes (Unity's Shadow effect).
+    // to keep light text legible on light boxes.
     Vector2 shadowDistance{0, 0};
     Color shadowColor{0, 0, 0, 0.5f};
     // Code point index where an input field's caret is drawn; -1 for none.

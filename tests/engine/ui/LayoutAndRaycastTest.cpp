@@ -46,7 +46,7 @@ TEST_F(UiTest, GroupsAndTargetsThatLetThePointerThrough) {
     group->blocksRaycasts = false;
     EXPECT_EQ(HitName(kCentre), "under");
     group->blocksRaycasts = true;
-    group->alpha = 0;  // invisible but still blocking, as in Unity
+    group->alpha = 0;  // invisible but still blocking
     EXPECT_EQ(HitName(kCentre), "overlay");
 
     overlay->GetComponent<Image>()->raycastTarget = false;
