@@ -134,8 +134,7 @@ GameObject* BuildGrill(GameObject* parent) {
     return grill;
 }
 
-GameObject* BuildPlate(GameObject* parent, game::GrillAreaUI* grillArea,
-                       game::OrderDetailPanel* detailPanel) {
+GameObject* BuildPlate(GameObject* parent, game::OrderDetailPanel* detailPanel) {
     engine::BuildScope scope;
     GameObject* plate = engine::CreateUIObject("RightBottomMeat", parent);
     plate->GetComponent<engine::RectTransform>()->sizeDelta = {480.0f, 270.0f};
@@ -144,7 +143,6 @@ GameObject* BuildPlate(GameObject* parent, game::GrillAreaUI* grillArea,
     image->preserveAspect = true;
     plate->AddComponent<engine::Button>();
     auto* ui = plate->AddComponent<game::PlateUI>();
-    ui->grillAreaUI = grillArea;
     ui->orderDetailPanel = detailPanel;
     engine::Text* hint = Label("plateHint", plate, "点盘子把肉串放上烤架", 24, palette::kCream,
                                TextAnchor::MiddleCenter, true);

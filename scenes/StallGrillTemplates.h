@@ -4,7 +4,6 @@
 #include "engine/input/Vector2.h"
 
 namespace game {
-class GrillAreaUI;
 class OrderDetailPanel;
 class ReviewBarrageUI;
 }  // namespace game
@@ -24,8 +23,7 @@ engine::GameObject* BuildGrill(engine::GameObject* parent);
 engine::GameObject* BuildGrillFoodView(engine::GameObject* parent);
 
 // The plate "RightBottomMeat" (a PlateUI), 480 x 270.
-engine::GameObject* BuildPlate(engine::GameObject* parent, game::GrillAreaUI* grillArea,
-                               game::OrderDetailPanel* detailPanel);
+engine::GameObject* BuildPlate(engine::GameObject* parent, game::OrderDetailPanel* detailPanel);
 
 // The serve button "CookedMeat" (an OrderReadyButton), 200 x 236 with its caption; shown only
 // while skewers lie on the grill.

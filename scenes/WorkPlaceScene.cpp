@@ -11,7 +11,6 @@
 #include "game/BBQ/BBQGameUI.h"
 #include "game/BBQ/Cusumer/Remark/ReviewBarrageUI.h"
 #include "game/BBQ/Cusumer/StallCustomerArea.h"
-#include "game/BBQ/Grill/GrillAreaUI.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/BBQ/Stall/StallInfoUI.h"
 #include "scenes/ExpandingCanvas.h"
@@ -120,8 +119,7 @@ game::OrderDetailPanel* OrderColumn(GameObject* screen) {
     return detailPanel;
 }
 
-// Returns the grill's skewer area, which the plate loads.
-game::GrillAreaUI* Centre(GameObject* screen, game::BBQGameUI* stall) {
+void Centre(GameObject* screen, game::BBQGameUI* stall) {
     GameObject* centre =
         Column("stallCentre", screen, {0.5f, 0.5f}, 0.0f, kCentreWidth)->gameObject();
     RectTransform* customers = engine::CreateUIRect("ConsumerArea", centre);
@@ -138,7 +136,6 @@ game::GrillAreaUI* Centre(GameObject* screen, game::BBQGameUI* stall) {
     GameObject* bottles =
         BuildSeasonBottleRow(centre, kCentreWidth, [stall] { stall->RefreshTopBar(); });
     AtColumnTop(bottles, kBottlesTop);
-    return grill->FindChild("GrillMeat")->GetComponent<game::GrillAreaUI>();
 }
 
 GameObject* CounterColumn(GameObject* screen, game::BBQGameUI* stall) {
@@ -217,11 +214,11 @@ void BuildWorkPlaceScene() {
     auto* stall = screen->AddComponent<game::BBQGameUI>();
 
     game::OrderDetailPanel* orderDetail = OrderColumn(screen);
-    game::GrillAreaUI* grillArea = Centre(screen, stall);
+    Centre(screen, stall);
     GameObject* counter = CounterColumn(screen, stall);
     game::ReviewBarrageUI* review = Overlay(scene);
     AtColumnTop(BuildServeButton(counter, orderDetail, review), 476);
-    AtColumnTop(BuildPlate(counter, grillArea, orderDetail), 784);
+    AtColumnTop(BuildPlate(counter, orderDetail), 784);
     const StallButtons buttons = ButtonRow(screen);
 
     TutorialHints(scene);

@@ -3,7 +3,6 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
-#include "game/BBQ/Grill/GrillAreaUI.h"
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/BBQ/Order/OrderManager.h"
@@ -43,8 +42,7 @@ void PlateUI::OnClickPlate() {
     Feedback::Sound("click_success");
     store->SubFoodItemCount(order->foodCount, food);
     grill->setCurrentMakeOrder(order);
-    grill->LoadCurrentOrderToGrill();
-    if (grillAreaUI) grillAreaUI->RefreshUI();
+    grill->LoadCurrentOrderToGrill();  // the grill area redraws on its change notification
     if (store->HasPhoneProduct(PhoneProductId::AutoAddSeason)) AutoSeason();
 }
 

@@ -5,14 +5,12 @@
 
 namespace game {
 
-class GrillAreaUI;
 class OrderDetailPanel;
 
 // The plate beside the grill: a click lays the current order's skewers on the empty grill,
 // taking their servings from the dish stock. With too little stock the customer is sent away.
 class PlateUI : public engine::Behaviour {
   public:
-    GrillAreaUI* grillAreaUI = nullptr;
     OrderDetailPanel* orderDetailPanel = nullptr;
 
     void OnClickPlate();

@@ -297,7 +297,7 @@ class PlateTest : public StallViewTest {
     void SetUp() override {
         StallViewTest::SetUp();
         area = scenes::BuildGrill(canvas)->GetComponentInChildren<GrillAreaUI>();
-        plate = scenes::BuildPlate(canvas, area, nullptr)->GetComponent<PlateUI>();
+        plate = scenes::BuildPlate(canvas, nullptr)->GetComponent<PlateUI>();
         Frames(1);
         Feedback::TakeSounds();
     }
