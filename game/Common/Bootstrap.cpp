@@ -14,6 +14,7 @@
 #include "game/Common/RedeemCode/ToastManager.h"
 #include "game/Common/Support/SupportManager.h"
 #include "game/Food/asset/FoodManager.h"
+#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
 namespace game {
@@ -40,6 +41,7 @@ void EnsureServices() {
     Ensure<ReviewManager>("ReviewManager");
     Ensure<ConsumerManager>("ConsumerManager");
     Ensure<SupportManager>("SupportManager");
+    Ensure<SettlementManager>("SettlementManager");
     if (!AudioCueManager::Instance) AudioCueManager::CreateFromRegistry();
 }
 

@@ -13,15 +13,11 @@
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Home/Settlement/SettlementManager.h"
 
 namespace game {
 
 namespace {
-
-std::function<void(int)>& SalesLedger() {
-    static std::function<void(int)> ledger;
-    return ledger;
-}
 
 // The fault of a skewer that is not cooked right; burned is tested before raw.
 std::optional<ReviewIssueType> DonenessFault(const GrillFoodRuntime& skewer) {
@@ -39,10 +35,6 @@ int Today() {
 }
 
 }  // namespace
-
-void OrderServing::SetSalesLedger(std::function<void(int amount)> addSale) {
-    SalesLedger() = std::move(addSale);
-}
 
 int OrderServing::PerfectPay(int income, float multiplier) {
     const double pay = std::trunc(static_cast<double>(income) * multiplier);
@@ -160,7 +152,7 @@ void OrderServing::OnOrderSuccess(const OrderData& order) {
 void OrderServing::Pay(int amount, bool countsAsIncome) {
     UserDataManager& store = *UserDataManager::Instance;
     store.AddMoney(amount);
-    if (SalesLedger()) SalesLedger()(amount);
+    SettlementManager::Instance->AddSale(amount);
     if (countsAsIncome) store.AddTotalMoney(amount);
 }
 

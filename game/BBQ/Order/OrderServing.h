@@ -37,9 +37,6 @@ class OrderServing {
     // Refreshes the order detail view once the order is finished.
     std::function<void()> refreshOrderDetail;
 
-    // The day's accounts take every payment of a serve; set by the service keeping them.
-    static void SetSalesLedger(std::function<void(int amount)> addSale);
-
     // The serve. Nothing (a log line) without an order on the grill; the service count and the
     // OrderReady log grow even when the grill turns out to hold no skewer.
     std::optional<ServeOutcome> OnClickServe();

@@ -5,6 +5,7 @@
 
 #include "game/BBQ/Cusumer/Remark/ReviewScroll.h"
 #include "game/BBQ/Order/OrderServing.h"
+#include "game/Home/Settlement/SettlementManager.h"
 #include "tests/game/BBQ/StallTestFixture.h"
 
 namespace {
@@ -20,14 +21,9 @@ class ServingTest : public StallTest {
   protected:
     void SetUp() override {
         StallTest::SetUp();
-        game::OrderServing::SetSalesLedger([this](int amount) { sales += amount; });
         serving.showReview = [this](const std::string& text, bool isGood) {
             shown.emplace_back(text, isGood);
         };
-    }
-    void TearDown() override {
-        game::OrderServing::SetSalesLedger(nullptr);
-        StallTest::TearDown();
     }
 
     // A customer's order of 5 chicken wings at 10 (income 50) on the grill, its first skewer
@@ -60,7 +56,6 @@ class ServingTest : public StallTest {
     game::OrderServing serving;
     std::shared_ptr<ScriptedChance> script;
     game::CustomerRuntimePtr customer;
-    int sales = 0;
     std::vector<std::pair<std::string, bool>> shown;
 };
 
@@ -331,14 +326,14 @@ TEST_F(ServingTest, EveryOutcomeWithItsPaySoundsReviewsAndLogs) {
         const game::UserData before = Record();
         const int readyBefore = Logs(OperationType::OrderReady);
         const int perfectBefore = Logs(OperationType::PerfectOrder);
-        sales = 0;
+        const int salesBefore = game::SettlementManager::Instance->currentSettlement.profit;
         shown.clear();
 
         EXPECT_EQ(serving.OnClickServe(), c.outcome);
 
         EXPECT_EQ(script->left(), 0u);
         EXPECT_EQ(Record().money - before.money, c.pay);
-        EXPECT_EQ(sales, c.pay);
+        EXPECT_EQ(game::SettlementManager::Instance->currentSettlement.profit - salesBefore, c.pay);
         EXPECT_EQ(Record().totalIncome - before.totalIncome, c.income);
         EXPECT_EQ(Record().goodReviewNum - before.goodReviewNum, c.good);
         EXPECT_EQ(Record().badReviewNum - before.badReviewNum, c.bad);
