@@ -1,15 +1,13 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <tuple>
 
+#include "engine/render/FontFaces.h"
 #include "engine/render/PictureSource.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/DrawContext.h"
 
 struct SDL_Renderer;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -41,8 +39,12 @@ class UIRenderer : public DrawContext {
     std::size_t cachedPictureCount() const { return pictures_.size(); }
     long long drawnFrames() const { return frame_; }
 
+    std::size_t openFontFaces() const { return fonts_.openCount(); }
+
   private:
-    TTF_Font* FontAt(const Font& font, int pixelSize, FontStyle style);
+    // The cache key of a text run in `key_`, whose storage is reused frame after frame.
+    const std::string& TextKey(std::string_view text, const Font& font, int pixelSize,
+                               FontStyle style);
     void Submit(struct SDL_Texture* texture, const ScreenQuad& quad, Color color);
     bool Visible(const ScreenQuad& quad) const;
 
@@ -50,11 +52,13 @@ class UIRenderer : public DrawContext {
     PictureSource source_;
     TextureCache texts_;
     TextureCache pictures_;
-    std::map<std::tuple<std::string, int, int, int>, TTF_Font*> fonts_;
+    StampedCache<Vector2> measures_;
+    FontFaces fonts_;
+    std::string key_;
+    std::string run_;  // a text run as the C string SDL_ttf reads
     long long frame_ = 0;
     int screenHeight_ = 0;
     int screenWidth_ = 0;
-    bool warnedFont_ = false;
 };
 
 }  // namespace engine

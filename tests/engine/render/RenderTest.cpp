@@ -1,3 +1,4 @@
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -167,6 +168,28 @@ TEST_F(RenderTest, AGrowingAnimationReusesAFewRasters) {
     // One raster per step of 8 pixels (100..200 wide), one font size per pixel up to 60.
     EXPECT_LE(ui.cachedPictureCount(), 14u);
     EXPECT_LE(ui.cachedTextCount(), 31u);
+}
+
+// Every size and style shares one open face, and measures as a face opened at that size would.
+TEST_F(RenderTest, SizesAndStylesShareOneFaceAndMeasureAsTheirOwn) {
+    UIRenderer& ui = platform->renderer();
+    const Font& font = Font::Default();
+    const std::string run = "羊肉串十串，多放辣";
+    for (const auto& [size, style] : {std::pair{20, FontStyle::Normal},
+                                      {44, FontStyle::Bold},
+                                      {31, FontStyle::Normal},
+                                      {20, FontStyle::Bold}}) {
+        const Vector2 measured = ui.MeasureText(run, font, size, style);
+        TTF_Font* own = TTF_OpenFontIndex(font.path.c_str(), size, font.faceIndex);
+        ASSERT_TRUE(own);
+        if (style == FontStyle::Bold) TTF_SetFontStyle(own, TTF_STYLE_BOLD);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(own, run.c_str(), &w, &h);
+        EXPECT_EQ(measured.x, static_cast<float>(w)) << size;
+        EXPECT_EQ(measured.y, static_cast<float>(TTF_FontLineSkip(own))) << size;
+        TTF_CloseFont(own);
+    }
+    EXPECT_EQ(ui.openFontFaces(), 1u);
 }
 
 TEST_F(RenderTest, LineDrawerStrokesItsPoints) {
