@@ -34,16 +34,19 @@ class StampedCache {
         it->second = {std::move(value), frame};
         return &it->second.value;
     }
-    void Evict(long long frame) {
+    // How many entries went.
+    std::size_t Evict(long long frame) {
+        const std::size_t before = entries_.size();
         std::erase_if(entries_,
                       [&](const auto& item) { return frame - item.second.lastUsed > maxIdle_; });
-        if (entries_.size() <= maxEntries_) return;
+        if (entries_.size() <= maxEntries_) return before - entries_.size();
         std::vector<std::pair<long long, std::string>> byAge;
         for (const auto& [key, slot] : entries_)
             byAge.emplace_back(slot.lastUsed, key);
         std::sort(byAge.begin(), byAge.end());
         for (std::size_t i = 0; i < byAge.size() - maxEntries_; ++i)
             entries_.erase(byAge[i].second);
+        return before - entries_.size();
     }
     void Clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Canvas.h"
@@ -59,18 +60,36 @@ UIRenderer::~UIRenderer() {
     pictures_.Clear();
 }
 
-void UIRenderer::RenderFrame() {
+bool UIRenderer::Quad::operator==(const Quad& other) const {
+    return texture == other.texture && std::memcmp(vertices, other.vertices, sizeof vertices) == 0;
+}
+
+bool UIRenderer::RenderFrame(bool onlyIfChanged) {
     ++frame_;
     SDL_GetRendererOutputSize(renderer_, &screenWidth_, &screenHeight_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
-    SDL_RenderClear(renderer_);
+    submitted_.clear();
+    texturesChanged_ = false;
     for (Canvas* layer : Canvas::ActiveLayers())
         WalkLayer(layer,
                   [&](const DrawnGraphic& d) { d.graphic->Draw(*this, d.toScreen, d.alpha); });
-    texts_.Evict(frame_);
-    pictures_.Evict(frame_);
+    // A texture made this frame may sit where a freed one was: the same pointer, other pixels.
+    const bool same = !texturesChanged_ && submitted_ == lastDrawn_;
+    if (!(onlyIfChanged && same)) DrawSubmitted();
+    std::swap(submitted_, lastDrawn_);
+    if (texts_.Evict(frame_) + pictures_.Evict(frame_) > 0) lastDrawn_.clear();
     measures_.Evict(frame_);
+    return !(onlyIfChanged && same);
+}
+
+void UIRenderer::DrawSubmitted() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
+    SDL_RenderClear(renderer_);
+    // Triangles from the top-left corner: SDL 2.26's software renderer copies a quad listed from
+    // the bottom-left as a flipped blit that tears large pictures or crashes.
+    static constexpr int kIndices[] = {3, 2, 1, 3, 1, 0};
+    for (const Quad& quad : submitted_)
+        SDL_RenderGeometry(renderer_, quad.texture, quad.vertices, 4, kIndices, 6);
 }
 
 bool UIRenderer::SaveScreenshot(const std::string& path) {
@@ -102,17 +121,15 @@ void UIRenderer::Submit(SDL_Texture* texture, const ScreenQuad& q, Color color) 
     if (!Visible(q)) return;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     if (c.a == 0) return;
-    SDL_Vertex v[4];
+    Quad& quad = submitted_.emplace_back();
+    quad.texture = texture;
     for (int i = 0; i < 4; ++i) {
         // Canvas space is y-up; the renderer's is y-down.
-        v[i].position = {q.corner[i].x, static_cast<float>(screenHeight_) - q.corner[i].y};
-        v[i].color = c;
-        v[i].tex_coord = {q.uv[i].x, q.uv[i].y};
+        quad.vertices[i].position = {q.corner[i].x,
+                                     static_cast<float>(screenHeight_) - q.corner[i].y};
+        quad.vertices[i].color = c;
+        quad.vertices[i].tex_coord = {q.uv[i].x, q.uv[i].y};
     }
-    // Triangles from the top-left corner: SDL 2.26's software renderer copies a quad listed from
-    // the bottom-left as a flipped blit that tears large pictures or crashes.
-    static constexpr int kIndices[] = {3, 2, 1, 3, 1, 0};
-    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
 }
 
 void UIRenderer::FillQuad(const ScreenQuad& quad, Color color) {
@@ -146,6 +163,7 @@ void UIRenderer::DrawPicture(PictureRef picture, Vector2 pixelSize, const Materi
             if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         }
         entry = pictures_.Insert(key_, {std::move(texture), w, h}, frame_);
+        texturesChanged_ = true;
     }
     if (entry->texture) Submit(entry->texture.get(), quad, color);
 }
@@ -196,6 +214,7 @@ void UIRenderer::DrawText(std::string_view text, const Font& font, int pixelSize
             }
         }
         entry = texts_.Insert(key, std::move(made), frame_);
+        texturesChanged_ = true;
     }
     if (entry->texture) Submit(entry->texture.get(), quad, color);
 }

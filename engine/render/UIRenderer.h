@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/FontFaces.h"
 #include "engine/render/PictureSource.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/DrawContext.h"
 
-struct SDL_Renderer;
+#include <SDL2/SDL_render.h>
 
 namespace engine {
 
@@ -21,8 +22,11 @@ class UIRenderer : public DrawContext {
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
-    // Clears to the background colour and draws all layers (no present).
-    void RenderFrame();
+    // Clears to the background colour and draws all layers (no present). With `onlyIfChanged`
+    // it draws nothing when the frame would be the very one drawn last; true when it drew.
+    bool RenderFrame(bool onlyIfChanged = false);
+    // The next frame is drawn even if unchanged (the window's pixels were lost).
+    void Invalidate() { lastDrawn_.clear(); }
     // Writes the renderer's current pixels as a PNG; false (logged) on failure.
     bool SaveScreenshot(const std::string& path);
 
@@ -46,6 +50,7 @@ class UIRenderer : public DrawContext {
     const std::string& TextKey(std::string_view text, const Font& font, int pixelSize,
                                FontStyle style);
     void Submit(struct SDL_Texture* texture, const ScreenQuad& quad, Color color);
+    void DrawSubmitted();
     bool Visible(const ScreenQuad& quad) const;
 
     SDL_Renderer* renderer_;
@@ -56,6 +61,14 @@ class UIRenderer : public DrawContext {
     FontFaces fonts_;
     std::string key_;
     std::string run_;  // a text run as the C string SDL_ttf reads
+    struct Quad {
+        SDL_Texture* texture;
+        SDL_Vertex vertices[4];
+        bool operator==(const Quad& other) const;
+    };
+    std::vector<Quad> submitted_;
+    std::vector<Quad> lastDrawn_;
+    bool texturesChanged_ = true;
     long long frame_ = 0;
     int screenHeight_ = 0;
     int screenWidth_ = 0;

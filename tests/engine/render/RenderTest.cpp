@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/data/AssetRegistry.h"
 #include "engine/platform/Platform.h"
@@ -190,6 +191,27 @@ TEST_F(RenderTest, SizesAndStylesShareOneFaceAndMeasureAsTheirOwn) {
         TTF_CloseFont(own);
     }
     EXPECT_EQ(ui.openFontFaces(), 1u);
+}
+
+// Columns of each step: what changes before the frame, whether the window must be drawn again.
+TEST_F(RenderTest, AStillScreenIsNotDrawnAgain) {
+    auto* text = CreateUIObject("label", canvas)->AddComponent<Text>();
+    text->text = "营业中";
+    UIRenderer& ui = platform->renderer();
+    const std::vector<std::pair<std::function<void()>, bool>> steps{
+        {[] {}, true},  // the first frame
+        {[] {}, false},
+        {[&] { text->text = "打烊了"; }, true},
+        {[] {}, false},
+        {[&] { text->color.a = 0.5f; }, true},
+        {[&] { ui.Invalidate(); }, true},
+        {[] {}, false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_EQ(ui.RenderFrame(true), steps[i].second) << "step " << i;
+    }
+    EXPECT_TRUE(ui.RenderFrame()) << "a frame asked for is always drawn";
 }
 
 TEST_F(RenderTest, LineDrawerStrokesItsPoints) {
