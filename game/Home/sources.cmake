@@ -1,0 +1,4 @@
+# The home: the day's rules and the home screen.
+list(APPEND NG_RULES_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/HomeDayRules.cpp
+)

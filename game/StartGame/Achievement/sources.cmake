@@ -1,0 +1,3 @@
+list(APPEND NG_RULES_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AchievementManager.cpp
+)
