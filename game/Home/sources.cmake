@@ -2,3 +2,7 @@
 list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HomeDayRules.cpp
 )
+list(APPEND NG_VIEWS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/HomeBGPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HomeNavigation.cpp
+)

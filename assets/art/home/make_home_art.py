@@ -39,12 +39,12 @@ def room(day):
     windows = '' if day else ''.join(
         f'<rect x="{1342 + i * 62}" y="{330 - (i * 37) % 90}" width="12" height="12" '
         f'fill="#ffcf5a"/>' for i in range(7))
-    body = f'''<rect x="0" y="0" width="1920" height="1080" fill="#e8d3b0"/>
-<rect x="0" y="0" width="1920" height="70" fill="#d8bf98"/>
-<rect x="0" y="740" width="1920" height="340" fill="#b07a4a"/>
-<path d="M0,740 L1920,740" {LINE}/>
-{''.join(f'<path d="M{x},740 L{x - 160},1080" stroke="#8a5a34" stroke-width="3"/>' for x in range(160, 2200, 240))}
-<rect x="0" y="718" width="1920" height="22" fill="#8a5a34"/>
+    body = f'''<rect x="-240" y="0" width="2400" height="1080" fill="#e8d3b0"/>
+<rect x="-240" y="0" width="2400" height="70" fill="#d8bf98"/>
+<rect x="-240" y="740" width="2400" height="340" fill="#b07a4a"/>
+<path d="M-240,740 L2160,740" {LINE}/>
+{''.join(f'<path d="M{x},740 L{x - 160},1080" stroke="#8a5a34" stroke-width="3"/>' for x in range(-80, 2440, 240))}
+<rect x="-240" y="718" width="2400" height="22" fill="#8a5a34"/>
 <rect x="1290" y="120" width="480" height="320" rx="8" fill="{sky}" {LINE}/>
 {light}{city}{windows}
 <path d="M1530,120 L1530,440 M1290,280 L1770,280" stroke="#fbeed3" stroke-width="14"/>
@@ -58,7 +58,7 @@ def room(day):
 <ellipse cx="600" cy="118" rx="22" ry="10" fill="#ffcf5a"/>'''
     if not day:
         body += '<path d="M600,118 L380,740 L820,740 Z" fill="#ffcf5a" fill-opacity="0.10"/>'
-    return svg(1920, 1080, body)
+    return svg(2400, 1080, f'<g transform="translate(240,0)">{body}</g>')
 
 
 PIECES = {
@@ -187,6 +187,28 @@ ICONS = {
 <rect x="34" y="90" width="492" height="820" rx="18" fill="#fbeed3"/>
 <rect x="220" y="38" width="120" height="22" rx="11" fill="#3a3a40"/>
 <circle cx="280" cy="950" r="26" fill="none" stroke="#5a5a62" stroke-width="6"/>'''),
+    "icon_task": (512, 512, f'''<rect x="110" y="70" width="292" height="380" rx="24" fill="#fbeed3" {LINE}/>
+<rect x="190" y="46" width="132" height="60" rx="16" fill="#c8372d" {LINE}/>
+{''.join(f'<path d="M160,{y} L190,{y + 28} L236,{y - 22}" fill="none" stroke="#4a7a5a" stroke-width="16" stroke-linecap="round"/><path d="M262,{y} L350,{y}" stroke="#8a5a34" stroke-width="14" stroke-linecap="round"/>' for y in (180, 270, 360))}'''),
+    "icon_dish": (512, 512, f'''<ellipse cx="256" cy="330" rx="200" ry="80" fill="#fbeed3" {LINE}/>
+<ellipse cx="256" cy="318" rx="140" ry="46" fill="#f1dcb2"/>
+<path d="M120,300 L392,200" stroke="#8a5a34" stroke-width="12" stroke-linecap="round"/>
+{''.join(f'<circle cx="{x}" cy="{y}" r="30" fill="#c8372d" {LINE}/>' for x, y in ((190, 276), (256, 252), (322, 228)))}'''),
+    "icon_phone": (512, 512, f'''<rect x="150" y="40" width="212" height="432" rx="36" fill="#2b2b30" {LINE}/>
+<rect x="170" y="90" width="172" height="320" rx="10" fill="#ffcf5a"/>
+<circle cx="256" cy="442" r="14" fill="#5a5a62"/>
+<path d="M206,230 L216,190 L240,214 Z M306,230 L296,190 L272,214 Z" fill="#f0a030"/><ellipse cx="256" cy="262" rx="56" ry="46" fill="#f0a030" {LINE}/>'''),
+    "icon_sun": (512, 512, f'''{''.join(f'<path d="M256,256 L{256 + 200 * c:.0f},{256 + 200 * s:.0f}" stroke="#f0a030" stroke-width="26" stroke-linecap="round"/>' for c, s in ((1, 0), (0.707, 0.707), (0, 1), (-0.707, 0.707), (-1, 0), (-0.707, -0.707), (0, -1), (0.707, -0.707)))}
+<circle cx="256" cy="256" r="120" fill="#ffcf5a" {LINE}/>'''),
+    "icon_moon": (512, 512, f'''<path d="M330,70 Q170,100 170,256 Q170,412 330,442 Q120,470 80,256 Q120,40 330,70 Z" fill="#fff4dc" {LINE}/>
+<circle cx="380" cy="150" r="16" fill="#ffcf5a"/><circle cx="420" cy="300" r="10" fill="#ffcf5a"/>'''),
+    "icon_trophy": (512, 512, f'''<path d="M150,70 L362,70 L346,240 Q256,320 166,240 Z" fill="#ffcf5a" {LINE}/>
+<path d="M150,100 Q70,110 90,190 Q110,240 170,234 M362,100 Q442,110 422,190 Q402,240 342,234" fill="none" stroke="#1e1a1a" stroke-width="14"/>
+<rect x="226" y="290" width="60" height="80" fill="#f0a030" {LINE}/><rect x="160" y="370" width="192" height="64" rx="14" fill="#8a5a34" {LINE}/>'''),
+    "phone_open": (1800, 920, f'''<rect x="10" y="10" width="1780" height="900" rx="70" fill="#2b2b30" {LINE}/>
+<rect x="56" y="36" width="1688" height="848" rx="20" fill="#fbeed3"/>
+<rect x="24" y="410" width="12" height="100" rx="6" fill="#3a3a40"/>
+<circle cx="1768" cy="460" r="12" fill="#3a3a40"/>'''),
     "phone_closed": (420, 760, f'''<rect x="10" y="10" width="400" height="740" rx="60" fill="#2b2b30" {LINE}/>
 <rect x="32" y="76" width="356" height="600" rx="16" fill="#241f40"/>
 <path d="M32,520 Q210,430 388,520 L388,676 L32,676 Z" fill="#3a2a44"/>
@@ -208,6 +230,27 @@ DAY_ONLY_IN_SHOP = {"product_ebike": "ebike", "product_fridge_small": "fridge_sm
                     "product_sticker": "sticker"}
 
 
+ACHIEVEMENT = {
+    "card_open": (680, 220, f'<rect x="6" y="6" width="668" height="208" rx="24" fill="#fbeed3" {LINE}/>'
+                            '<rect x="20" y="20" width="640" height="180" rx="16" fill="none" stroke="#e0c89a" stroke-width="4"/>'),
+    "card_done": (680, 220, f'<rect x="6" y="6" width="668" height="208" rx="24" fill="#ffe9a0" {LINE}/>'
+                            '<rect x="20" y="20" width="640" height="180" rx="16" fill="none" stroke="#f0a030" stroke-width="6"/>'),
+    "card_special": (680, 220, f'<rect x="6" y="6" width="668" height="208" rx="24" fill="#f6d2c0" {LINE}/>'
+                               '<rect x="20" y="20" width="640" height="180" rx="16" fill="none" stroke="#c8372d" stroke-width="6"/>'
+                               '<path d="M600,24 L656,24 L656,80 Z" fill="#c8372d"/>'),
+    "cup_open": (256, 256, f'<path d="M70,40 L186,40 L176,130 Q128,176 80,130 Z" fill="#b8b0a0" {LINE}/>'
+                           f'<rect x="112" y="150" width="32" height="40" fill="#b8b0a0" {LINE}/><rect x="76" y="190" width="104" height="30" rx="8" fill="#8a8070" {LINE}/>'),
+    "cup_done": (256, 256, f'<path d="M70,40 L186,40 L176,130 Q128,176 80,130 Z" fill="#ffcf5a" {LINE}/>'
+                           f'<path d="M70,56 Q30,60 40,96 Q50,120 82,118 M186,56 Q226,60 216,96 Q206,120 174,118" fill="none" {LINE}/>'
+                           f'<rect x="112" y="150" width="32" height="40" fill="#f0a030" {LINE}/><rect x="76" y="190" width="104" height="30" rx="8" fill="#8a5a34" {LINE}/>'),
+    "cup_special": (256, 256, f'<path d="M70,40 L186,40 L176,130 Q128,176 80,130 Z" fill="#c8372d" {LINE}/>'
+                              f'<path d="M128,60 L140,88 L170,90 L146,108 L154,136 L128,120 L102,136 L110,108 L86,90 L116,88 Z" fill="#ffcf5a"/>'
+                              f'<rect x="112" y="150" width="32" height="40" fill="#a02a22" {LINE}/><rect x="76" y="190" width="104" height="30" rx="8" fill="#2b2b30" {LINE}/>'),
+    "done_mark": (256, 256, f'<circle cx="128" cy="128" r="110" fill="#c8372d" {LINE}/>'
+                            '<path d="M72,130 L112,170 L186,88" fill="none" stroke="#fbeed3" stroke-width="26" stroke-linecap="round" stroke-linejoin="round"/>'),
+}
+
+
 def write(name, text):
     with open(os.path.join(OUT, name + ".svg"), "w") as out:
         out.write(text)
@@ -223,3 +266,6 @@ for name, piece in DAY_ONLY_IN_SHOP.items():
     write(name, svg(w, h, body))
 for name, (w, h, body) in ICONS.items():
     write(name, svg(w, h, body))
+for name, (w, h, body) in ACHIEVEMENT.items():
+    with open(os.path.join(OUT, "..", "achievement", name + ".svg"), "w") as out:
+        out.write(svg(w, h, body))
