@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <map>
+#ifndef __EMSCRIPTEN__
 #include <thread>
+#endif
 
 #include "engine/core/Debug.h"
 #include "game/Audio/ClipRecipes.h"
@@ -39,6 +41,7 @@ const std::map<std::string, std::function<Sketch()>>& Recipes() {
     return recipes;
 }
 
+#ifndef __EMSCRIPTEN__
 // Made ahead in this order, the everyday music first; the holiday music only when it plays.
 constexpr const char* kMadeAhead[] = {
     "music_street_market",
@@ -78,6 +81,7 @@ class AheadMaker {
   private:
     std::thread worker_;
 };
+#endif
 
 std::map<std::string, std::shared_ptr<const engine::AudioClip>>& Made() {
     static std::map<std::string, std::shared_ptr<const engine::AudioClip>> made;
@@ -104,12 +108,16 @@ std::shared_ptr<const engine::AudioClip> ClipLibrary::Get(const std::string& rec
 }
 
 void ClipLibrary::MakeAheadOfTime() {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: each clip is made when it first plays.
+#else
     std::vector<std::shared_ptr<const engine::AudioClip>> clips;
     for (const char* recipe : kMadeAhead)
         clips.push_back(Get(recipe));
     // After the recipes it reads, so it is joined before they are gone.
     static AheadMaker maker;
     maker.Start(std::move(clips));
+#endif
 }
 
 std::vector<std::string> ClipLibrary::RecipeNames() {

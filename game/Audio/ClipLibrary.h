@@ -22,7 +22,7 @@ class ClipLibrary {
     // The clip of that recipe (named after it); null, with an error logged, for an unknown one.
     static std::shared_ptr<const engine::AudioClip> Get(const std::string& recipe);
     // Starts making every recipe but the holiday music on a worker, so the first frames do not
-    // wait for them; once a run.
+    // wait for them; once a run. The browser build, without threads, makes each on first play.
     static void MakeAheadOfTime();
     static std::vector<std::string> RecipeNames();
 };
