@@ -254,7 +254,8 @@ void BM_BusyStallDrawing(benchmark::State& state) {
 BENCHMARK(BM_BusyStallDrawing)->Unit(benchmark::kMillisecond);
 
 // Heap allocations of one busy frame in its steady state: the logic (Engine::Step) and the
-// drawing apart, each the mean over the timed frames.
+// drawing apart, each the mean over the timed frames, and the share of frames whose logic
+// allocates at all (those where a shake makes its falling seasoning).
 void BM_BusyStallAllocations(benchmark::State& state) {
     BusyStall& stall = Stall();
     if (!stall.ready()) return state.SkipWithError("no offscreen screen");
@@ -263,7 +264,7 @@ void BM_BusyStallAllocations(benchmark::State& state) {
         engine::Engine::Step(kFrame);
         stall.renderer().RenderFrame();
     }
-    std::size_t logic = 0, drawing = 0;
+    std::size_t logic = 0, drawing = 0, allocating = 0;
     for (auto _ : state) {
         state.PauseTiming();
         stall.KeepBusy();
@@ -274,11 +275,14 @@ void BM_BusyStallAllocations(benchmark::State& state) {
         stall.renderer().RenderFrame();
         drawing += HeapAllocations() - stepped;
         logic += stepped - before;
+        allocating += stepped != before;
     }
     state.counters["logic_allocs"] =
         benchmark::Counter(double(logic), benchmark::Counter::kAvgIterations);
     state.counters["draw_allocs"] =
         benchmark::Counter(double(drawing), benchmark::Counter::kAvgIterations);
+    state.counters["allocating_frames"] =
+        benchmark::Counter(double(allocating), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BusyStallAllocations)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -93,12 +93,13 @@ void World::FreeNow(GameObject* object) {
 }
 
 void World::ProcessDestroys() {
-    // OnDestroy may destroy more; an object freed with an ancestor is no longer live.
+    // OnDestroy may destroy more; an object freed with an ancestor is no longer live. The two
+    // lists trade their storage, so destroying allocates nothing once they have grown.
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> batch;
-        batch.swap(destroyQueue_);
-        for (GameObject* o : batch)
+        destroying_.swap(destroyQueue_);
+        for (GameObject* o : destroying_)
             if (IsLive(o)) FreeNow(o);
+        destroying_.clear();
     }
 }
 

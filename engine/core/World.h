@@ -70,6 +70,7 @@ class World {
     Scene persistent_{"DontDestroyOnLoad"};
     std::unordered_set<const GameObject*> live_;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<GameObject*> destroying_;
     int buildDepth_ = 0;
     std::vector<GameObject*> deferred_;
     unsigned long long treeVersion_ = 1;

@@ -69,7 +69,8 @@ bool UIRenderer::RenderFrame(bool onlyIfChanged) {
     SDL_GetRendererOutputSize(renderer_, &screenWidth_, &screenHeight_);
     submitted_.clear();
     texturesChanged_ = false;
-    for (Canvas* layer : Canvas::ActiveLayers())
+    Canvas::ActiveLayers(layers_);
+    for (Canvas* layer : layers_)
         WalkLayer(layer,
                   [&](const DrawnGraphic& d) { d.graphic->Draw(*this, d.toScreen, d.alpha); });
     // A texture made this frame may sit where a freed one was: the same pointer, other pixels.

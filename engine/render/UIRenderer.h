@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Canvas;
+
 // Draws every canvas layer onto an SDL renderer. Text runs and rasterised pictures are cached
 // as textures (text in white, tinted per vertex, so one texture serves every colour) and
 // evicted when unused for a while.
@@ -66,6 +68,7 @@ class UIRenderer : public DrawContext {
         SDL_Vertex vertices[4];
         bool operator==(const Quad& other) const;
     };
+    std::vector<Canvas*> layers_;
     std::vector<Quad> submitted_;
     std::vector<Quad> lastDrawn_;
     bool texturesChanged_ = true;
