@@ -20,6 +20,7 @@
 #include "engine/render/FontLocator.h"
 #include "engine/testing/DriverCommands.h"
 #include "engine/testing/ScriptRunner.h"
+#include "game/Audio/SoundRegistry.h"
 #include "game/Common/Automation.h"
 #include "game/Common/Bootstrap.h"
 #include "game/Common/Catalogues.h"
@@ -157,9 +158,12 @@ int main(int argc, char** argv) {
     platform->Install();
     engine::AudioSettings::Open(o.headless);
 
-    // Every catalogue is read and checked once before any service copies it; a broken one
-    // stops the start with one message naming the file and the entry.
-    if (std::string why; !game::LoadCatalogues(why)) {
+    // Every file of the game's data is read and checked once, as a whole, before the first
+    // scene; the services read that value. A broken one stops the start with one message
+    // naming the file and the entry.
+    if (std::string why;
+        !game::LoadCatalogues(why) ||
+        !game::CheckSoundClips(game::kSoundCatalogueFile, game::GameCatalogues().sounds, why)) {
         engine::Debug::LogError("{}", why);
         std::cerr << "The game data is damaged: " << why << "\n";
         return 1;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Setting/AudioManager.h"
 #include "game/Common/Setting/ModeToggleItem.h"
 #include "game/Common/Setting/SenceSettingController.h"
@@ -108,7 +109,7 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
     panel->saveTimeText =
         ui::Label("saveTimeText", card, "", 28, TextAnchor::MiddleRight, {216, -268}, {560, 48});
 
-    panel->settingConfig = game::SettingConfig::Shared();
+    panel->settingConfig = game::GameCatalogues().settings;
     panel->redeemCodePrefab = BuildRedeemCodePanel;
     panel->contactPrefab = BuildSupportPanel;
     return root;

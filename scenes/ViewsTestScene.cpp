@@ -177,7 +177,7 @@ void MockStallElements(GameObject* page) {
 void BuildViewsTestScene() {
     // Before the services' Awake (held back while the scene is built), which copies them.
     std::string error;
-    if (game::LoadedFoodCatalogue().empty() && !game::LoadCatalogues(error))
+    if (game::GameCatalogues().foods.empty() && !game::LoadCatalogues(error))
         engine::Debug::LogError("ViewsTest: catalogues not loaded: {}", error);
 
     GameObject* canvas = engine::CreateCanvas("ViewsTestCanvas", nullptr);

@@ -1,3 +1,3 @@
-list(APPEND NG_GAME_SOURCES
+list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SettlementManager.cpp
 )
