@@ -40,6 +40,7 @@ struct Options {
     std::string font;
     std::string size = "1920x1080";
     std::string script;
+    bool dev = false;
 };
 
 // The Chinese font: --font, else the system's through fontconfig. Says what to do when none.
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", o.size, "Screen size WIDTHxHEIGHT of the headless run or the window")
         ->capture_default_str();
     cli.add_option("--script", o.script, "Run automation commands from FILE ('-': standard input)");
+    cli.add_flag("--dev", o.dev,
+                 "Also offer the developers' scenes (UITest, ViewsTest, SettingsTest)");
     CLI11_PARSE(cli, argc, argv);
 
     if (!o.now.empty()) {
@@ -168,7 +171,7 @@ int main(int argc, char** argv) {
         std::cerr << "The game data is damaged: " << why << "\n";
         return 1;
     }
-    scenes::RegisterAllScenes();
+    scenes::RegisterAllScenes(o.dev);
     engine::SceneManager::SetBootstrap(game::EnsureServices);
     if (!engine::SceneManager::HasScene(o.scene)) {
         std::cerr << "no scene named \"" << o.scene << "\"\n";

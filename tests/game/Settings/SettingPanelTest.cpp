@@ -10,7 +10,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Setting/AudioManager.h"
 #include "game/Common/Setting/SettingPanelUI.h"
-#include "scenes/SettingPanelTemplate.h"
+#include "scenes/shared/SettingPanelTemplate.h"
 #include "tests/game/Settings/ScreenFixture.h"
 
 using game::SettingPanelUI;

@@ -1,4 +1,4 @@
-#include "scenes/SettingPanelTemplate.h"
+#include "scenes/shared/SettingPanelTemplate.h"
 
 #include "engine/core/Scene.h"
 #include "engine/data/AssetRegistry.h"
@@ -13,9 +13,9 @@
 #include "game/Common/Setting/ModeToggleItem.h"
 #include "game/Common/Setting/SenceSettingController.h"
 #include "game/Common/Setting/SettingPanelUI.h"
-#include "scenes/RedeemCodePanelTemplate.h"
-#include "scenes/SettingsWidgets.h"
-#include "scenes/SupportPanelTemplate.h"
+#include "scenes/shared/RedeemCodePanelTemplate.h"
+#include "scenes/shared/SettingsWidgets.h"
+#include "scenes/shared/SupportPanelTemplate.h"
 
 namespace scenes {
 

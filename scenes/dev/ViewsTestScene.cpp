@@ -1,4 +1,4 @@
-#include "scenes/ViewsTestScene.h"
+#include "scenes/dev/ViewsTestScene.h"
 
 #include <functional>
 #include <vector>
@@ -19,8 +19,8 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
-#include "scenes/StallViewParts.h"
-#include "scenes/StallViewTemplates.h"
+#include "scenes/stall/StallViewParts.h"
+#include "scenes/stall/StallViewTemplates.h"
 
 namespace scenes {
 
