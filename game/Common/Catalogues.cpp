@@ -10,7 +10,10 @@
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
 #include "game/Common/RequireService.h"
 #include "game/Food/FoodCatalogue.h"
+#include "game/Home/Phone/PhoneProductData.h"
+#include "game/Home/Task/TaskData.h"
 #include "game/Market/Goods/GoodsCatalogue.h"
+#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace game {
 
@@ -98,7 +101,10 @@ bool ReadEveryFile(Catalogues& next, std::string& error) {
            ReadCustomerTuning(kCustomerTuningFile, next.customers, error) &&
            ContactDatabase::Read(ContactDatabase::kFile, next.contacts, error) &&
            RedeemCodeManager::ReadCodes(RedeemCodeManager::kCodeFile, next.redeemCodes, error) &&
-           SettingConfig::ReadChecked(SettingConfig::kFile, next.settings, error);
+           SettingConfig::ReadChecked(SettingConfig::kFile, next.settings, error) &&
+           ReadPhoneProductCatalogue(next.phoneProducts, error) &&
+           ReadTaskCatalogue(next.tasks, error) &&
+           AchievementManager::ReadCatalogue(next.achievements, error);
 }
 
 }  // namespace
