@@ -15,7 +15,9 @@
 #include "game/Common/Support/SupportManager.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Home/Settlement/SettlementManager.h"
+#include "game/Market/Cart/CartManager2.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
+#include "game/Market/talk/TalkDialogueTypeManager.h"
 
 namespace game {
 
@@ -33,6 +35,8 @@ void EnsureServices() {
     Ensure<SeasonManager>("SeasonManager");
     Ensure<ToastManager>("ToastManager");
     Ensure<GoodsItemManager>("GoodsItemManager");
+    Ensure<CartManager2>("CartManager2");
+    Ensure<TalkDialogueTypeManager>("TalkDialogueTypeManager");
     Ensure<FoodManager>("FoodManager");
     Ensure<CoalManager>("CoalManager");
     Ensure<GrillManager>("GrillManager");

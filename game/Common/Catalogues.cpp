@@ -23,6 +23,7 @@ namespace {
 struct Loaded {
     std::vector<GoodsItem> goods;
     std::vector<FoodItem> foods;
+    std::shared_ptr<const MarketCatalogue> market;
 };
 
 Loaded& Store() {
@@ -112,6 +113,10 @@ bool LoadCatalogues(std::string& error) {
         !CheckReferences(next.goods, next.foods, error) || !CheckSeasonings(error) ||
         !CheckOtherCatalogues(error))
         return false;
+    std::optional<MarketCatalogue> market =
+        MarketCatalogue::Read(MarketCatalogue::kFile, next.goods, error);
+    if (!market) return false;
+    next.market = std::make_shared<const MarketCatalogue>(std::move(*market));
     Store() = std::move(next);
     return true;
 }
@@ -122,6 +127,10 @@ const std::vector<GoodsItem>& LoadedGoodsCatalogue() {
 
 const std::vector<FoodItem>& LoadedFoodCatalogue() {
     return Store().foods;
+}
+
+std::shared_ptr<const MarketCatalogue> LoadedMarketCatalogue() {
+    return Store().market;
 }
 
 }  // namespace game

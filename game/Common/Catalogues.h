@@ -1,21 +1,26 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/Food/FoodItem.h"
 #include "game/Market/Goods/GoodsItem.h"
+#include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
 // The game's catalogues, read once before the first scene: goods.json and foods.json, checked
 // entry by entry and against each other (every food names an existing good and back, every
-// spending level has a food); seasons.json is checked with its own reader. False with one
-// message naming the file and the entry when any of them is broken; nothing is kept then.
+// spending level has a food), market.json against the goods; seasons.json is checked with its own
+// reader. False with one message naming the file and the entry when any of them is broken; nothing
+// is kept then.
 bool LoadCatalogues(std::string& error);
 
 // What LoadCatalogues read; empty before it succeeded. The services copy these when created.
 const std::vector<GoodsItem>& LoadedGoodsCatalogue();
 const std::vector<FoodItem>& LoadedFoodCatalogue();
+// Null before LoadCatalogues succeeded.
+std::shared_ptr<const MarketCatalogue> LoadedMarketCatalogue();
 
 }  // namespace game

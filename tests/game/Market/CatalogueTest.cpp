@@ -21,7 +21,7 @@ class CatalogueTest : public GameTest {
         assets = dir / "assets";
         std::filesystem::create_directories(assets / "data");
         for (const char* file : {"goods.json", "foods.json", "seasons.json", "sounds.json",
-                                 "reviews.json", "customers.json", "contacts.json"})
+                                 "reviews.json", "customers.json", "contacts.json", "market.json"})
             std::filesystem::copy_file(std::filesystem::path(shipped) / "data" / file,
                                        assets / "data" / file);
         engine::AssetRegistry::Instance().SetAssetFolder(assets.string());
