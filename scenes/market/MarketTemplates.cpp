@@ -24,6 +24,8 @@ namespace {
 constexpr float kCartWidth = 720.0f;
 constexpr float kCartHeight = 1048.0f;
 constexpr engine::Vector2 kCartLineSize{680.0f, 96.0f};
+// Darker than a panel's backdrop: the market's own shopkeeper must not show through.
+constexpr engine::Color kTalkBackdrop{0.0f, 0.0f, 0.0f, 0.9f};
 
 // A round red button with a sign on it, as large as a fingertip needs.
 engine::Button* SignButton(const std::string& name, GameObject* parent, const std::string& sign,
@@ -48,14 +50,15 @@ engine::Text* Total(GameObject* card, const std::string& name, const std::string
                    TextAnchor::MiddleLeft, true);
 }
 
-// A speaker's bubble with its text, hidden until the speaker talks.
+// A speaker's bubble with its text over the speaker's head, hidden until the speaker talks;
+// `anchorX` 0 puts it on the left side of the screen, 1 on the right.
 engine::Text* Bubble(GameObject* root, const std::string& bubbleName, const std::string& textName,
-                     const std::string& artName, float x, GameObject** bubble) {
+                     const std::string& artName, float anchorX, float x, GameObject** bubble) {
     engine::Image* picture = Picture(bubbleName, root, artName);
     picture->preserveAspect = false;
-    AtTopLeft(picture->rectTransform(), x, 150, 860, 300);
+    picture->rectTransform()->Place({anchorX, 1.0f}, {x, -150.0f}, {860.0f, 300.0f});
     *bubble = picture->gameObject();
-    engine::Text* text = LabelAt(textName, root, "", 40, palette::kInk, x + 60, 176, 740, 190,
+    engine::Text* text = LabelAt(textName, *bubble, "", 40, palette::kInk, 60, 26, 740, 190,
                                  TextAnchor::MiddleLeft, true);
     return text;
 }
@@ -148,24 +151,24 @@ GameObject* BuildTalk(GameObject* parent) {
     engine::RectTransform* rootRect = engine::CreateUIRect("talkRoot", screen);
     rootRect->StretchToParent();
     GameObject* root = rootRect->gameObject();
-    // Takes every press, so the market under the talk cannot be used until it ends.
-    Fill("backdrop", root, palette::kBackdrop)->raycastTarget = true;
+    // Takes every press, so the market under the talk cannot be used until it ends; the talk
+    // itself advances on any press of the pointer.
+    engine::Image* backdrop = Fill("backdrop", root, kTalkBackdrop);
+    backdrop->raycastTarget = true;
+    backdrop->gameObject()->AddComponent<engine::Button>();
 
     talk->shopper = Picture("shopper", root, "market/shopkeeper");
-    talk->shopper->rectTransform()->Place({0.0f, 0.0f}, {300.0f, 310.0f}, {480.0f, 640.0f});
+    talk->shopper->rectTransform()->Place({0.0f, 0.0f}, {300.0f, 0.0f}, {480.0f, 640.0f});
     talk->role = Picture("role", root, "market/player");
-    talk->role->rectTransform()->Place({1.0f, 0.0f}, {-300.0f, 310.0f}, {480.0f, 640.0f});
-    // Bubbles are placed from the middle: on a wider screen the figures move out to the edges.
-    engine::RectTransform* bubbles = engine::CreateUIRect("bubbles", root);
-    bubbles->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {1920.0f, 480.0f});
-    talk->shopTalk = Bubble(bubbles->gameObject(), "shopBubble", "shopTalk",
-                            "market/bubble_shopkeeper", 140, &talk->shopBubble);
-    talk->roleTalk = Bubble(bubbles->gameObject(), "roleBubble", "roleTalk", "market/bubble_player",
-                            920, &talk->roleBubble);
+    talk->role->rectTransform()->Place({1.0f, 0.0f}, {-300.0f, 0.0f}, {480.0f, 640.0f});
+    talk->shopTalk = Bubble(root, "shopBubble", "shopTalk", "market/bubble_shopkeeper", 0.0f,
+                            380.0f, &talk->shopBubble);
+    talk->roleTalk = Bubble(root, "roleBubble", "roleTalk", "market/bubble_player", 1.0f, -380.0f,
+                            &talk->roleBubble);
 
     engine::Text* hint = Label("continueHint", root, "点击任意处继续", 30, palette::kCream,
                                TextAnchor::MiddleCenter, true);
-    hint->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 60.0f}, {600.0f, 60.0f});
+    hint->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 40.0f}, {600.0f, 60.0f});
     hint->shadowDistance = {2.0f, -2.0f};
     talk->talkRoot = root;
     return screen;
