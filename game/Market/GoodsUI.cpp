@@ -17,8 +17,9 @@ void GoodsUI::Awake() {
 
 void GoodsUI::Start() {
     goodsItem = GoodsItemManager::Instance->GetDishItem(goodsId);
+    // A good missing from the catalogue (logged by the lookup) shows no blank tag.
+    gameObject()->SetActive(goodsItem && goodsItem->isUnLock);
     if (!goodsItem) return;
-    gameObject()->SetActive(goodsItem->isUnLock);
     RefreshUI();
 }
 
