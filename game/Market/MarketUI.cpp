@@ -19,6 +19,11 @@ void MarketUI::Start() {
     CartManager2::Instance->SetBudget(UserDataManager::Instance->GetUserData().money);
 }
 
+void MarketUI::Update() {
+    const int money = UserDataManager::Instance->GetUserData().money;
+    if (CartManager2::Instance->GetBudget() != money) CartManager2::Instance->SetBudget(money);
+}
+
 void MarketUI::OpenShopItemList() {
     engine::Debug::Log("打开商店物品列表");
     Feedback::Sound("click_success");

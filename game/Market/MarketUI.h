@@ -31,6 +31,9 @@ class MarketUI : public engine::Behaviour {
   protected:
     // Binds the buttons, hides the panels and renews the cart's budget for this visit.
     void Start() override;
+    // Keeps the budget at the player's money: a gift code redeemed in the settings here adds
+    // money, and the next checkout would otherwise write the money back without it.
+    void Update() override;
 
   private:
     // The first missing first-day purchase, or null when the player may leave.

@@ -26,6 +26,8 @@ constexpr float kCartHeight = 1048.0f;
 constexpr engine::Vector2 kCartLineSize{680.0f, 96.0f};
 // Darker than a panel's backdrop: the market's own shopkeeper must not show through.
 constexpr engine::Color kTalkBackdrop{0.0f, 0.0f, 0.0f, 0.9f};
+// The lantern red is too light on the tag's yellow band to read.
+constexpr engine::Color kTagPrice = engine::Color::FromBytes(0x9a, 0x21, 0x18);
 
 // A round red button with a sign on it, as large as a fingertip needs.
 engine::Button* SignButton(const std::string& name, GameObject* parent, const std::string& sign,
@@ -76,11 +78,12 @@ GameObject* BuildGoodsTag(GameObject* parent, game::GoodsId goodsId,
     goods->tagButton = tag->AddComponent<engine::Button>();
     goods->shoppingListPanel = shoppingListPanel;
     goods->goodsIcon = Picture("goodsIcon", tag, "");
-    AtTopLeft(goods->goodsIcon->rectTransform(), 50, 54, 160, 150);
-    goods->goodsName = LabelAt("goodsName", tag, "", 32, palette::kInk, 20, 206, 220, 44,
+    AtTopLeft(goods->goodsIcon->rectTransform(), 50, 48, 160, 140);
+    // The name sits above the yellow band's edge (y 240 of the tag), the price inside the band.
+    goods->goodsName = LabelAt("goodsName", tag, "", 32, palette::kInk, 20, 190, 220, 44,
                                TextAnchor::MiddleCenter, true);
-    goods->currentPriceText = LabelAt("currentPriceText", tag, "", 34, palette::kLantern, 20, 250,
-                                      220, 48, TextAnchor::MiddleCenter, true);
+    goods->currentPriceText = LabelAt("currentPriceText", tag, "", 34, kTagPrice, 20, 250, 220, 48,
+                                      TextAnchor::MiddleCenter, true);
     return tag;
 }
 

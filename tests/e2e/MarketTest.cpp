@@ -143,9 +143,9 @@ TEST_F(MarketVisit, AFirstMorningBuysWingsSeasoningAndCoalBeforeGoingHome) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST_F(MarketVisit, TheCartOpensEmptyWithTheWholeMoneyAsBudgetAndTheSettingsOpen) {
+TEST_F(MarketVisit, TheCartOpensEmptyWithTheWholeMoneyAsBudgetAndAGiftCodeAddsToIt) {
     PrepareFirstMorning(folder.path);
-    e2e::GameSession game(folder.path, {"--scene", "Market"});
+    e2e::GameSession game(folder.path, {"--seed", "7", "--scene", "Market"});
     Do(game, "frames 2");
     Do(game, "click roleButton");
     Do(game, "frames 1");
@@ -155,12 +155,23 @@ TEST_F(MarketVisit, TheCartOpensEmptyWithTheWholeMoneyAsBudgetAndTheSettingsOpen
     Do(game, "frames 1");
     EXPECT_FALSE(game.Send("active CartPanelUI").value("active", true));
 
+    // 500 yuan from a gift code in the settings count in the budget and survive the checkout.
     Do(game, "click settingButton");
     Do(game, "frames 1");
     EXPECT_TRUE(game.Send("active SettingPanelUI").value("active", false));
+    Do(game, "click giftButton");
+    Do(game, "click codeInput");
+    Do(game, "type MerciForGame");
+    Do(game, "click confirmButton");
     Do(game, "click SettingPanelUI/card/closeButton");
     Do(game, "frames 1");
     EXPECT_FALSE(game.Send("active SettingPanelUI").value("active", true));
+    const int coalPrice = Yuan(game.Text("GoodsUI[1]/currentPriceText"));
+    Do(game, "click GoodsUI[1]");
+    Do(game, "frames 1");
+    EXPECT_EQ(Yuan(game.Text("remainingBudgetText")), 1500 - 10 * coalPrice);
+    Checkout(game);
+    EXPECT_EQ(Saved(game)["money"], 1500 - 10 * coalPrice);
     EXPECT_EQ(game.Finish(), 0);
 }
 
