@@ -5,14 +5,15 @@
 #include "scenes/UITestScene.h"
 #include "scenes/ViewsTestScene.h"
 #include "scenes/WorkPlaceScene.h"
+#include "scenes/home/HomeScene.h"
 #include "scenes/market/MarketScene.h"
 
 namespace scenes {
 
 void RegisterAllScenes() {
-    // Bare stand-ins until their screens exist.
-    for (const char* name : {"StartGame", "Home"})
-        engine::SceneManager::Register(name, [] {});
+    // A bare stand-in until the main menu exists.
+    engine::SceneManager::Register("StartGame", [] {});
+    engine::SceneManager::Register("Home", BuildHomeScene);
     engine::SceneManager::Register("Market", BuildMarketScene);
     engine::SceneManager::Register("WorkPlace", BuildWorkPlaceScene);
     RegisterSettingsTestScene();
