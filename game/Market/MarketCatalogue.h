@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +21,12 @@ struct MarketCatalogue {
     std::map<GoodsId, int> unitsPerClick;
     std::vector<TalkDialogueType> talks;
 
-    // Reads the file and checks it against the goods: false with `error` naming the file and
-    // the entry when anything is missing, unknown or out of range.
-    static std::optional<MarketCatalogue> Read(const std::string& file,
-                                               const std::vector<GoodsItem>& goods,
-                                               std::string& error);
+    // Reads the file: false with `error` naming the file and the entry when a field is missing,
+    // unknown or out of range, or a good has two entries; `out` is replaced only when it is whole.
+    static bool Read(const std::string& file, MarketCatalogue& out, std::string& error);
+    // Against the goods: every good has its units per click and no other id has any, and every
+    // talk is about a food good (only foods unlock, so any other talk would never be due).
+    bool CheckGoods(const std::vector<GoodsItem>& goods, std::string& error) const;
 };
 
 }  // namespace game

@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "game/Market/MarketUI.h"
-#include "scenes/ExpandingCanvas.h"
-#include "scenes/SettingPanelTemplate.h"
-#include "scenes/StallViewParts.h"
 #include "scenes/market/MarketTemplates.h"
+#include "scenes/shared/ExpandingCanvas.h"
+#include "scenes/shared/SettingPanelTemplate.h"
+#include "scenes/stall/StallViewParts.h"
 
 namespace scenes {
 

@@ -11,7 +11,7 @@
 #include "game/Market/Cart/CartPanelUI.h"
 #include "game/Market/GoodsUI.h"
 #include "game/Market/talk/TalkUI.h"
-#include "scenes/StallViewParts.h"
+#include "scenes/stall/StallViewParts.h"
 
 namespace scenes::market {
 

@@ -13,8 +13,7 @@
 namespace game {
 
 void CartManager2::Awake() {
-    if (!ClaimInstance()) return;
-    if (!market) market = LoadedMarketCatalogue();
+    ClaimInstance();
 }
 
 CartItemPtr CartManager2::FindCartItem(GoodsId goodsId) const {
@@ -82,10 +81,8 @@ void CartManager2::SetBudget(int value) {
 }
 
 int CartManager2::UnitsPerClick(GoodsId goodsId) const {
-    if (market) {
-        auto it = market->unitsPerClick.find(goodsId);
-        if (it != market->unitsPerClick.end()) return it->second;
-    }
+    const std::map<GoodsId, int>& units = GameCatalogues().market.unitsPerClick;
+    if (auto it = units.find(goodsId); it != units.end()) return it->second;
     engine::Debug::LogError("没有这个商品的每次购买数量, 按 1 件: {}", static_cast<int>(goodsId));
     return 1;
 }
@@ -114,7 +111,7 @@ void CartManager2::PayLine(const CartItemData& line) {
     if (!line.goodsItem) return;
     if (line.goodsItem->goodsId == GoodsId::Season) {
         UserDataManager::Instance->AddOperationLog(OperationType::PaySeason);
-        const int uses = market ? market->seasonUsesPerPack : 0;
+        const int uses = GameCatalogues().market.seasonUsesPerPack;
         SeasonManager::Instance->AddCurrentUseTime(ClampToInt(std::int64_t(line.count) * uses));
     } else {
         UserDataManager::Instance->AddGoodsCount(*line.goodsItem, line.count);

@@ -6,7 +6,6 @@
 #include "engine/core/Notification.h"
 #include "engine/core/Service.h"
 #include "game/Market/Cart/CartItemData.h"
-#include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
@@ -19,8 +18,6 @@ class CartManager2 : public engine::Service<CartManager2> {
   public:
     // Raised after every change of the lines or of the budget.
     engine::Notification OnCartChanged;
-    // Set by the builder before Awake; when left unset, Awake takes the loaded market data.
-    std::shared_ptr<const MarketCatalogue> market;
 
     // Lines. Counts of 0 or less and missing goods or lines change nothing and raise nothing.
     void AddItem(const GoodsItemPtr& item, int count);

@@ -26,9 +26,8 @@ bool Contains(const std::vector<GoodsId>& ids, GoodsId id) {
 void TalkDialogueTypeManager::Awake() {
     if (!ClaimInstance()) return;
     if (!dialogueTypes.empty()) return;
-    if (const auto market = LoadedMarketCatalogue())
-        for (const TalkDialogueType& talk : market->talks)
-            dialogueTypes.push_back(std::make_shared<TalkDialogueType>(talk));
+    for (const TalkDialogueType& talk : GameCatalogues().market.talks)
+        dialogueTypes.push_back(std::make_shared<TalkDialogueType>(talk));
 }
 
 void TalkDialogueTypeManager::Start() {

@@ -15,7 +15,8 @@ using TalkDialogueTypePtr = std::shared_ptr<TalkDialogueType>;
 // starts, the talks of the goods unlocked at that moment count as played.
 class TalkDialogueTypeManager : public engine::Service<TalkDialogueTypeManager> {
   public:
-    // Set by the builder before Awake; when left empty, Awake copies the loaded market data.
+    // Set by the builder before Awake; when left empty, Awake copies the market catalogue's
+    // talks (the played flags are this run's own).
     std::vector<TalkDialogueTypePtr> dialogueTypes;
 
     // A new game: every talk is due again.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "game/Common/Catalogues.h"
 #include "game/Home/Settlement/SettlementManager.h"
 #include "game/Market/Cart/CartManager2.h"
 #include "tests/game/Common/GameTestFixture.h"
@@ -37,9 +36,6 @@ class CartTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         StartServices();
-        auto market = std::make_shared<MarketCatalogue>();
-        market->seasonUsesPerPack = 50;
-        Cart().market = market;
         Cart().OnCartChanged.Subscribe(this, [this] { ++changes; });
         Record().money = 1000;
         Cart().SetBudget(1000);
@@ -191,9 +187,6 @@ TEST_F(CartTest, AnEmptyCartChecksOutWithoutChangingAnything) {
 }
 
 TEST_F(CartTest, AClickOnATagBuysTheUnitsOfItsGood) {
-    std::string error;
-    ASSERT_TRUE(LoadCatalogues(error)) << error;
-    Cart().market = LoadedMarketCatalogue();
     // good -> units one click puts into the cart
     const std::pair<GoodsId, int> cases[] = {
         {GoodsId::Coal, 10},        {GoodsId::Season, 1},    {GoodsId::Lobster, 1},

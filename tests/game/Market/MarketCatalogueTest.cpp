@@ -8,20 +8,19 @@
 using namespace game;
 using engine::OrderedJson;
 
-// market.json edited in a data folder of its own, read against the shipped goods.
+// market.json edited in a copy of the shipped data folder, loaded with every other catalogue.
 class MarketCatalogueTest : public GameTest {
   protected:
     std::string shipped;
-    std::vector<GoodsItem> goods;
+    std::string path;
 
     void SetUp() override {
         GameTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(LoadCatalogues(error)) << error;
-        goods = LoadedGoodsCatalogue();
         shipped = engine::AssetRegistry::Instance().assetFolder();
-        std::filesystem::create_directories(dir / "assets" / "data");
+        std::filesystem::create_directories(dir / "assets");
+        std::filesystem::copy(std::filesystem::path(shipped) / "data", dir / "assets" / "data");
         engine::AssetRegistry::Instance().SetAssetFolder((dir / "assets").string());
+        path = (dir / "assets" / "data" / MarketCatalogue::kFile).string();
     }
     void TearDown() override {
         engine::AssetRegistry::Instance().SetAssetFolder(shipped);
@@ -31,20 +30,17 @@ class MarketCatalogueTest : public GameTest {
         return *engine::ParseJsonLimited(
             *engine::ReadWholeFile(shipped + "/data/" + MarketCatalogue::kFile));
     }
-    std::string Write(const OrderedJson& market) const {
-        const std::string path = (dir / "assets" / "data" / MarketCatalogue::kFile).string();
+    void Write(const OrderedJson& market) const {
         std::ofstream(path, std::ios::trunc) << engine::DumpJson(market, 2);
-        return path;
     }
 };
 
 TEST_F(MarketCatalogueTest, TheShippedTalksCoverEveryFoodInUnlockOrder) {
-    const auto market = LoadedMarketCatalogue();
-    ASSERT_TRUE(market);
+    const MarketCatalogue& market = GameCatalogues().market;
     // Chicken wings are sold from the first day, so their talk comes first.
-    ASSERT_EQ(market->talks.size(), 6u);
-    EXPECT_EQ(market->talks.front().fGoodsId, GoodsId::ChickenWings);
-    for (const TalkDialogueType& talk : market->talks)
+    ASSERT_EQ(market.talks.size(), 6u);
+    EXPECT_EQ(market.talks.front().fGoodsId, GoodsId::ChickenWings);
+    for (const TalkDialogueType& talk : market.talks)
         EXPECT_GE(talk.dialogues.size(), 3u);
 }
 
@@ -61,26 +57,28 @@ TEST_F(MarketCatalogueTest, ABrokenEntryIsRefusedNamingItsGood) {
          "\"seasonUsesPerPack\" must be at least 1"},
         {[](OrderedJson& m) { m["unitsPerClick"].erase(7); },
          "unitsPerClick has no entry for 帝王蟹"},
+        {[](OrderedJson& m) { m["unitsPerClick"][7]["goodsId"] = 12; },
+         "unitsPerClick names 12, no good of goods.json"},
         {[](OrderedJson& m) { m["unitsPerClick"][3]["units"] = 0; },
-         "unitsPerClick entry 3 (木炭): \"units\" must be at least 1"},
+         "unitsPerClick entry 3 (Coal): \"units\" must be at least 1"},
         {[](OrderedJson& m) { m["unitsPerClick"][1]["goodsId"] = 1; },
-         "unitsPerClick entry 1 (韭菜): a second entry for this good"},
+         "unitsPerClick entry 1 (GarlicChives): a second entry for this good"},
         {[](OrderedJson& m) { m["talks"][0]["fGoodsId"] = 4; },
-         "talks entry 0 (木炭): fGoodsId Coal is no food good of the catalogue"},
+         "talks entry 0 (Coal): no food good of goods.json"},
         {[](OrderedJson& m) { m["talks"][1]["fGoodsId"] = 2; },
-         "talks entry 1 (鸡翅): a second talk for this good"},
+         "talks entry 1 (ChickenWings): a second talk for this good"},
         {[](OrderedJson& m) { m["talks"][0]["dialogues"][1]["content"] = ""; },
-         "talks entry 0 (鸡翅): line 1: empty \"content\""},
+         "talks entry 0 (ChickenWings): line 1: empty \"content\""},
         {[](OrderedJson& m) { m["talks"][0]["dialogues"][0]["speaker"] = "老板"; },
-         "talks entry 0 (鸡翅): line 0: unknown field \"speaker\""},
+         "talks entry 0 (ChickenWings): line 0: unknown field \"speaker\""},
         {[](OrderedJson& m) { m["talk"] = m["talks"]; }, "unknown field \"talk\""},
     };
     for (const Case& c : cases) {
         OrderedJson market = Shipped();
         c.breakIt(market);
-        const std::string path = Write(market);
+        Write(market);
         std::string error;
-        EXPECT_FALSE(MarketCatalogue::Read(MarketCatalogue::kFile, goods, error)) << c.problem;
+        EXPECT_FALSE(LoadCatalogues(error)) << c.problem;
         EXPECT_EQ(error, path + ": " + c.problem);
     }
 }
