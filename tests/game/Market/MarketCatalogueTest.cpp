@@ -3,6 +3,7 @@
 
 #include "engine/data/AssetRegistry.h"
 #include "game/Common/Catalogues.h"
+#include "game/Home/Task/TaskManager.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 using namespace game;
@@ -36,12 +37,18 @@ class MarketCatalogueTest : public GameTest {
 };
 
 TEST_F(MarketCatalogueTest, TheShippedTalksCoverEveryFoodInUnlockOrder) {
-    const MarketCatalogue& market = GameCatalogues().market;
-    // Chicken wings are sold from the first day, so their talk comes first.
-    ASSERT_EQ(market.talks.size(), 6u);
-    EXPECT_EQ(market.talks.front().fGoodsId, GoodsId::ChickenWings);
-    for (const TalkDialogueType& talk : market.talks)
+    StartServices();
+    // Chicken wings are sold from the first day, so their talk comes first; the others follow
+    // the tasks that unlock their goods, or a later talk would wait behind an earlier one.
+    std::vector<GoodsId> unlockOrder = {GoodsId::ChickenWings};
+    for (const TaskData& task : TaskManager::Instance->GetTaskList())
+        if (task.taskType == TaskType::UnlockGoods) unlockOrder.push_back(task.goodsId);
+    std::vector<GoodsId> talkOrder;
+    for (const TalkDialogueType& talk : GameCatalogues().market.talks) {
+        talkOrder.push_back(talk.fGoodsId);
         EXPECT_GE(talk.dialogues.size(), 3u);
+    }
+    EXPECT_EQ(talkOrder, unlockOrder);
 }
 
 TEST_F(MarketCatalogueTest, ABrokenEntryIsRefusedNamingItsGood) {
