@@ -3,7 +3,6 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Time.h"
 #include "game/BBQ/Fire/CoalManager.h"
-#include "game/BBQ/Season/SeasonArmAnimation.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
 
@@ -67,15 +66,8 @@ void GrillManager::FlipAllFood() {
     }
     for (const GrillFoodPtr& skewer : grillFoods)
         skewer->Flip();
-    PlayFlipAnimation();
+    OnFoodFlipped.Raise();
     OnGrillChanged.Raise();
-}
-
-void GrillManager::PlayFlipAnimation() {
-    if (!flipOverAni) return;
-    engine::GameObject* animation = flipOverAni(seasonActionRoot);
-    if (!animation) return;
-    if (auto* arm = animation->GetComponent<SeasonArmAnimation>()) arm->Play();
 }
 
 void GrillManager::Clear() {
