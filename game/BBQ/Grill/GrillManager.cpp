@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/BBQ/Fire/CoalManager.h"
 #include "game/Common/Feedback.h"
-#include "game/Common/Player/UserDataManager.h"
+#include "game/Common/Player/StaminaWarning.h"
 
 namespace game {
 
@@ -55,15 +55,7 @@ void GrillManager::LoadCurrentOrderToGrill() {
 }
 
 void GrillManager::FlipAllFood() {
-    if (UserDataManager::Instance) {
-        const int stamina = UserDataManager::Instance->GetUserData().currentPower;
-        if (stamina <= 0) {
-            Feedback::Sound("no_studio");
-            Feedback::Toast("太累了,明天再来吧", 1);
-        } else if (stamina <= 5) {
-            Feedback::Toast("体力快用完了", 0);
-        }
-    }
+    WarnAboutStamina();
     for (const GrillFoodPtr& skewer : grillFoods)
         skewer->Flip();
     OnFoodFlipped.Raise();
