@@ -4,7 +4,7 @@
 // presents; the bare program opens the window and the font, draws one line and presents once.
 // Peak memory of a busy evening: the stall made busy by a script for ten seconds of play,
 // against the bare program holding every texture of one busy stall frame. And the processor
-// time of the game idling in a window on its untouched menu.
+// time of the game idling in a window on its untouched menu. And a whole evening headless.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -123,7 +123,7 @@ class Setup {
   public:
     Setup()
         : folder_(fs::temp_directory_path() / ("ng-bench-process-" + std::to_string(::getpid()))) {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);  // dummy: the software renderer alone
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         fs::create_directories(folder_);
         if (auto font = engine::FindChineseFont()) font_ = *font;
@@ -139,21 +139,24 @@ class Setup {
         if (withTextures) args.push_back(recipe());
         return args;
     }
-    // The game on the menu of a new player, or on the stall of the evening record; scripted
-    // from its standard input, or running in real time.
-    std::vector<std::string> Game(bool stall, bool scripted) const {
+    struct Launch {
+        bool stall = false;     // the stall of the evening record, else a new player's menu
+        bool scripted = false;  // commands from its standard input, else real time
+        bool headless = false;  // else a window
+        const char* now = "2026-05-22 20:00:00";
+    };
+    std::vector<std::string> Game(const Launch& launch) const {
         const fs::path data = folder_ / "data";
         fs::remove_all(data);
         fs::create_directories(data);
-        std::vector<std::string> args{NG_GAME_BINARY, "--windowed", "--size",
-                                      "1920x1080",    "--data-dir", data.string()};
-        if (stall) {
+        std::vector<std::string> args{NG_GAME_BINARY, launch.headless ? "--headless" : "--windowed",
+                                      "--size",       "1920x1080",
+                                      "--data-dir",   data.string()};
+        if (launch.stall) {
             std::ofstream(data / "prefs.json") << evening_;
-            for (const char* arg :
-                 {"--scene", "WorkPlace", "--seed", "10", "--now", "2026-05-22 20:00:00"})
-                args.push_back(arg);
+            args.insert(args.end(), {"--scene", "WorkPlace", "--seed", "10", "--now", launch.now});
         }
-        if (scripted) args.insert(args.end(), {"--script", "-"});
+        if (launch.scripted) args.insert(args.end(), {"--script", "-"});
         return args;
     }
 
@@ -194,7 +197,8 @@ void BM_FirstInteractiveFrame(benchmark::State& state) {
     const bool stall = state.range(0) == 1;
     Paired pairs(state);
     for (auto _ : state) {
-        const double game = FirstFrame(setup.Game(stall, true), "frames 1\n");
+        const double game =
+            FirstFrame(setup.Game({.stall = stall, .scripted = true}), "frames 1\n");
         const double bare = FirstFrame(setup.Bare(false), nullptr);
         if (game == 0 || bare == 0) return state.SkipWithError("a program did not answer");
         pairs.Add(game, bare);
@@ -211,7 +215,7 @@ void BM_BusyEveningPeakMemory(benchmark::State& state) {
     Setup& setup = Processes();
     std::vector<double> game, bare;
     for (auto _ : state) {
-        Child child(setup.Game(true, true));
+        Child child(setup.Game({.stall = true, .scripted = true}));
         child.Send(Setup::kBusyScript);
         if (child.SecondsToLine(Setup::kBusyCommands) == 0)
             return state.SkipWithError("the game did not finish the script");
@@ -232,7 +236,7 @@ void BM_IdleProcessorShare(benchmark::State& state) {
     Setup& setup = Processes();
     std::vector<double> shares;
     for (auto _ : state) {
-        Child child(setup.Game(false, false));
+        Child child(setup.Game({}));
         std::this_thread::sleep_for(std::chrono::seconds(3));
         const double before = child.ProcessorSeconds();
         const auto start = Clock::now();
@@ -244,6 +248,25 @@ void BM_IdleProcessorShare(benchmark::State& state) {
     state.counters["core_share"] = Paired::Median(shares);
 }
 BENCHMARK(BM_IdleProcessorShare)->Iterations(3)->Unit(benchmark::kSecond);
+
+// A whole evening at the stall, 18:00 to 02:00 of game time (4,800 s of play in 1/60 s frames),
+// headless, the script only letting it run: how many times faster than real time it plays.
+void BM_HeadlessEvening(benchmark::State& state) {
+    Setup& setup = Processes();
+    constexpr double kEveningSeconds = 8 * 3600 / 6.0;  // the stall's clock runs six times fast
+    std::vector<double> multiples;
+    for (auto _ : state) {
+        Child child(setup.Game(
+            {.stall = true, .scripted = true, .headless = true, .now = "2026-05-22 18:00:00"}));
+        child.Send(fmt::format("frames {}\nclock\n", kEveningSeconds * 60));
+        const double seconds = child.SecondsToLine();
+        if (seconds == 0) return state.SkipWithError("the game did not finish the evening");
+        state.SetIterationTime(seconds);
+        multiples.push_back(kEveningSeconds / seconds);
+    }
+    state.counters["times_real_time"] = Paired::Median(multiples);
+}
+BENCHMARK(BM_HeadlessEvening)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 
