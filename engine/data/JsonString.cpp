@@ -80,50 +80,43 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-std::size_t EscapedLength(unsigned char byte) {
+// The letter after the backslash of a two-byte escape; 0 for a byte without one.
+char ShortEscape(unsigned char byte) {
     switch (byte) {
         case '"':
+            return '"';
         case '\\':
+            return '\\';
         case '\b':
+            return 'b';
         case '\f':
+            return 'f';
         case '\n':
+            return 'n';
         case '\r':
+            return 'r';
         case '\t':
-            return 2;
+            return 't';
         default:
-            return byte < 0x20 ? 6 : 1;
+            return 0;
     }
 }
 
+std::size_t EscapedLength(unsigned char byte) {
+    return ShortEscape(byte) ? 2 : byte < 0x20 ? 6 : 1;
+}
+
 char* WriteEscaped(char* at, unsigned char byte) {
-    if (EscapedLength(byte) == 1) {
+    if (const char letter = ShortEscape(byte)) {
+        *at++ = '\\';
+        *at = letter;
+        return at + 1;
+    }
+    if (byte >= 0x20) {
         *at = static_cast<char>(byte);
         return at + 1;
     }
-    *at++ = '\\';
-    switch (byte) {
-        case '"':
-        case '\\':
-            *at = static_cast<char>(byte);
-            return at + 1;
-        case '\b':
-            *at = 'b';
-            return at + 1;
-        case '\f':
-            *at = 'f';
-            return at + 1;
-        case '\n':
-            *at = 'n';
-            return at + 1;
-        case '\r':
-            *at = 'r';
-            return at + 1;
-        case '\t':
-            *at = 't';
-            return at + 1;
-        default:
-            return fmt::format_to(at, "u{:04x}", byte);
-    }
+    return fmt::format_to(at, "\\u{:04x}", byte);
 }
 
 // The length of `text` written as a JSON string, without its quotes.
