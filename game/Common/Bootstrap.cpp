@@ -12,6 +12,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RedeemCode/ToastManager.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Common/Support/SupportManager.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Home/Settlement/SettlementManager.h"
@@ -42,6 +43,7 @@ void EnsureServices() {
     Ensure<ConsumerManager>("ConsumerManager");
     Ensure<SupportManager>("SupportManager");
     Ensure<SettlementManager>("SettlementManager");
+    Ensure<SceneTransitionManager>("SceneTransitionManager");
     if (!AudioCueManager::Instance) AudioCueManager::CreateFromRegistry();
 }
 

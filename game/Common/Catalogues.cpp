@@ -23,6 +23,8 @@ namespace {
 struct Loaded {
     std::vector<GoodsItem> goods;
     std::vector<FoodItem> foods;
+    std::vector<SceneTransitionConfig> passages;
+    std::vector<StoryData> stories;
 };
 
 Loaded& Store() {
@@ -110,7 +112,9 @@ bool LoadCatalogues(std::string& error) {
     Loaded next;
     if (!ReadGoodsCatalogue(next.goods, error) || !ReadFoodCatalogue(next.foods, error) ||
         !CheckReferences(next.goods, next.foods, error) || !CheckSeasonings(error) ||
-        !CheckOtherCatalogues(error))
+        !CheckOtherCatalogues(error) ||
+        !ReadPassageCatalogue(kPassageCatalogueFile, next.passages, error) ||
+        !ReadStoryCatalogue(kStoryCatalogueFile, next.stories, error))
         return false;
     Store() = std::move(next);
     return true;
@@ -122,6 +126,14 @@ const std::vector<GoodsItem>& LoadedGoodsCatalogue() {
 
 const std::vector<FoodItem>& LoadedFoodCatalogue() {
     return Store().foods;
+}
+
+const std::vector<SceneTransitionConfig>& LoadedPassageCatalogue() {
+    return Store().passages;
+}
+
+const std::vector<StoryData>& LoadedStoryCatalogue() {
+    return Store().stories;
 }
 
 }  // namespace game

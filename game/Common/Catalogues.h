@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Common/SceneTransition/SceneTransitionConfig.h"
+#include "game/Dialog/StoryCatalogue.h"
 #include "game/Food/FoodItem.h"
 #include "game/Market/Goods/GoodsItem.h"
 
@@ -17,5 +19,7 @@ bool LoadCatalogues(std::string& error);
 // What LoadCatalogues read; empty before it succeeded. The services copy these when created.
 const std::vector<GoodsItem>& LoadedGoodsCatalogue();
 const std::vector<FoodItem>& LoadedFoodCatalogue();
+const std::vector<SceneTransitionConfig>& LoadedPassageCatalogue();
+const std::vector<StoryData>& LoadedStoryCatalogue();
 
 }  // namespace game

@@ -20,8 +20,9 @@ class CatalogueTest : public GameTest {
         shipped = engine::AssetRegistry::Instance().assetFolder();
         assets = dir / "assets";
         std::filesystem::create_directories(assets / "data");
-        for (const char* file : {"goods.json", "foods.json", "seasons.json", "sounds.json",
-                                 "reviews.json", "customers.json", "contacts.json"})
+        for (const char* file :
+             {"goods.json", "foods.json", "seasons.json", "sounds.json", "reviews.json",
+              "customers.json", "contacts.json", "passages.json", "stories.json"})
             std::filesystem::copy_file(std::filesystem::path(shipped) / "data" / file,
                                        assets / "data" / file);
         engine::AssetRegistry::Instance().SetAssetFolder(assets.string());
