@@ -111,7 +111,6 @@ void MainMenuUI::RestartGame() {
 }
 
 void MainMenuUI::CancelPanel() {
-    Feedback::Sound("click_success");
     SetShown(confirmPanel, false);
 }
 
@@ -127,24 +126,20 @@ void MainMenuUI::OnReturnGame() {
 }
 
 void MainMenuUI::OpenAchievementPanel() {
-    Feedback::Sound("click_success");
     SetShown(achievement, true);
 }
 
 void MainMenuUI::Maker() {
-    Feedback::Sound("click_success");
     isOpenMaker = true;
     SetShown(maker, true);
 }
 
 void MainMenuUI::CloseMaker() {
-    Feedback::Sound("click_success");
     isOpenMaker = false;
     SetShown(maker, false);
 }
 
 void MainMenuUI::GameGuide() {
-    Feedback::Sound("click_success");
     engine::Application::OpenURL(settingConfig.guideUrl);
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kFigureWidth = 560.0f;
 constexpr float kFigureHeight = 480.0f;
-constexpr float kStepHeight = 10.0f;
+constexpr float kStepHeight = 4.0f;
 
 engine::Routine CycleFrames(engine::Image* body, game::SceneTransitionConfig passage) {
     for (int frame = 0;; frame = (frame + 1) % passage.frameCount) {

@@ -62,9 +62,10 @@ engine::Text* Bubble(GameObject* screen, bool left, GameObject** bubble) {
     return text;
 }
 
+// Under the skip button's line, clear of the figures and their bubbles.
 void HintBand(GameObject* screen) {
     RectTransform* band = engine::CreateUIRect("hintBand", screen);
-    band->Place({0.5f, 0.0f}, {0.0f, 24.0f}, {520.0f, 64.0f});
+    band->Place({0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 64.0f});
     Backing(band->gameObject(), palette::kBackdrop);
     engine::Text* hint = Label("hintText", band->gameObject(), "点击屏幕继续", 30, palette::kCream,
                                TextAnchor::MiddleCenter);
@@ -104,16 +105,16 @@ GameObject* BuildStory(const std::string& sceneName, const std::string& backdrop
     return screen;
 }
 
-// The strangers' talk the player overhears, written line by line over their heads.
+// The strangers' talk the player overhears, written line by line over their heads under a
+// heading, so the band says what it is before the first line.
 void OverheardTalk(GameObject* screen) {
     RectTransform* band = engine::CreateUIRect("DialoguePlayer", screen);
-    band->Place({0.0f, 1.0f}, {60.0f, -150.0f}, {840.0f, 120.0f});
+    band->Place({0.0f, 1.0f}, {60.0f, -130.0f}, {840.0f, 170.0f});
     Backing(band->gameObject(), palette::kBackdrop);
-    engine::Text* line = Label("dialogueText", band->gameObject(), "", 36, palette::kCream,
-                               TextAnchor::MiddleCenter);
-    line->rectTransform()->StretchToParent();
-    line->rectTransform()->SetOffsetMin({24.0f, 0.0f});
-    line->rectTransform()->SetOffsetMax({-24.0f, 0.0f});
+    LabelAt("headingText", band->gameObject(), "旁边的人在聊天……", 28, palette::kWarmYellow, 24, 10,
+            792, 44);
+    engine::Text* line = LabelAt("dialogueText", band->gameObject(), "", 36, palette::kCream, 24,
+                                 62, 792, 96, TextAnchor::MiddleCenter);
     band->gameObject()->AddComponent<game::DialoguePlayer>()->dialogueText = line;
 }
 

@@ -12,7 +12,7 @@ namespace game {
 
 // One passage as authored in passages.json: a figure crossing a street picture from the start
 // to the end point (reference canvas units, y up from the street's lower left) in playSecond
-// seconds, stepping through its frames: `figure` names the first ("passage/walker_1"), the
+// seconds, stepping through its frames: `figure` names the first ("passage/cart_1"), the
 // others follow as _2 .. _frameCount. `caption` says where the way leads.
 struct SceneTransitionConfig {
     SceneType sceneType = SceneType::HomeToMarket;

@@ -26,7 +26,7 @@ class SceneTransitionTest : public FrontTest {
                                          int seconds) {
         SceneTransitionConfig passage;
         passage.sceneType = type;
-        passage.figure = "passage/walker_1";
+        passage.figure = "passage/cart_1";
         passage.startX = start.x;
         passage.startY = start.y;
         passage.endX = end.x;
@@ -159,7 +159,7 @@ TEST_F(SceneTransitionTest, ABrokenPassageFileIsRefusedNamingTheEntry) {
         {[](engine::OrderedJson& list) { list.erase(3); }, "no passage of sceneType 3"},
         {[](engine::OrderedJson& list) { list[1]["playSecond"] = 0; }, "entry 2: \"playSecond\""},
         {[](engine::OrderedJson& list) { list[0]["frameCount"] = 0; }, "entry 1: \"frameCount\""},
-        {[](engine::OrderedJson& list) { list[2]["figure"] = "passage/walker"; }, "first frame"},
+        {[](engine::OrderedJson& list) { list[2]["figure"] = "passage/cart"; }, "first frame"},
         {[](engine::OrderedJson& list) { list[0]["sceneType"] = 9; }, "names no passage"},
         {[](engine::OrderedJson& list) { list[0].erase("caption"); }, "missing field \"caption\""},
     };
