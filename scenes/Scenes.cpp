@@ -1,25 +1,27 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Scene.h"
-#include "scenes/SettingsTestScene.h"
-#include "scenes/UITestScene.h"
-#include "scenes/ViewsTestScene.h"
-#include "scenes/WorkPlaceScene.h"
+#include "scenes/dev/SettingsTestScene.h"
+#include "scenes/dev/UITestScene.h"
+#include "scenes/dev/ViewsTestScene.h"
+#include "scenes/home/HomeScene.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/passage/TransitionScene.h"
+#include "scenes/stall/WorkPlaceScene.h"
 #include "scenes/story/StoryScenes.h"
 
 namespace scenes {
 
-void RegisterAllScenes() {
-    // Bare stand-ins until their screens exist.
-    for (const char* name : {"Home", "Market"})
-        engine::SceneManager::Register(name, [] {});
+void RegisterAllScenes(bool withDevScenes) {
+    // A bare stand-in until its screen exists.
+    engine::SceneManager::Register("Market", [] {});
     engine::SceneManager::Register("StartGame", BuildMainMenuScene);
-    engine::SceneManager::Register("TransitionScene", BuildTransitionScene);
     engine::SceneManager::Register("StoryBackground", BuildStoryBackgroundScene);
     engine::SceneManager::Register("GameIntroduction", BuildGameIntroductionScene);
+    engine::SceneManager::Register("Home", BuildHomeScene);
+    engine::SceneManager::Register("TransitionScene", BuildTransitionScene);
     engine::SceneManager::Register("WorkPlace", BuildWorkPlaceScene);
+    if (!withDevScenes) return;
     RegisterSettingsTestScene();
     engine::SceneManager::Register("ViewsTest", BuildViewsTestScene);
     engine::SceneManager::Register("UITest", BuildUITestScene);

@@ -15,8 +15,11 @@
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Common/Support/SupportManager.h"
 #include "game/Food/asset/FoodManager.h"
+#include "game/Home/Phone/PhoneProductDataManager.h"
 #include "game/Home/Settlement/SettlementManager.h"
+#include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
+#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace game {
 
@@ -43,6 +46,9 @@ void EnsureServices() {
     Ensure<ConsumerManager>("ConsumerManager");
     Ensure<SupportManager>("SupportManager");
     Ensure<SettlementManager>("SettlementManager");
+    Ensure<TaskManager>("TaskManager");
+    Ensure<AchievementManager>("AchievementManager");
+    Ensure<PhoneProductDataManager>("PhoneProductDataManager");
     Ensure<SceneTransitionManager>("SceneTransitionManager");
     if (!AudioCueManager::Instance) AudioCueManager::CreateFromRegistry();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Common/Feedback.h"
 #include "game/StartGame/MenuIntro.h"
+#include "game/StartGame/NewGame.h"
 
 namespace game {
 
@@ -144,7 +145,7 @@ void MainMenuUI::GameGuide() {
 }
 
 void MainMenuUI::BugMix() {
-    const int refund = RepairPurchases(productPrice);
+    const int refund = RepairPurchases();
     Feedback::Sound("click_success");
     Feedback::Toast(refund > 0 ? "已修复：退还购物款 " + std::to_string(refund) + " 元"
                                : "已修复：没有需要退还的购物");

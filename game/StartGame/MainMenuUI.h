@@ -5,7 +5,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/input/Vector2.h"
 #include "game/Common/Setting/SettingConfig.h"
-#include "game/StartGame/NewGame.h"
 
 namespace engine {
 class Button;
@@ -42,7 +41,6 @@ class MainMenuUI : public engine::Behaviour {
     float introTimer = 0.0f;
     bool introFinished = false;
     SettingConfig settingConfig;
-    ProductPriceLookup productPrice;
 
     void OnStartGame();
     void RestartGame();

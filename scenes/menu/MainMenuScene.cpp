@@ -1,16 +1,15 @@
 #include "scenes/menu/MainMenuScene.h"
 
-#include <optional>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/Catalogues.h"
 #include "game/StartGame/MainMenuUI.h"
-#include "scenes/ExpandingCanvas.h"
-#include "scenes/StallViewParts.h"
 #include "scenes/shared/AchievementPanelTemplate.h"
+#include "scenes/shared/ExpandingCanvas.h"
+#include "scenes/stall/StallViewParts.h"
 
 namespace scenes {
 
@@ -125,9 +124,7 @@ void BuildMainMenuScene() {
     ConfirmPanel(panels, menu);
     CreditsPanel(panels, menu);
     menu->achievement = BuildAchievementPanel(panels);
-    menu->settingConfig = game::SettingConfig::Shared();
-    // The phone shop's catalogue comes with the home; until then no owned id has a price.
-    menu->productPrice = [](game::PhoneProductId) { return std::optional<int>(); };
+    menu->settingConfig = game::GameCatalogues().settings;
 }
 
 }  // namespace scenes

@@ -8,8 +8,8 @@
 #include "engine/ui/UIObject.h"
 #include "game/Common/Catalogues.h"
 #include "game/Common/SceneTransition/SceneTransitionPanel.h"
-#include "scenes/ExpandingCanvas.h"
-#include "scenes/StallViewParts.h"
+#include "scenes/shared/ExpandingCanvas.h"
+#include "scenes/stall/StallViewParts.h"
 
 namespace scenes {
 
@@ -86,7 +86,7 @@ void BuildTransitionScene() {
     RectTransform* panelRect = engine::CreateUIRect("SceneTransitionPanel", canvas);
     panelRect->StretchToParent();
     auto* panel = panelRect->gameObject()->AddComponent<game::SceneTransitionPanel>();
-    panel->sceneTransitionConfigs = game::LoadedPassageCatalogue();
+    panel->sceneTransitionConfigs = game::GameCatalogues().passages;
     panel->gameObjectPrefab = BuildPassageFigure;
     panel->stage = stage->gameObject();
     panel->street = street;

@@ -4,8 +4,10 @@
 
 namespace scenes {
 
-// "AchievementPanel": every achievement, reached ones first, over a dimmed screen; its
-// `returnBtn` closes it. Made hidden or shown as the caller wants; it starts shown.
+// "AchievementPanel": every achievement, reached ones on the left and open ones on the right,
+// with the count in its header and a return button; stretched over `parent` (a screen object
+// on a canvas), a dimmed backdrop with a card in the middle. Starts hidden; showing it
+// refreshes it.
 engine::GameObject* BuildAchievementPanel(engine::GameObject* parent);
 
 }  // namespace scenes

@@ -9,8 +9,8 @@
 #include "game/Common/Catalogues.h"
 #include "game/Dialog/DialogueManager.h"
 #include "game/GameBG/DialoguePlayer.h"
-#include "scenes/ExpandingCanvas.h"
-#include "scenes/StallViewParts.h"
+#include "scenes/shared/ExpandingCanvas.h"
+#include "scenes/stall/StallViewParts.h"
 
 namespace scenes {
 
@@ -89,7 +89,7 @@ GameObject* BuildStory(const std::string& sceneName, const std::string& backdrop
     Figure(screen, "rightFigure", cast.rightArt, false);
 
     const std::optional<game::StoryData> story =
-        game::FindStory(game::LoadedStoryCatalogue(), sceneName);
+        game::FindStory(game::GameCatalogues().stories, sceneName);
     if (!story) engine::Debug::LogError("没有故事: {}", sceneName);
     manager->senceName = story ? story->nextScene : "Home";
     for (const game::StoryLine& line : story ? story->lines : std::vector<game::StoryLine>{}) {

@@ -1,9 +1,14 @@
+#include <stdexcept>
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
 #include "game/Common/Feedback.h"
+#include "game/Home/Phone/PhoneProductDataManager.h"
+#include "game/Home/Task/TaskManager.h"
+#include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/StartGame/MainMenuUI.h"
 #include "game/StartGame/MenuIntro.h"
+#include "game/StartGame/NewGame.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "tests/game/StartGame/FrontFixture.h"
 
@@ -96,7 +101,7 @@ TEST_F(MainMenuTest, TheGuideOpensItsAddressFromTheSettings) {
     OpenMenu();
     Click("guideButton");
     EXPECT_EQ(engine::Application::TakeOpenedURLs(),
-              std::vector<std::string>{game::SettingConfig::Shared().guideUrl});
+              std::vector<std::string>{game::GameCatalogues().settings.guideUrl});
 }
 
 TEST_F(MainMenuTest, TheCreditsAndTheAchievementsOpenAndClose) {
@@ -142,32 +147,49 @@ TEST_F(MainMenuTest, ThreeButtonsFinishTheirEntranceAfter0_57SecondsAtRest) {
 
 class RepairTest : public MainMenuTest {
   protected:
-    static std::optional<int> Price(PhoneProductId id) {
-        if (id == PhoneProductId::Ebike) return 300;
-        if (id == PhoneProductId::AirConditioner) return 500;
-        return std::nullopt;
+    static int PriceOf(PhoneProductId id) {
+        return game::PhoneProductDataManager::Instance->getPhoneProductDataById(id)->productPrice;
+    }
+    // A catalogue that has lost an entry an old record may still own.
+    static void DropFromCatalogue(PhoneProductId id) {
+        std::erase_if(
+            game::PhoneProductDataManager::Instance->products,
+            [id](const game::PhoneProductData& product) { return product.productId == id; });
+    }
+    static game::TaskData& AnUnlockTask() {
+        for (game::TaskData& task : game::TaskManager::Instance->GetTaskList())
+            if (task.taskType == game::TaskType::UnlockGoods) return task;
+        throw std::logic_error("no task unlocks a good");
     }
 };
 
-// owned: the record's products; refund: money added; the list is emptied and saved each time.
+// owned: the record's products; the refund is the sum of their catalogue prices, RunningCar
+// missing from the catalogue; the list is emptied, the tasks opened again and all saved.
 TEST_F(RepairTest, RefundsEveryOwnedProductAtItsPriceAndSkipsOnesTheCatalogueLacks) {
+    const int ebike = PriceOf(PhoneProductId::Ebike);
+    const int airConditioner = PriceOf(PhoneProductId::AirConditioner);
+    DropFromCatalogue(PhoneProductId::RunningCar);
     struct Case {
         std::vector<PhoneProductId> owned;
         int refund;
         bool logsMissing;
     };
     const std::vector<Case> cases = {
-        {{PhoneProductId::Ebike, PhoneProductId::AirConditioner}, 800, false},
+        {{PhoneProductId::Ebike, PhoneProductId::AirConditioner}, ebike + airConditioner, false},
         {{}, 0, false},
-        {{PhoneProductId::Ebike, PhoneProductId::RunningCar}, 300, true},
+        {{PhoneProductId::Ebike, PhoneProductId::RunningCar}, ebike, true},
     };
     for (const Case& c : cases) {
         Record().money = 100;
         Record().phoneProduct = c.owned;
-        Record().saveTimeStr.clear();
-        EXPECT_EQ(game::RepairPurchases(Price), c.refund);
+        game::TaskData& task = AnUnlockTask();
+        task.isFinished = true;
+        EXPECT_EQ(game::RepairPurchases(), c.refund);
         EXPECT_EQ(Record().money, 100 + c.refund);
         EXPECT_TRUE(Record().phoneProduct.empty());
+        EXPECT_FALSE(task.isFinished);
+        // The good that task opened is locked again.
+        EXPECT_FALSE(game::GoodsItemManager::Instance->GetDishItem(task.goodsId)->isUnLock);
         EXPECT_EQ(Logged("不在目录中"), c.logsMissing);
         ASSERT_TRUE(StoredRecord());
         EXPECT_EQ((*StoredRecord())["money"], 100 + c.refund);
@@ -177,11 +199,13 @@ TEST_F(RepairTest, RefundsEveryOwnedProductAtItsPriceAndSkipsOnesTheCatalogueLac
 
 TEST_F(RepairTest, TheRepairButtonTellsThePlayerWhatWasRefunded) {
     OpenMenu();
-    Menu().productPrice = Price;
     Record().phoneProduct = {PhoneProductId::AirConditioner};
     game::Feedback::TakeToasts();
     Click("repairButton");
-    EXPECT_EQ(game::Feedback::TakeToasts(), std::vector<std::string>{"已修复：退还购物款 500 元"});
+    EXPECT_EQ(
+        game::Feedback::TakeToasts(),
+        std::vector<std::string>{"已修复：退还购物款 " +
+                                 std::to_string(PriceOf(PhoneProductId::AirConditioner)) + " 元"});
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(SceneTransitionTest, TheShippedPassagesLastTwoToThreeSecondsWithEveryFram
     ASSERT_TRUE(game::LoadCatalogues(error)) << error;
     const std::filesystem::path art =
         std::filesystem::path(engine::AssetRegistry::Instance().assetFolder()) / "art";
-    for (const SceneTransitionConfig& passage : game::LoadedPassageCatalogue()) {
+    for (const SceneTransitionConfig& passage : game::GameCatalogues().passages) {
         EXPECT_GE(passage.playSecond, 2);
         EXPECT_LE(passage.playSecond, 3);
         EXPECT_GE(passage.frameCount, 3) << passage.figure;
