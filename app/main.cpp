@@ -23,6 +23,7 @@
 #include "engine/render/FontLocator.h"
 #include "engine/testing/DriverCommands.h"
 #include "engine/testing/ScriptRunner.h"
+#include "game/Audio/SoundRegistry.h"
 #include "game/Common/Automation.h"
 #include "game/Common/Bootstrap.h"
 #include "game/Common/Catalogues.h"
@@ -42,6 +43,7 @@ struct Options {
     std::string font;
     std::string size = "1920x1080";
     std::string script;
+    bool dev = false;
     int autoplayDays = 0;
     autoplay::Style style = autoplay::Style::Careful;
     std::string report;
@@ -145,6 +147,8 @@ int main(int argc, char** argv) {
         ->needs(autoplayDays);
     cli.add_option("--report", o.report, "Write the bot's days as CSV to FILE")
         ->needs(autoplayDays);
+    cli.add_flag("--dev", o.dev,
+                 "Also offer the developers' scenes (UITest, ViewsTest, SettingsTest)");
     CLI11_PARSE(cli, argc, argv);
     if (o.autoplayDays > 0 && !o.headless) {
         std::cerr << "--autoplay needs --headless\n";
@@ -195,14 +199,17 @@ int main(int argc, char** argv) {
     platform->Install();
     engine::AudioSettings::Open(o.headless);
 
-    // Every catalogue is read and checked once before any service copies it; a broken one
-    // stops the start with one message naming the file and the entry.
-    if (std::string why; !game::LoadCatalogues(why)) {
+    // Every file of the game's data is read and checked once, as a whole, before the first
+    // scene; the services read that value. A broken one stops the start with one message
+    // naming the file and the entry.
+    if (std::string why;
+        !game::LoadCatalogues(why) ||
+        !game::CheckSoundClips(game::kSoundCatalogueFile, game::GameCatalogues().sounds, why)) {
         engine::Debug::LogError("{}", why);
         std::cerr << "The game data is damaged: " << why << "\n";
         return 1;
     }
-    scenes::RegisterAllScenes();
+    scenes::RegisterAllScenes(o.dev);
     engine::SceneManager::SetBootstrap(game::EnsureServices);
     if (!engine::SceneManager::HasScene(o.scene)) {
         std::cerr << "no scene named \"" << o.scene << "\"\n";

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/autoplay/DayReport.h"
+#include "app/autoplay/HomeVisit.h"
 #include "app/autoplay/Screen.h"
 #include "app/autoplay/StallEvening.h"
 
@@ -24,7 +25,8 @@ class DayPlayer {
     bool Play(DayRow& row) {
         row.date = screen_.Date();
         const long long start = screen_.frame();
-        bool wentOut = false;
+        HomeVisit home(screen_);
+        bool triedStall = false;
         while (true) {
             if (screen_.QuitRequested() || screen_.frame() - start > kDayFrameLimit) {
                 std::cerr << "autoplay: no way on from the scene \"" << screen_.Scene()
@@ -34,10 +36,15 @@ class DayPlayer {
             const std::string scene = screen_.Scene();
             if (scene == "WorkPlace") {
                 Add(StallEvening(screen_, style_, dice_).Play(), row);
-                wentOut = true;
+                triedStall = true;
+            } else if (scene == "Home" && !triedStall) {
+                triedStall = true;
+                if (auto refusal = home.LeaveForStall()) row.stallShut = *refusal;
             } else if (scene == "Home") {
-                if (wentOut) break;
-                screen_.LoadScene("WorkPlace");  // the home is still a bare stand-in
+                const NightRest rest = home.Rest();
+                row.fixedCost = rest.fixedCost;
+                row.thrownAway = rest.thrownAway;
+                break;
             } else {
                 screen_.Frames(30);
             }

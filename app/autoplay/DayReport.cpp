@@ -25,9 +25,9 @@ std::string CsvLine(const DayRow& r) {
 std::string DayLine(const DayRow& r) {
     return fmt::format(
         "day {:>3}  {}  money {:>7}  served {:>3} (perfect {:>3} / success {:>3} / faults "
-        "{:>3})  good {:>3}%  thrown away {:>3}  fixed cost {:>3}",
+        "{:>3})  good {:>3}%  thrown away {:>3}  fixed cost {:>3}{}",
         r.day, r.date, r.money, r.served, r.perfect, r.success, r.faults, r.goodRate, r.thrownAway,
-        r.fixedCost);
+        r.fixedCost, r.stallShut.empty() ? "" : "  stall shut: " + r.stallShut);
 }
 
 std::string ProgressBar(int done, int total, int width) {
@@ -38,6 +38,7 @@ std::string ProgressBar(int done, int total, int width) {
 
 std::string Summary(const std::vector<DayRow>& days, int startMoney, const char* style) {
     DayRow all;
+    int shut = 0;
     for (const DayRow& d : days) {
         all.served += d.served;
         all.perfect += d.perfect;
@@ -45,14 +46,15 @@ std::string Summary(const std::vector<DayRow>& days, int startMoney, const char*
         all.faults += d.faults;
         all.thrownAway += d.thrownAway;
         all.fixedCost += d.fixedCost;
+        shut += d.stallShut.empty() ? 0 : 1;
     }
     const int endMoney = days.empty() ? startMoney : days.back().money;
     return fmt::format(
         "{} player, {} days: money {} -> {} ({:+}); served {} (perfect {}, success {}, faults "
-        "{}); good-review rate {}%; thrown away {}; fixed cost {}",
+        "{}); good-review rate {}%; thrown away {}; fixed cost {}; days the stall stayed shut {}",
         style, days.size(), startMoney, endMoney, endMoney - startMoney, all.served, all.perfect,
         all.success, all.faults, days.empty() ? 0 : days.back().goodRate, all.thrownAway,
-        all.fixedCost);
+        all.fixedCost, shut);
 }
 
 DayReport::DayReport(std::ostream& out, bool terminal, int totalDays, std::string csvPath)

@@ -59,11 +59,6 @@ std::string Screen::Scene() {
     return answer.is_null() ? std::string() : answer["scene"].get<std::string>();
 }
 
-void Screen::LoadScene(const std::string& name) {
-    Ask("scene " + name);
-    ++frame_;
-}
-
 std::string Screen::Date() {
     const OrderedJson answer = Ask("clock");
     return answer.is_null() ? std::string() : answer["date"].get<std::string>();

@@ -34,7 +34,6 @@ class Screen {
     bool QuitRequested();
 
     std::string Scene();
-    void LoadScene(const std::string& name);
     // Game clock: "2026-05-22" and the hour of day.
     std::string Date();
     int Hour();
