@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
-#include "game/Common/Player/SaturatingMath.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
@@ -11,9 +10,8 @@ namespace game {
 
 void TaskManager::Awake() {
     if (!ClaimInstance()) return;
-    if (!taskList.empty()) return;
-    std::string error;
-    if (!ReadTaskCatalogue(taskList, error)) engine::Debug::LogError("{}", error);
+    // A copy: the finished flags and progress are the manager's own.
+    if (taskList.empty()) taskList = GameCatalogues().tasks;
 }
 
 void TaskManager::Start() {

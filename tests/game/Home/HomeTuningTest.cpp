@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "game/BBQ/Cusumer/CustomerTuning.h"
+#include "game/Common/Catalogues.h"
 #include "game/Home/DisPanel/DishPricing.h"
 #include "game/Home/HomeDayRules.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
@@ -35,15 +35,8 @@ struct Weeks {
 
 class HomeTuningTest : public HomeTest {
   protected:
-    void SetUp() override {
-        HomeTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(ReadCustomerTuning(kCustomerTuningFile, customers, error)) << error;
-    }
-    CustomerTuning customers;
-
     static const GoodsItem& Good(GoodsId id) {
-        for (const GoodsItem& good : LoadedGoodsCatalogue())
+        for (const GoodsItem& good : GameCatalogues().goods)
             if (good.goodsId == id) return good;
         throw std::runtime_error("no good");
     }
@@ -65,10 +58,11 @@ class HomeTuningTest : public HomeTest {
     // its income (1 a success, 1.2 perfect).
     Weeks Play(double payFactor) const {
         std::set<GoodsId> unlocked;
-        for (const GoodsItem& good : LoadedGoodsCatalogue())
+        for (const GoodsItem& good : GameCatalogues().goods)
             if (good.isUnLock) unlocked.insert(good.goodsId);
-        const double skewersAnOrder =
-            (customers.arrival.minSkewerCount + customers.arrival.maxSkewerCount) / 2.0;
+        const double skewersAnOrder = (GameCatalogues().customers.arrival.minSkewerCount +
+                                       GameCatalogues().customers.arrival.maxSkewerCount) /
+                                      2.0;
         const double dailyCosts = kCoalAnEvening * MidPrice(Good(GoodsId::Coal)) +
                                   kSeasoningPacksADay * MidPrice(Good(GoodsId::Season)) +
                                   UserData().dailyLivingCost;
@@ -76,7 +70,7 @@ class HomeTuningTest : public HomeTest {
         double income = 0, profit = 0, maxPower = UserData().maxPowerPerDay;
         for (int day = 1; day <= kDaysPlayed; ++day) {
             const GoodsItem* best = nullptr;
-            for (const FoodItem& food : LoadedFoodCatalogue()) {
+            for (const FoodItem& food : GameCatalogues().foods) {
                 if (food.consumerLevel != ConsumerLevel::Common || !unlocked.count(food.goodsId))
                     continue;
                 const GoodsItem& good = Good(food.goodsId);
@@ -104,7 +98,7 @@ TEST_F(HomeTuningTest, EveryLockedGoodHasOneIncomeTaskAndDearerGoodsComeLater) {
     std::multiset<GoodsId> taskGoods;
     for (const TaskData* task : UnlockTasks())
         taskGoods.insert(task->goodsId);
-    for (const GoodsItem& good : LoadedGoodsCatalogue())
+    for (const GoodsItem& good : GameCatalogues().goods)
         EXPECT_EQ(taskGoods.count(good.goodsId), good.isUnLock ? 0u : 1u) << good.dishName;
     const std::vector<const TaskData*> tasks = UnlockTasks();
     for (std::size_t i = 1; i < tasks.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "scenes/SettingPanelTemplate.h"
+#include "scenes/shared/SettingPanelTemplate.h"
 
 #include "engine/core/Scene.h"
 #include "engine/data/AssetRegistry.h"
@@ -8,13 +8,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Setting/AudioManager.h"
 #include "game/Common/Setting/ModeToggleItem.h"
 #include "game/Common/Setting/SenceSettingController.h"
 #include "game/Common/Setting/SettingPanelUI.h"
-#include "scenes/RedeemCodePanelTemplate.h"
-#include "scenes/SettingsWidgets.h"
-#include "scenes/SupportPanelTemplate.h"
+#include "scenes/shared/RedeemCodePanelTemplate.h"
+#include "scenes/shared/SettingsWidgets.h"
+#include "scenes/shared/SupportPanelTemplate.h"
 
 namespace scenes {
 
@@ -108,7 +109,7 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
     panel->saveTimeText =
         ui::Label("saveTimeText", card, "", 28, TextAnchor::MiddleRight, {216, -268}, {560, 48});
 
-    panel->settingConfig = game::SettingConfig::Shared();
+    panel->settingConfig = game::GameCatalogues().settings;
     panel->redeemCodePrefab = BuildRedeemCodePanel;
     panel->contactPrefab = BuildSupportPanel;
     return root;

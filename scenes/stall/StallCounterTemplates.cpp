@@ -1,5 +1,5 @@
 // The coal panel and the seasoning bottles of the stall.
-#include "scenes/StallCounterTemplates.h"
+#include "scenes/stall/StallCounterTemplates.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -14,7 +14,7 @@
 #include "game/BBQ/Season/SeasonBottleUI.h"
 #include "game/BBQ/Season/SeasonRootUI.h"
 #include "game/BBQ/SeasonBottleCaption.h"
-#include "scenes/StallViewParts.h"
+#include "scenes/stall/StallViewParts.h"
 
 namespace scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/RedeemCodePanelTemplate.h"
+#include "scenes/shared/RedeemCodePanelTemplate.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/InputField.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
 #include "game/Common/RedeemCode/RedeemCodePanel.h"
-#include "scenes/SettingsWidgets.h"
+#include "scenes/shared/SettingsWidgets.h"
 
 namespace scenes {
 

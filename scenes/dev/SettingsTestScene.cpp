@@ -1,4 +1,4 @@
-#include "scenes/SettingsTestScene.h"
+#include "scenes/dev/SettingsTestScene.h"
 
 #include <memory>
 
@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIObject.h"
-#include "scenes/SettingPanelTemplate.h"
+#include "scenes/shared/SettingPanelTemplate.h"
 
 namespace scenes {
 

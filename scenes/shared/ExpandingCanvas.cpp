@@ -1,4 +1,4 @@
-#include "scenes/ExpandingCanvas.h"
+#include "scenes/shared/ExpandingCanvas.h"
 
 #include "engine/input/Device.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "scenes/ViewsTestScene.h"
+#include "scenes/dev/ViewsTestScene.h"
 
 #include <functional>
 #include <vector>
@@ -19,8 +19,8 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
-#include "scenes/StallViewParts.h"
-#include "scenes/StallViewTemplates.h"
+#include "scenes/stall/StallViewParts.h"
+#include "scenes/stall/StallViewTemplates.h"
 
 namespace scenes {
 
@@ -177,7 +177,7 @@ void MockStallElements(GameObject* page) {
 void BuildViewsTestScene() {
     // Before the services' Awake (held back while the scene is built), which copies them.
     std::string error;
-    if (game::LoadedFoodCatalogue().empty() && !game::LoadCatalogues(error))
+    if (game::GameCatalogues().foods.empty() && !game::LoadCatalogues(error))
         engine::Debug::LogError("ViewsTest: catalogues not loaded: {}", error);
 
     GameObject* canvas = engine::CreateCanvas("ViewsTestCanvas", nullptr);

@@ -1,4 +1,4 @@
-#include "scenes/PlayerTopTemplate.h"
+#include "scenes/shared/PlayerTopTemplate.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "game/Common/Player/PlayerTopUI.h"
-#include "scenes/StallViewParts.h"
+#include "scenes/stall/StallViewParts.h"
 
 namespace scenes {
 

@@ -1,5 +1,5 @@
 // The grill with its coal bed and skewers, the plate, the serve button, the arm and the review.
-#include "scenes/StallGrillTemplates.h"
+#include "scenes/stall/StallGrillTemplates.h"
 
 #include "engine/core/Scene.h"
 #include "engine/data/AssetRegistry.h"
@@ -17,7 +17,7 @@
 #include "game/BBQ/Order/OrderReadyButton.h"
 #include "game/BBQ/Season/SeasonActionUI.h"
 #include "game/BBQ/SeasonActionArea.h"
-#include "scenes/StallViewParts.h"
+#include "scenes/stall/StallViewParts.h"
 
 namespace scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/SettingsWidgets.h"
+#include "scenes/shared/SettingsWidgets.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -13,8 +13,8 @@
 #include "game/BBQ/BeginnerTutorial/BeginnerTutorial.h"
 #include "game/BBQ/BeginnerTutorial/TutorialHintUI.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
-#include "scenes/StallViewParts.h"
-#include "scenes/StallViewTemplates.h"
+#include "scenes/stall/StallViewParts.h"
+#include "scenes/stall/StallViewTemplates.h"
 
 namespace scenes {
 

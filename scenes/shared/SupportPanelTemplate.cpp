@@ -1,4 +1,4 @@
-#include "scenes/SupportPanelTemplate.h"
+#include "scenes/shared/SupportPanelTemplate.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/UIObject.h"
 #include "game/Common/Support/ContactItemUI.h"
 #include "game/Common/Support/SupportPanel.h"
-#include "scenes/SettingsWidgets.h"
+#include "scenes/shared/SettingsWidgets.h"
 
 namespace scenes {
 

@@ -13,8 +13,8 @@
 #include "game/BBQ/Stall/StallInfoUI.h"
 #include "game/BBQ/Stall/StockItemUI.h"
 #include "game/BBQ/Stall/StockPanelUI.h"
-#include "scenes/StallViewParts.h"
-#include "scenes/StallViewTemplates.h"
+#include "scenes/stall/StallViewParts.h"
+#include "scenes/stall/StallViewTemplates.h"
 
 namespace scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/UITestScene.h"
+#include "scenes/dev/UITestScene.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "scenes/StallViewParts.h"
+#include "scenes/stall/StallViewParts.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"

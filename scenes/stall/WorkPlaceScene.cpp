@@ -1,4 +1,4 @@
-#include "scenes/WorkPlaceScene.h"
+#include "scenes/stall/WorkPlaceScene.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -13,13 +13,13 @@
 #include "game/BBQ/Cusumer/StallCustomerArea.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/BBQ/Stall/StallInfoUI.h"
-#include "scenes/ExpandingCanvas.h"
-#include "scenes/PlayerTopTemplate.h"
-#include "scenes/SettingPanelTemplate.h"
-#include "scenes/StallCounterTemplates.h"
-#include "scenes/StallGrillTemplates.h"
-#include "scenes/StallViewParts.h"
-#include "scenes/StallViewTemplates.h"
+#include "scenes/shared/ExpandingCanvas.h"
+#include "scenes/shared/PlayerTopTemplate.h"
+#include "scenes/shared/SettingPanelTemplate.h"
+#include "scenes/stall/StallCounterTemplates.h"
+#include "scenes/stall/StallGrillTemplates.h"
+#include "scenes/stall/StallViewParts.h"
+#include "scenes/stall/StallViewTemplates.h"
 
 namespace scenes {
 

@@ -1,5 +1,5 @@
 // The order list, its rows, the order detail panel with its request rows, and the customer.
-#include "scenes/StallViewTemplates.h"
+#include "scenes/stall/StallViewTemplates.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -14,7 +14,7 @@
 #include "game/BBQ/Order/OrderItemUI.h"
 #include "game/BBQ/Order/OrderQueueUI.h"
 #include "game/BBQ/Order/RequestItemUI.h"
-#include "scenes/StallViewParts.h"
+#include "scenes/stall/StallViewParts.h"
 
 namespace scenes {
 
