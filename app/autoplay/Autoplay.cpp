@@ -15,6 +15,10 @@ namespace {
 
 // A day longer than this (a whole evening is 80 minutes) means the bot is stuck.
 constexpr long long kDayFrameLimit = 3LL * 60 * 60 * 60;
+// From the second week on the player looks at the phone shop and the tasks every morning.
+constexpr int kSecondWeek = 8;
+// What a product must leave in the purse: a few days of goods, coal and costs.
+constexpr int kShoppingReserve = 1000;
 
 class DayPlayer {
   public:
@@ -39,6 +43,9 @@ class DayPlayer {
                 triedStall = true;
             } else if (scene == "Home" && !triedStall) {
                 triedStall = true;
+                const bool secondWeek = row.day >= kSecondWeek;
+                if (secondWeek) home.HandInTasks();
+                home.UsePhone(secondWeek, kShoppingReserve);
                 if (auto refusal = home.LeaveForStall()) row.stallShut = *refusal;
             } else if (scene == "Home") {
                 const NightRest rest = home.Rest();
