@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,8 @@ class UserDataManager : public engine::Service<UserDataManager> {
   private:
     std::optional<UserData> ReadStoredRecord();
     void Write(const UserData& data);
+    // Writes the store; when it cannot, the player is told once per cause why nothing is saved.
+    bool FlushStore();
     void FillSeasonStock(UserData& data) const;
     // The clock's date, or the record's when no clock runs.
     CalendarDate Today() const;
@@ -148,6 +151,8 @@ class UserDataManager : public engine::Service<UserDataManager> {
     UserData userData_;
     // Whether this run has a game worth writing back: one was loaded, made or saved.
     bool hasGameToKeep_ = false;
+    // Why saving failed, each told to the player once.
+    std::set<std::string> toldSaveProblems_;
 };
 
 // Whether the player owns the phone product (false while no record is loaded).
