@@ -1,18 +1,21 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Scene.h"
-#include "scenes/SettingsTestScene.h"
-#include "scenes/UITestScene.h"
-#include "scenes/ViewsTestScene.h"
-#include "scenes/WorkPlaceScene.h"
+#include "scenes/dev/SettingsTestScene.h"
+#include "scenes/dev/UITestScene.h"
+#include "scenes/dev/ViewsTestScene.h"
+#include "scenes/home/HomeScene.h"
+#include "scenes/stall/WorkPlaceScene.h"
 
 namespace scenes {
 
-void RegisterAllScenes() {
+void RegisterAllScenes(bool withDevScenes) {
     // Bare stand-ins until their screens exist.
-    for (const char* name : {"StartGame", "Home", "Market"})
+    for (const char* name : {"StartGame", "Market"})
         engine::SceneManager::Register(name, [] {});
+    engine::SceneManager::Register("Home", BuildHomeScene);
     engine::SceneManager::Register("WorkPlace", BuildWorkPlaceScene);
+    if (!withDevScenes) return;
     RegisterSettingsTestScene();
     engine::SceneManager::Register("ViewsTest", BuildViewsTestScene);
     engine::SceneManager::Register("UITest", BuildUITestScene);

@@ -11,6 +11,7 @@
 #include "game/BBQ/Cusumer/ConsumerRules.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Order/OrderRequestGenerator.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
@@ -42,7 +43,7 @@ std::shared_ptr<FoodItemCount> FirstLotOf(const UserData& user, FoodType foodTyp
 
 void ConsumerManager::Awake() {
     if (!ClaimInstance()) return;
-    tuning = LoadedCustomerTuning();
+    tuning = GameCatalogues().customers;
     roleIcons.clear();
     for (const std::string& name : tuning.roleIcons)
         roleIcons.push_back(engine::AssetRegistry::Instance().Picture(name));
@@ -302,7 +303,7 @@ ConsumerLevel ConsumerLevelGenerator::GetRandomLevel() {
     static engine::RandomSource stream = engine::RandomSource::Derived();
     const CustomerArrivalTuning& arrival = ConsumerManager::Instance
                                                ? ConsumerManager::Instance->tuning.arrival
-                                               : LoadedCustomerTuning().arrival;
+                                               : GameCatalogues().customers.arrival;
     const int roll = stream.Next(1, consumer_rules::LevelWeightSum(arrival) + 1);
     return consumer_rules::LevelForRoll(roll, arrival);
 }

@@ -24,10 +24,10 @@
 #include "game/Common/Catalogues.h"
 #include "game/Common/Player/PlayerTopUI.h"
 #include "game/Common/Setting/SettingPanelUI.h"
-#include "scenes/PlayerTopTemplate.h"
-#include "scenes/StallCounterTemplates.h"
-#include "scenes/StallGrillTemplates.h"
-#include "scenes/WorkPlaceScene.h"
+#include "scenes/shared/PlayerTopTemplate.h"
+#include "scenes/stall/StallCounterTemplates.h"
+#include "scenes/stall/StallGrillTemplates.h"
+#include "scenes/stall/WorkPlaceScene.h"
 #include "tests/game/BBQ/GrillTestFixture.h"
 
 using namespace game;
