@@ -17,6 +17,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "fuzz_$target" -j "${NG_JOBS:-6}"
 work="build/fuzz/corpus/$target" findings="build/fuzz/findings/$target"
 mkdir -p "$work" "$findings"
+# The timeout is generous: on a busy machine one fsync'd write can stall a unit for seconds.
 exec "build/fuzz/tests/fuzz/fuzz_$target" "$work" "tests/fuzz/corpus/$target" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$@"

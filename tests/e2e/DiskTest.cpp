@@ -49,7 +49,7 @@ e2e::Run Play(const std::string& scratch, const std::string& data,
         out << "screenshot " << data << "/shot.png\n";
     }
     const std::string command = std::string(NG_NIGHTGRILL_EXE) + " --headless --data-dir '" + data +
-                                "' --scene SettingsTest --script '" + scriptFile + "' > '" +
+                                "' --dev --scene SettingsTest --script '" + scriptFile + "' > '" +
                                 outFile + "' 2> '" + scratch + "/disk-err.txt'";
     e2e::Run run;
     const int status = std::system(command.c_str());

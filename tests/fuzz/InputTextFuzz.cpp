@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
-#include "engine/ui/Utf8.h"
 
 namespace {
 
