@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Home/Phone/FurnitureAndAppliancesController.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
@@ -36,7 +37,7 @@ class HomeScreenTest : public HomeTest {
         engine::EventSystem::InstallInputPhase();
         engine::Screen::SetSize(1920, 1080);
         engine::SceneManager::Register("Home", scenes::BuildHomeScene);
-        for (const char* away : {"Market", "WorkPlace"})
+        for (const char* away : {"TransitionScene", "GameIntroduction"})
             engine::SceneManager::Register(away, [] {});
         engine::SceneManager::SetBootstrap(game::EnsureServices);
         Record().businessDay = 1;
@@ -320,10 +321,11 @@ TEST_F(HomeScreenTest, LeavingHomeForTheMarketAndTheStall) {
 
     Record().currentPower = 6;
     Click("gotoMarketButton");
-    EXPECT_EQ(Scene(), "Market");
+    EXPECT_EQ(Scene(), "TransitionScene");
+    EXPECT_EQ(SceneTransitionManager::Instance->toScene, "Market");
     EXPECT_EQ(Record().currentPower, 1);
 
-    // The first evening's story scene is not in the game yet: the stall opens directly.
+    // The first evening begins with its story, which leads on to the stall.
     OpenHome();
     Record().businessDay = 0;
     Store().AddGoodsCount(*GoodsItemManager::Instance->GetDishItem(GoodsId::Coal), 10);
@@ -333,7 +335,7 @@ TEST_F(HomeScreenTest, LeavingHomeForTheMarketAndTheStall) {
     Feedback::TakeToasts();
     Click("gotoWorkingButton");
     EXPECT_TRUE(Feedback::TakeToasts().empty());
-    EXPECT_EQ(Scene(), "WorkPlace");
+    EXPECT_EQ(Scene(), "GameIntroduction");
     EXPECT_TRUE(Record().isGo);
     EXPECT_EQ(Clock().GetHour(), 18);
 }
