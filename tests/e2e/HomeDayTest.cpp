@@ -34,6 +34,13 @@ void PrepareMorning(const std::string& folder, int money) {
     });
 }
 
+// Runs until the passage has brought the player to `scene`.
+void ArriveAt(GameSession& game, const std::string& scene) {
+    for (int i = 0; i < 40 && game.Send("scene")["scene"] != scene; ++i)
+        Do(game, "wait 0.5");
+    ASSERT_EQ(game.Send("scene")["scene"], scene);
+}
+
 // Rest and its fade, through to the next morning.
 void RestTillMorning(GameSession& game) {
     Do(game, "click restButton");
@@ -55,8 +62,7 @@ TEST(HomeDay, DishesStallAccountsRestAndTheNextMorning) {
     Do(game, "click DishPanelUI/closeButton");
 
     Do(game, "click gotoWorkingButton");
-    Do(game, "frames 2");
-    ASSERT_EQ(game.Send("scene")["scene"], "WorkPlace");
+    ArriveAt(game, "WorkPlace");
     Do(game, "click AddCoalButton", 8);
     for (int i = 0; i < 40 && Number(game.Text("waitOrderCount")) < 1; ++i)
         Do(game, "wait 0.5");
@@ -75,8 +81,7 @@ TEST(HomeDay, DishesStallAccountsRestAndTheNextMorning) {
     const int maxPower = evening["maxPowerPerDay"].get<int>();
 
     Do(game, "click goHomeButton");
-    Do(game, "frames 2");
-    ASSERT_EQ(game.Send("scene")["scene"], "Home");
+    ArriveAt(game, "Home");
     Do(game, "click restButton");
     EXPECT_EQ(game.Text("fixedCostText"), "-40");
     EXPECT_EQ(game.Text("purchaseCostText"), "-0");
