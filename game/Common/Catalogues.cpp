@@ -93,15 +93,6 @@ bool ReadSeasonings(std::vector<std::shared_ptr<SeasonItem>>& out, std::string& 
     return true;
 }
 
-// The home's catalogues; goods and operations are checked as members by each reader.
-bool CheckHomeCatalogues(std::string& error) {
-    std::vector<PhoneProductData> products;
-    std::vector<TaskData> tasks;
-    std::vector<AchievementData> achievements;
-    return ReadPhoneProductCatalogue(products, error) && ReadTaskCatalogue(tasks, error) &&
-           AchievementManager::ReadCatalogue(achievements, error);
-}
-
 bool ReadEveryFile(Catalogues& next, std::string& error) {
     return ReadGoodsCatalogue(next.goods, error) && ReadFoodCatalogue(next.foods, error) &&
            ReadSeasonings(next.seasons, error) &&
@@ -111,7 +102,9 @@ bool ReadEveryFile(Catalogues& next, std::string& error) {
            ContactDatabase::Read(ContactDatabase::kFile, next.contacts, error) &&
            RedeemCodeManager::ReadCodes(RedeemCodeManager::kCodeFile, next.redeemCodes, error) &&
            SettingConfig::ReadChecked(SettingConfig::kFile, next.settings, error) &&
-           CheckHomeCatalogues(error) &&
+           ReadPhoneProductCatalogue(next.phoneProducts, error) &&
+           ReadTaskCatalogue(next.tasks, error) &&
+           AchievementManager::ReadCatalogue(next.achievements, error) &&
            ReadPassageCatalogue(kPassageCatalogueFile, next.passages, error) &&
            ReadStoryCatalogue(kStoryCatalogueFile, next.stories, error);
 }

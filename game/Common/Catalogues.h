@@ -8,12 +8,15 @@
 #include "game/BBQ/Cusumer/CustomerTuning.h"
 #include "game/BBQ/Cusumer/Remark/ReviewData.h"
 #include "game/BBQ/Season/SeasonItem.h"
+#include "game/Common/Player/Records.h"
 #include "game/Common/RedeemCode/RedeemCodeData.h"
 #include "game/Common/SceneTransition/SceneTransitionConfig.h"
 #include "game/Common/Setting/SettingConfig.h"
 #include "game/Common/Support/ContactDatabase.h"
 #include "game/Dialog/StoryCatalogue.h"
 #include "game/Food/FoodItem.h"
+#include "game/Home/Phone/PhoneProductData.h"
+#include "game/Home/Task/TaskData.h"
 #include "game/Market/Goods/GoodsItem.h"
 
 namespace game {
@@ -37,6 +40,9 @@ struct Catalogues {
     ContactDatabase contacts;                          // contacts.json
     std::vector<RedeemCodeData> redeemCodes;           // redeem_codes.json
     SettingConfig settings;                            // settings.json
+    std::vector<PhoneProductData> phoneProducts;       // phone_products.json
+    std::vector<TaskData> tasks;                       // tasks.json
+    std::vector<AchievementData> achievements;         // achievements.json
     std::vector<SceneTransitionConfig> passages;       // passages.json
     std::vector<StoryData> stories;                    // stories.json
 };

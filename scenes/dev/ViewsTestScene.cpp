@@ -19,7 +19,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 #include "scenes/stall/StallViewTemplates.h"
 
 namespace scenes {

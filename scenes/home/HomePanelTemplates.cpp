@@ -12,7 +12,7 @@
 #include "game/Home/Task/TaskItem.h"
 #include "game/Home/Task/TaskPanel.h"
 #include "scenes/home/HomeTemplates.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes::home {
 

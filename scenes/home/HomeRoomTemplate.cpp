@@ -5,7 +5,7 @@
 #include "engine/ui/UIObject.h"
 #include "game/Home/Phone/FurnitureAndAppliancesController.h"
 #include "scenes/home/HomeTemplates.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes::home {
 

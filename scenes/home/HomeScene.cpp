@@ -15,7 +15,7 @@
 #include "scenes/shared/ExpandingCanvas.h"
 #include "scenes/shared/PlayerTopTemplate.h"
 #include "scenes/shared/SettingPanelTemplate.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 

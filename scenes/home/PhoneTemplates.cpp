@@ -10,7 +10,7 @@
 #include "game/Home/Phone/PhoneShop.h"
 #include "game/Home/Phone/PhoneUI.h"
 #include "scenes/home/HomeTemplates.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes::home {
 

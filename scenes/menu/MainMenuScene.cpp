@@ -9,7 +9,7 @@
 #include "game/StartGame/MainMenuUI.h"
 #include "scenes/shared/AchievementPanelTemplate.h"
 #include "scenes/shared/ExpandingCanvas.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 

@@ -9,7 +9,7 @@
 #include "game/Common/Catalogues.h"
 #include "game/Common/SceneTransition/SceneTransitionPanel.h"
 #include "scenes/shared/ExpandingCanvas.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 

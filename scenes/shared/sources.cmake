@@ -1,5 +1,5 @@
-# Panels and frames several screens show: settings, support, gift code, achievements, the top
-# bar, the canvas.
+# What several screens share: the settings, support, gift code and achievement panels, the top
+# bar, the canvas, and the parts every view template is made of.
 list(APPEND NG_SCENES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AchievementPanelTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExpandingCanvas.cpp
@@ -8,4 +8,5 @@ list(APPEND NG_SCENES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SettingPanelTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsWidgets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SupportPanelTemplate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ViewParts.cpp
 )

@@ -14,7 +14,7 @@
 #include "game/BBQ/Season/SeasonBottleUI.h"
 #include "game/BBQ/Season/SeasonRootUI.h"
 #include "game/BBQ/SeasonBottleCaption.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 

@@ -17,7 +17,7 @@
 #include "game/BBQ/Order/OrderReadyButton.h"
 #include "game/BBQ/Season/SeasonActionUI.h"
 #include "game/BBQ/SeasonActionArea.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 

@@ -13,7 +13,7 @@
 #include "game/BBQ/BeginnerTutorial/BeginnerTutorial.h"
 #include "game/BBQ/BeginnerTutorial/TutorialHintUI.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 #include "scenes/stall/StallViewTemplates.h"
 
 namespace scenes {

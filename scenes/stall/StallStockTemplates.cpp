@@ -13,7 +13,7 @@
 #include "game/BBQ/Stall/StallInfoUI.h"
 #include "game/BBQ/Stall/StockItemUI.h"
 #include "game/BBQ/Stall/StockPanelUI.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 #include "scenes/stall/StallViewTemplates.h"
 
 namespace scenes {

@@ -14,7 +14,7 @@
 #include "game/BBQ/Order/OrderItemUI.h"
 #include "game/BBQ/Order/OrderQueueUI.h"
 #include "game/BBQ/Order/RequestItemUI.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 

@@ -16,9 +16,9 @@
 #include "scenes/shared/ExpandingCanvas.h"
 #include "scenes/shared/PlayerTopTemplate.h"
 #include "scenes/shared/SettingPanelTemplate.h"
+#include "scenes/shared/ViewParts.h"
 #include "scenes/stall/StallCounterTemplates.h"
 #include "scenes/stall/StallGrillTemplates.h"
-#include "scenes/stall/StallViewParts.h"
 #include "scenes/stall/StallViewTemplates.h"
 
 namespace scenes {

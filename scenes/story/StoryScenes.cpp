@@ -10,7 +10,7 @@
 #include "game/Dialog/DialogueManager.h"
 #include "game/GameBG/DialoguePlayer.h"
 #include "scenes/shared/ExpandingCanvas.h"
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 

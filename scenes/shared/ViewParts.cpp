@@ -1,4 +1,4 @@
-#include "scenes/stall/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"

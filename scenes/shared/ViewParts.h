@@ -13,8 +13,8 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-// The pieces the stall view templates are made of, in one flat night-market look: warm cream
-// cards in dark wood frames, lantern-red header bands, dark ink text.
+// The pieces the view templates of every screen are made of, in one flat night-market look: warm
+// cream cards in dark wood frames, lantern-red header bands, dark ink text.
 namespace scenes::parts {
 
 namespace palette {
