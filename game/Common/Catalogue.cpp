@@ -36,7 +36,7 @@ std::string CatalogueEntryError(const std::string& file, std::size_t index,
     return where + ": " + problem;
 }
 
-std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, std::string& error) {
+std::optional<engine::OrderedJson> ReadCatalogueJson(const std::string& file, std::string& error) {
     const std::string path = CataloguePath(file);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -46,10 +46,14 @@ std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, st
     std::ostringstream text;
     text << in.rdbuf();
     std::optional<engine::OrderedJson> value = engine::ParseJsonLimited(text.str());
-    if (!value) {
-        error = path + ": not valid JSON";
-        return std::nullopt;
-    }
+    if (!value) error = path + ": not valid JSON";
+    return value;
+}
+
+std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, std::string& error) {
+    std::optional<engine::OrderedJson> value = ReadCatalogueJson(file, error);
+    if (!value) return std::nullopt;
+    const std::string path = CataloguePath(file);
     if (!value->is_array()) {
         error = path + ": expected a list of entries";
         return std::nullopt;
