@@ -1,6 +1,6 @@
 // Cost of saving and loading a record of three sizes, each against its floor in the same run
-// (a bare crash-safe write of the same bytes, a plain parse of the same text), and of the
-// clock's per-frame tick.
+// (a bare crash-safe write of the same bytes, a plain parse of the same text), of the clock's
+// per-frame tick, and of the day advance at home beside one save of the same record.
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +17,9 @@
 #include "engine/data/PreferenceStore.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Home/HomeDayRules.h"
+#include "game/Home/Settlement/SettlementManager.h"
+#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace {
 
@@ -61,14 +64,15 @@ class SavedGame {
     }
 
   private:
-    // About 2 kB more.
+    // About 2 kB more. The lots keep until 2099, so any number of day advances leaves them all
+    // in place.
     static void Grow(UserData& data, int step) {
         for (int i = 0; i < 4; ++i) {
             auto goods = std::make_shared<GoodsCountData>();
-            *goods = {GoodsId::ChickenWings, true, 12, 24, 5, 2026, false, 20260500 + i % 28};
+            *goods = {GoodsId::ChickenWings, true, 12, 24, 5, 2099, false, 20260500 + i % 28};
             data.goodsCountData.push_back(goods);
             auto dish = std::make_shared<FoodItemCount>();
-            *dish = {FoodType::WagyuBeef, "和牛", 8, 88, 120, 24, 5, 2026, false, 20260500 + i};
+            *dish = {FoodType::WagyuBeef, "和牛", 8, 88, 120, 24, 5, 2099, false, 20260500 + i};
             data.foodItemCounts.push_back(dish);
         }
         auto regular = std::make_shared<CustomerData>();
@@ -126,6 +130,38 @@ BENCHMARK(BM_LoadAgainstPlainParse)
     ->Arg(2000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The services the day advance reaches, around a record of about 150 kB.
+class HomeAtNight : public SavedGame {
+  public:
+    HomeAtNight() : SavedGame(150) {
+        engine::GameObject::Create("GameTimeManager")->AddComponent<GameTimeManager>();
+        engine::GameObject::Create("SettlementManager")->AddComponent<SettlementManager>();
+        auto* achievements = engine::GameObject::Create("AchievementManager");
+        // A goal no night reaches: every advance measures it and writes nothing more.
+        AchievementData open;
+        open.id = 1;
+        open.title = "目标";
+        open.target = 1'000'000'000;
+        open.AchievementValueType = AchievementValueType::Money;
+        achievements->AddComponent<AchievementManager>()->achievementList = {open};
+        engine::Engine::Step(1.0 / 60.0);
+    }
+};
+
+void BM_SaveOfTheNightRecord(benchmark::State& state) {
+    HomeAtNight game;
+    for (auto _ : state)
+        game.store().Save();
+}
+BENCHMARK(BM_SaveOfTheNightRecord)->Unit(benchmark::kMillisecond);
+
+void BM_DayAdvance(benchmark::State& state) {
+    HomeAtNight game;
+    for (auto _ : state)
+        home_day::ExeAddDay();
+}
+BENCHMARK(BM_DayAdvance)->Unit(benchmark::kMillisecond);
 
 void BM_MillionClockTicks(benchmark::State& state) {
     engine::Debug::SetConsoleEnabled(false);

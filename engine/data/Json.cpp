@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // Builds the value as the parser reads it and stops at the first level too deep, so the text
-// is read once.
+// is read once; when asked, also notices an object that repeats a key.
 class LimitedBuilder {
   public:
     using Dom = nlohmann::detail::json_sax_dom_parser<OrderedJson>;
@@ -17,8 +17,10 @@ class LimitedBuilder {
     using string_t = OrderedJson::string_t;
     using binary_t = OrderedJson::binary_t;
 
-    LimitedBuilder(OrderedJson& result, int maxDepth) : dom_(result, false), maxDepth_(maxDepth) {}
+    LimitedBuilder(OrderedJson& result, int maxDepth, bool watchKeys)
+        : dom_(result, false), maxDepth_(maxDepth), watchKeys_(watchKeys) {}
     bool tooDeep = false;
+    bool repeatedKeys = false;
 
     bool null() { return dom_.null(); }
     bool boolean(bool value) { return dom_.boolean(value); }
@@ -29,9 +31,22 @@ class LimitedBuilder {
     }
     bool string(string_t& value) { return dom_.string(value); }
     bool binary(binary_t& value) { return dom_.binary(value); }
-    bool start_object(std::size_t size) { return Enter() && dom_.start_object(size); }
-    bool key(string_t& value) { return dom_.key(value); }
-    bool end_object() { return --depth_, dom_.end_object(); }
+    bool start_object(std::size_t size) {
+        if (watchKeys_) keys_.emplace_back();
+        return Enter() && dom_.start_object(size);
+    }
+    bool key(string_t& name) {
+        if (watchKeys_ && !repeatedKeys) {
+            std::vector<std::string>& seen = keys_.back();
+            repeatedKeys = std::find(seen.begin(), seen.end(), name) != seen.end();
+            seen.push_back(name);
+        }
+        return dom_.key(name);
+    }
+    bool end_object() {
+        if (watchKeys_) keys_.pop_back();
+        return --depth_, dom_.end_object();
+    }
     bool start_array(std::size_t size) { return Enter() && dom_.start_array(size); }
     bool end_array() { return --depth_, dom_.end_array(); }
     bool parse_error(std::size_t position, const std::string& token,
@@ -46,7 +61,9 @@ class LimitedBuilder {
     }
     Dom dom_;
     int maxDepth_;
+    bool watchKeys_;
     int depth_ = 0;
+    std::vector<std::vector<std::string>> keys_;
 };
 
 bool IsScalar(const OrderedJson& value) {
@@ -62,16 +79,18 @@ void AppendScalar(std::string& out, const OrderedJson& value) {
 
 }  // namespace
 
-std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth) {
+std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth,
+                                            bool* repeatedKeys) {
     try {
         OrderedJson value;
-        LimitedBuilder builder(value, maxDepth);
+        LimitedBuilder builder(value, maxDepth, repeatedKeys != nullptr);
         if (!OrderedJson::sax_parse(text.begin(), text.end(), &builder,
                                     nlohmann::detail::input_format_t::json, true, false)) {
             if (builder.tooDeep)
                 Debug::LogWarning("JSON nested deeper than {} levels refused", maxDepth);
             return std::nullopt;
         }
+        if (repeatedKeys) *repeatedKeys = builder.repeatedKeys;
         return value;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;  // numbers out of double range throw even in no-throw mode
@@ -110,17 +129,27 @@ void AppendNumber(std::string& out, double value) {
     out += OrderedJson(value).dump();
 }
 
-void Warn(const std::string& path, const char* expected, const OrderedJson& got) {
+namespace {
+thread_local int rejections = 0;
+}  // namespace
+
+void Warn(const std::string& path, const char* expected, const OrderedJson& got, const char* done) {
+    ++rejections;
     std::string shown = DumpJson(got);
     if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
-    Debug::LogWarning("{}: expected {}, found {}; the default is kept", path, expected, shown);
+    Debug::LogWarning("{}: expected {}, found {}; {}", path, expected, shown, done);
 }
 
-bool ReadInt32(const OrderedJson& in, std::int32_t& out, const std::string& path) {
+int Rejections() {
+    return rejections;
+}
+
+bool ReadInt32(const OrderedJson& in, std::int32_t& out, const std::string& path,
+               const char* done) {
     if (in.is_number_unsigned()) {
         const auto v = in.get<std::uint64_t>();
         if (v > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
-            return Warn(path, "a whole number in range", in), false;
+            return Warn(path, "a whole number in range", in, done), false;
         out = static_cast<std::int32_t>(v);
         return true;
     }
@@ -128,11 +157,11 @@ bool ReadInt32(const OrderedJson& in, std::int32_t& out, const std::string& path
         const auto v = in.get<std::int64_t>();
         if (v < std::numeric_limits<std::int32_t>::min() ||
             v > std::numeric_limits<std::int32_t>::max())
-            return Warn(path, "a whole number in range", in), false;
+            return Warn(path, "a whole number in range", in, done), false;
         out = static_cast<std::int32_t>(v);
         return true;
     }
-    return Warn(path, "a whole number", in), false;
+    return Warn(path, "a whole number", in, done), false;
 }
 
 }  // namespace json_detail
