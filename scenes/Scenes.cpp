@@ -5,6 +5,7 @@
 #include "scenes/dev/UITestScene.h"
 #include "scenes/dev/ViewsTestScene.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/market/MarketScene.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/passage/TransitionScene.h"
 #include "scenes/stall/WorkPlaceScene.h"
@@ -13,12 +14,11 @@
 namespace scenes {
 
 void RegisterAllScenes(bool withDevScenes) {
-    // A bare stand-in until its screen exists.
-    engine::SceneManager::Register("Market", [] {});
     engine::SceneManager::Register("StartGame", BuildMainMenuScene);
     engine::SceneManager::Register("StoryBackground", BuildStoryBackgroundScene);
     engine::SceneManager::Register("GameIntroduction", BuildGameIntroductionScene);
     engine::SceneManager::Register("Home", BuildHomeScene);
+    engine::SceneManager::Register("Market", BuildMarketScene);
     engine::SceneManager::Register("TransitionScene", BuildTransitionScene);
     engine::SceneManager::Register("WorkPlace", BuildWorkPlaceScene);
     if (!withDevScenes) return;

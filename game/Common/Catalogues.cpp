@@ -105,6 +105,7 @@ bool ReadEveryFile(Catalogues& next, std::string& error) {
            ReadPhoneProductCatalogue(next.phoneProducts, error) &&
            ReadTaskCatalogue(next.tasks, error) &&
            AchievementManager::ReadCatalogue(next.achievements, error) &&
+           MarketCatalogue::Read(MarketCatalogue::kFile, next.market, error) &&
            ReadPassageCatalogue(kPassageCatalogueFile, next.passages, error) &&
            ReadStoryCatalogue(kStoryCatalogueFile, next.stories, error);
 }
@@ -113,7 +114,8 @@ bool ReadEveryFile(Catalogues& next, std::string& error) {
 
 bool LoadCatalogues(std::string& error) {
     Catalogues next;
-    if (!ReadEveryFile(next, error) || !CheckReferences(next.goods, next.foods, error))
+    if (!ReadEveryFile(next, error) || !CheckReferences(next.goods, next.foods, error) ||
+        !next.market.CheckGoods(next.goods, error))
         return false;
     TheStore() = {std::move(next), true};
     return true;

@@ -18,6 +18,7 @@
 #include "game/Home/Phone/PhoneProductData.h"
 #include "game/Home/Task/TaskData.h"
 #include "game/Market/Goods/GoodsItem.h"
+#include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ struct Catalogues {
     std::vector<PhoneProductData> phoneProducts;       // phone_products.json
     std::vector<TaskData> tasks;                       // tasks.json
     std::vector<AchievementData> achievements;         // achievements.json
+    MarketCatalogue market;                            // market.json
     std::vector<SceneTransitionConfig> passages;       // passages.json
     std::vector<StoryData> stories;                    // stories.json
 };
