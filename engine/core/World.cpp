@@ -505,9 +505,18 @@ void Engine::RequestQuit() {
 bool Engine::QuitRequested() {
     return World::Get().quitRequested;
 }
+namespace {
+unsigned long long resets = 0;
+}  // namespace
+
 void Engine::Reset() {
     World::Get().ResetAll();
     Random::ForgetDerivedStreams();
+    ++resets;
+}
+
+unsigned long long Engine::ResetCount() {
+    return resets;
 }
 
 void Engine::ForEachRoot(const std::function<void(GameObject*)>& visit) {
