@@ -22,6 +22,11 @@ struct Run {
 // Runs `nightgrill --headless --data-dir FOLDER [extra args] --script FILE` on the lines.
 Run RunGame(const std::string& folder, const std::vector<std::string>& script,
             const std::vector<std::string>& extraArgs = {});
+// The same with the script, answers and errors kept in `scratch`, so a data folder that takes
+// no more writes still runs.
+Run RunGameBeside(const std::string& scratch, const std::string& folder,
+                  const std::vector<std::string>& script,
+                  const std::vector<std::string>& extraArgs = {});
 // The same in a throw-away folder; just the answers.
 std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,
                                            const std::vector<std::string>& extraArgs = {});
