@@ -140,7 +140,8 @@ class UserDataManager : public engine::Service<UserDataManager> {
 
   private:
     std::optional<UserData> ReadStoredRecord();
-    void Write(const UserData& data);
+    // False when nothing reached the disk.
+    bool Write(const UserData& data);
     // Writes the store; when it cannot, the player is told once per cause why nothing is saved.
     bool FlushStore();
     void FillSeasonStock(UserData& data) const;
