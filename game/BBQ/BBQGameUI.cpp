@@ -1,7 +1,5 @@
 #include "game/BBQ/BBQGameUI.h"
 
-#include <vector>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -12,12 +10,13 @@
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
-#include "game/Common/Catalogue.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/PlayerTopUI.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 
 namespace game {
 
@@ -37,13 +36,7 @@ void SetLoop(engine::AudioSource* source) {
 }  // namespace
 
 std::string BBQGameUI::ReviewGiftCode() {
-    std::vector<RedeemCodeData> codes;
-    std::string error;
-    if (!ReadCatalogue(RedeemCodeManager::kCodeFile, codes, error, {"code", {"message"}})) {
-        engine::Debug::LogError("兑换码读取失败, 自动调料按钮不会出现: {}", error);
-        return {};
-    }
-    for (const RedeemCodeData& code : codes)
+    for (const RedeemCodeData& code : GameCatalogues().redeemCodes)
         if (code.rewardType == RewardType::MaxEnergy)
             return RedeemCodeManager::Normalize(code.code);
     return {};
@@ -174,10 +167,7 @@ void BBQGameUI::GoHome() {
     // Skewers left on the grill belong to customers who are gone: kept, they would be served
     // and paid for next evening and block the plate until then.
     if (GrillManager::Instance) GrillManager::Instance->Clear();
-    // The passage to the home plays in "TransitionScene" once that scene and its
-    // SceneTransitionManager exist: SetFromScene("WorkPlace", "Home"), then load it. Until then
-    // the stall goes straight home.
-    engine::SceneManager::LoadScene("Home");
+    TravelThroughPassage("WorkPlace", "Home");
 }
 
 }  // namespace game

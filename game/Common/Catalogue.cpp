@@ -35,7 +35,7 @@ std::string CatalogueEntryError(const std::string& file, std::size_t index,
     return where + ": " + problem;
 }
 
-std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, std::string& error) {
+std::optional<engine::OrderedJson> ReadCatalogueJson(const std::string& file, std::string& error) {
     const std::string path = CataloguePath(file);
     const engine::FileRead read = engine::ReadRegularFile(path);
     if (read.outcome != engine::FileRead::Outcome::Read) {
@@ -43,10 +43,14 @@ std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, st
         return std::nullopt;
     }
     std::optional<engine::OrderedJson> value = engine::ParseJsonLimited(read.bytes);
-    if (!value) {
-        error = path + ": not valid JSON";
-        return std::nullopt;
-    }
+    if (!value) error = path + ": not valid JSON";
+    return value;
+}
+
+std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, std::string& error) {
+    std::optional<engine::OrderedJson> value = ReadCatalogueJson(file, error);
+    if (!value) return std::nullopt;
+    const std::string path = CataloguePath(file);
     if (!value->is_array()) {
         error = path + ": expected a list of entries";
         return std::nullopt;

@@ -31,11 +31,11 @@ Run RunGameBeside(const std::string& scratch, const std::string& folder,
 std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,
                                            const std::vector<std::string>& extraArgs = {});
 
-struct Exit {
-    int code = -1;
-    std::string errors;  // what it wrote to stderr
+// Runs `nightgrill --data-dir FOLDER [args]` as it is, without a script.
+struct Output {
+    int exitCode = -1;
+    std::string out, err;
 };
-// Runs `nightgrill --headless ARGS` in a throw-away data folder, nothing on its input.
-Exit RunCommandLine(const std::vector<std::string>& args);
+Output RunNightgrill(const std::string& folder, const std::vector<std::string>& args);
 
 }  // namespace e2e

@@ -18,6 +18,24 @@ TEST(Script, AnswersEachCommandWithOneJsonLine) {
     EXPECT_TRUE(lines[5]["log"].is_array());
 }
 
+// `clock set` moves the time of day and keeps the date; a malformed or out-of-range time is
+// refused and leaves the clock where it was.
+TEST(Script, ClockSetMovesTheTimeOfDayAndRefusesBadTimes) {
+    const auto lines =
+        e2e::RunScript({"frames 1", "clock set 01:59:30", "clock set 24:00:00", "clock set 1:60:00",
+                        "clock set 12:00", "clock set", "clock reset 12:00:00", "clock"});
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[1],
+              (engine::OrderedJson{{"cmd", "clock"}, {"ok", true}, {"time", "01:59:30"}}));
+    for (int i = 2; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(lines[i]["ok"].get<bool>());
+        EXPECT_EQ(lines[i]["error"], "expects clock set HH:MM:SS");
+    }
+    EXPECT_EQ(lines[7]["time"], "01:59:30");
+    EXPECT_EQ(lines[7]["date"], "2026-05-22");
+}
+
 TEST(Script, SkipsAByteOrderMarkAndRefusesCountsBeyondADay) {
     const auto lines =
         e2e::RunScript({"\xEF\xBB\xBF"
@@ -44,28 +62,12 @@ TEST(Script, ABadCommandLineIsRefusedWithAReason) {
     };
     for (const auto& [args, said] : cases) {
         SCOPED_TRACE(args[0] + " " + args[1]);
-        const e2e::Exit exit = e2e::RunCommandLine(args);
-        EXPECT_EQ(exit.code, 2);
-        EXPECT_NE(exit.errors.find(said), std::string::npos) << exit.errors;
+        std::vector<std::string> line = {"--headless"};
+        line.insert(line.end(), args.begin(), args.end());
+        const e2e::Output run = e2e::RunNightgrill(folder.path, line);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
     }
-}
-
-// `clock set` moves the time of day and keeps the date; a malformed or out-of-range time is
-// refused and leaves the clock where it was.
-TEST(Script, ClockSetMovesTheTimeOfDayAndRefusesBadTimes) {
-    const auto lines =
-        e2e::RunScript({"frames 1", "clock set 01:59:30", "clock set 24:00:00", "clock set 1:60:00",
-                        "clock set 12:00", "clock set", "clock reset 12:00:00", "clock"});
-    ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[1],
-              (engine::OrderedJson{{"cmd", "clock"}, {"ok", true}, {"time", "01:59:30"}}));
-    for (int i = 2; i <= 6; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_FALSE(lines[i]["ok"].get<bool>());
-        EXPECT_EQ(lines[i]["error"], "expects clock set HH:MM:SS");
-    }
-    EXPECT_EQ(lines[7]["time"], "01:59:30");
-    EXPECT_EQ(lines[7]["date"], "2026-05-22");
 }
 
 }  // namespace

@@ -330,7 +330,7 @@ void ConsumerManager::RefreshCurrentConsumers() {
 }
 
 ConsumerLevel ConsumerLevelGenerator::GetRandomLevel() {
-    static engine::RandomSource stream = engine::RandomSource::Derived();
+    engine::RandomSource& stream = engine::Random::Derived("customer levels");
     const CustomerArrivalTuning& arrival = ConsumerManager::Instance
                                                ? ConsumerManager::Instance->tuning.arrival
                                                : GameCatalogues().customers.arrival;

@@ -139,9 +139,19 @@ void UserDataManager::InitUserData() {
 }
 
 bool UserDataManager::Write(const UserData& data) {
+    if (batchDepth_ > 0 && &data == &userData_) {
+        batchedWrite_ = true;
+        return true;
+    }
     Store().SetString(kStoreKey, engine::ToJson(data));
     hasGameToKeep_ = true;
     return FlushStore();
+}
+
+void UserDataManager::EndSaveBatch() {
+    if (--batchDepth_ > 0 || !batchedWrite_) return;
+    batchedWrite_ = false;
+    Write(userData_);
 }
 
 void UserDataManager::Save() {
