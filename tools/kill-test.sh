@@ -5,9 +5,10 @@
 #   tools/kill-test.sh ROUNDS [BUILD_DIR]      (default build/debug)
 # The player is a scripted stall evening. To kill another player (the player bot), set
 # NG_KILL_PLAYER to its command line: it is run with the data folder as its last argument and
-# must exec the game, so that the kill reaches the game itself.
+# must exec the game, so that the kill reaches the game itself. Each kill comes within
+# NG_KILL_MAX_MS milliseconds of the start (3000 unless set).
 set -euo pipefail
-[ $# -ge 1 ] || { sed -n 2,8p "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n 2,9p "$0"; exit 2; }
 rounds=$1
 cd "$(dirname "$0")/.."
 build=${2:-build/debug}
