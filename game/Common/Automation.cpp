@@ -1,6 +1,9 @@
 #include "game/Common/Automation.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -31,12 +34,24 @@ OrderedJson StoredRecord() {
     std::optional<OrderedJson> record = engine::ParseJsonLimited(entry->get<std::string>());
     return record && record->is_object() ? *record : OrderedJson(nullptr);
 }
+// "clock set HH:MM:SS": the time of day, as SetTime puts it.
+void SetClock(GameTimeManager& clock, const std::vector<std::string>& args) {
+    int hour = -1, minute = -1, second = -1;
+    char rest = 0;
+    if (args.size() != 2 || args[0] != "set" ||
+        std::sscanf(args[1].c_str(), "%d:%d:%d%c", &hour, &minute, &second, &rest) != 3 ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        throw ScriptError("expected: clock set HH:MM:SS");
+    clock.SetTime(hour, minute, second);
+}
+
 }  // namespace
 
 void RegisterScriptCommands(ScriptRunner& runner) {
-    runner.Register("clock", [](const ScriptRunner::Command&, OrderedJson& reply) {
-        const GameTimeManager* clock = GameTimeManager::Instance;
+    runner.Register("clock", [](const ScriptRunner::Command& command, OrderedJson& reply) {
+        GameTimeManager* clock = GameTimeManager::Instance;
         if (!clock) throw ScriptError("no game clock");
+        if (!command.args.empty()) SetClock(*clock, command.args);
         reply["date"] = clock->GetTodayFullDate();
         reply["time"] = fmt::format("{:02}:{:02}:{:02}", clock->GetHour(), clock->GetMinute(),
                                     clock->GetSecond());

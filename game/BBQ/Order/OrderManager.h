@@ -33,8 +33,8 @@ class OrderManager : public engine::Service<OrderManager> {
     void CompleteOrder(const OrderDataPtr& order);
     void Clear();
 
-    // Share (0..1) of the order's allowed minutes gone on the game clock; a window that runs
-    // past midnight is counted on into the next day.
+    // Share (0..1) of the order's allowed minutes gone on the game clock; after midnight the
+    // minutes count on from the evening the order was taken in.
     float GetCookTimeProgress(const OrderDataPtr& orderData) const;
 
   protected:
