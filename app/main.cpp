@@ -90,8 +90,6 @@ int RunScript(const std::string& script) {
 void RunRealTime(engine::Platform& platform) {
     std::signal(SIGINT, [](int) { gStopSignal = true; });
     std::signal(SIGTERM, [](int) { gStopSignal = true; });
-    if (platform.headless())
-        std::cerr << "Night Grill is running headless (no window); press Ctrl-C to quit.\n";
     platform.RunRealTime(gStopSignal);
 }
 
@@ -106,7 +104,7 @@ int main(int argc, char** argv) {
     cli.add_option("--now", o.now, "Fix the device clock: \"yyyy-MM-dd HH:mm:ss\"");
     cli.add_option("--scene", o.scene, "Scene to start in")->capture_default_str();
     cli.add_flag("--headless", o.headless,
-                 "Run without a window (frames drawn only for screenshots)");
+                 "Run a --script without a window (frames drawn only for screenshots)");
     cli.add_flag("--windowed", o.windowed, "A resizable window instead of the full-screen window");
     cli.add_option("--font", o.font,
                    "Font file for the Chinese text (default: found by fontconfig)");
@@ -116,6 +114,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--dev", o.dev,
                  "Also offer the developers' scenes (UITest, ViewsTest, SettingsTest)");
     CLI11_PARSE(cli, argc, argv);
+    // Without a window and without commands nothing could ever happen.
+    if (o.headless && o.script.empty()) {
+        std::cerr << "--headless needs --script FILE (or --script - to send the commands on "
+                     "standard input)\n";
+        return 2;
+    }
 
     if (!o.now.empty()) {
         auto moment = engine::LocalDateTime::Parse(o.now);
@@ -155,7 +159,7 @@ int main(int argc, char** argv) {
             std::cerr << "cannot start the offscreen screen: " << platformError << "\n";
         else
             std::cerr << "No display found (" << platformError
-                      << "); to run without a window use: nightgrill --headless\n";
+                      << "); to run without a window use: nightgrill --headless --script FILE\n";
         return 1;
     }
     platform->Install();

@@ -38,20 +38,12 @@ DataFolder::~DataFolder() {
     fs::remove_all(path, ignored);
 }
 
-Run RunGame(const std::string& folder, const std::vector<std::string>& script,
-            const std::vector<std::string>& extraArgs) {
-    const std::string scriptFile = folder + "/script.txt";
+Run RunHeadless(const std::string& folder, const std::vector<std::string>& args) {
     const std::string outFile = folder + "/out.jsonl";
-    {
-        std::ofstream out(scriptFile);
-        for (const auto& line : script)
-            out << line << '\n';
-    }
     std::string command = Quote(NG_NIGHTGRILL_EXE) + " --headless --data-dir " + Quote(folder);
-    for (const auto& arg : extraArgs)
+    for (const auto& arg : args)
         command += " " + Quote(arg);
-    command += " --script " + Quote(scriptFile) + " > " + Quote(outFile) + " 2> " +
-               Quote(folder + "/err.txt");
+    command += " > " + Quote(outFile) + " 2> " + Quote(folder + "/err.txt") + " < /dev/null";
     Run run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -61,6 +53,19 @@ Run RunGame(const std::string& folder, const std::vector<std::string>& script,
         run.lines.push_back(value ? *value : engine::OrderedJson("unparsable: " + line));
     }
     return run;
+}
+
+Run RunGame(const std::string& folder, const std::vector<std::string>& script,
+            const std::vector<std::string>& extraArgs) {
+    const std::string scriptFile = folder + "/script.txt";
+    {
+        std::ofstream out(scriptFile);
+        for (const auto& line : script)
+            out << line << '\n';
+    }
+    std::vector<std::string> args = extraArgs;
+    args.insert(args.end(), {"--script", scriptFile});
+    return RunHeadless(folder, args);
 }
 
 std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,

@@ -19,6 +19,8 @@ struct Run {
     std::vector<engine::OrderedJson> lines;  // one per command
 };
 
+// Runs `nightgrill --headless --data-dir FOLDER ARGS`; the log goes to FOLDER/err.txt.
+Run RunHeadless(const std::string& folder, const std::vector<std::string>& args);
 // Runs `nightgrill --headless --data-dir FOLDER [extra args] --script FILE` on the lines.
 Run RunGame(const std::string& folder, const std::vector<std::string>& script,
             const std::vector<std::string>& extraArgs = {});
