@@ -442,7 +442,7 @@ TEST(ServingPay, PerfectPayTruncatesTowardZero) {
     EXPECT_EQ(game::OrderServing::PerfectPay(2000000000, 1.2f), 2147483647);
 }
 
-TEST(ReviewScrollRule, CrossesAndRestarts) {
+TEST(ReviewScrollRule, CrossesFromTheRightAndRestarts) {
     game::ReviewScroll scroll;
     EXPECT_FALSE(scroll.Advance(1.0f / 60.0f));  // idle
     scroll.Begin();
@@ -454,11 +454,11 @@ TEST(ReviewScrollRule, CrossesAndRestarts) {
 
     scroll.Begin();
     scroll.Advance(1.0f);
-    EXPECT_FLOAT_EQ(scroll.x(), -600.0f);
+    EXPECT_FLOAT_EQ(scroll.x(), 600.0f);
     scroll.Advance(0.0f);  // paused time holds it
-    EXPECT_FLOAT_EQ(scroll.x(), -600.0f);
+    EXPECT_FLOAT_EQ(scroll.x(), 600.0f);
     scroll.Begin();  // a new review starts over
-    EXPECT_FLOAT_EQ(scroll.x(), -900.0f);
+    EXPECT_FLOAT_EQ(scroll.x(), 900.0f);
     EXPECT_TRUE(scroll.running());
 }
 
