@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/BackKey.h"
 #include "game/Common/Catalogues.h"
 #include "game/Common/Setting/AudioManager.h"
 #include "game/Common/Setting/ModeToggleItem.h"
@@ -64,6 +65,8 @@ game::ModeToggleItem* ModeSwitch(engine::GameObject* card, const char* name, con
     item->offBackground = assets.Picture("settings/toggle_off");
     item->onBackground = assets.Picture("settings/toggle_on");
     item->offIcon = item->onIcon = assets.Picture(iconArt);
+    // The lit pill is bright amber: its caption stays dark to be read.
+    item->onLabelColor = ui::kInk;
     return item;
 }
 
@@ -79,6 +82,7 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
     ui::Label("title", card, "设置", 52, TextAnchor::MiddleCenter, {0, 312}, {400, 80})->fontStyle =
         engine::FontStyle::Bold;
     panel->closeButton = ui::CloseButton(card);
+    game::BackKeyClosable::Mark(root, panel->closeButton);
 
     panel->bgmSlider =
         VolumeRow(card, "音乐", "bgmSlider", "bgmPercentText", 200, panel->bgmPercentText);

@@ -60,7 +60,7 @@ GameObject* BuildCoalPanel(GameObject* parent, std::function<void()> refreshTopB
     engine::BuildScope scope;
     GameObject* card = Card("CoalPanelUI", parent, kPanelWidth, kPanelHeight, "炭火");
     auto* panel = card->AddComponent<game::CoalPanelUI>();
-    panel->fireText = LabelAt("fireText", card, "", 40, palette::kLantern, 24, 76, 160, 56,
+    panel->fireText = LabelAt("fireText", card, "", 40, palette::kLanternInk, 24, 76, 160, 56,
                               TextAnchor::MiddleLeft, true);
     LabelAt("coalLabel", card, "炉内", 28, palette::kInkSoft, 236, 76, 64, 56);
     panel->coalText = LabelAt("coalText", card, "", 36, palette::kInk, 300, 76, 156, 56,

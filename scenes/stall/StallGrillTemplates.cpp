@@ -67,12 +67,12 @@ void CoalBed(GameObject* grill) {
 
 engine::Text* ScoreBadge(const std::string& name, GameObject* view, const char* side, float x) {
     engine::RectTransform* badge = engine::CreateUIRect(name + "Badge", view);
-    AtTopLeft(badge, x, 0, 86, 32);
+    AtTopLeft(badge, x, 0, 86, 34);
     Backing(badge->gameObject(), palette::kCharcoal.WithAlpha(0.78f));
-    LabelAt("side", badge->gameObject(), side, 20, palette::kWarmYellow, 4, 0, 24, 32,
+    LabelAt("side", badge->gameObject(), side, 24, palette::kWarmYellow, 2, 0, 28, 34,
             TextAnchor::MiddleCenter, true);
-    engine::Text* score = LabelAt(name, badge->gameObject(), "0", 22, palette::kCream, 28, 0, 56,
-                                  32, TextAnchor::MiddleCenter, true);
+    engine::Text* score = LabelAt(name, badge->gameObject(), "0", 24, palette::kCream, 30, 0, 54,
+                                  34, TextAnchor::MiddleCenter, true);
     score->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     return score;
 }
@@ -155,14 +155,14 @@ GameObject* BuildServeButton(GameObject* parent, game::OrderDetailPanel* detailP
                              game::ReviewBarrageUI* reviewBarrage) {
     engine::BuildScope scope;
     GameObject* serve = engine::CreateUIObject("CookedMeat", parent);
-    serve->GetComponent<engine::RectTransform>()->sizeDelta = {200.0f, 236.0f};
+    serve->GetComponent<engine::RectTransform>()->sizeDelta = {200.0f, 248.0f};
     Hidden(serve->AddComponent<engine::Image>());
     auto* button = serve->AddComponent<engine::Button>();
     engine::Image* bell = Picture("serveBell", serve, "stall/serve");
     bell->rectTransform()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {200.0f, 200.0f});
     engine::Text* caption = Label("serveCaption", serve, "上菜", 32, palette::kWarmYellow,
                                   TextAnchor::MiddleCenter, true);
-    caption->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {200.0f, 40.0f});
+    caption->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {200.0f, 48.0f});
     caption->shadowDistance = {2.0f, -2.0f};
     auto* ready = serve->AddComponent<game::OrderReadyButton>();
     ready->button = button;

@@ -26,6 +26,7 @@ namespace {
 
 constexpr engine::Vector2 kRowSize{520.0f, 160.0f};
 constexpr engine::Vector2 kRequestSize{250.0f, 64.0f};
+constexpr engine::Vector2 kConsumerSize{372.0f, 480.0f};
 
 // The time bar: a dark track and a flat amber fill; it only shows, the row takes the presses.
 engine::Slider* ProgressBar(GameObject* parent, float x, float y, float w, float h) {
@@ -60,12 +61,13 @@ GameObject* BuildOrderItem(GameObject* parent) {
     item->foodText = LabelAt("foodText", row, "", 30, palette::kInk, 240, 10, 264, 48,
                              TextAnchor::MiddleLeft, true);
     item->progressBar = ProgressBar(row, 28, 68, 472, 24);
-    LabelAt("orderTimeLabel", row, "下单", 24, palette::kInkSoft, 28, 104, 54, 44);
-    item->orderTime_text = LabelAt("orderTime_text", row, "", 26, palette::kInk, 82, 104, 90, 44);
-    LabelAt("currentTimeLabel", row, "现在", 24, palette::kInkSoft, 186, 104, 54, 44);
-    item->currentTime = LabelAt("currentTime", row, "", 26, palette::kInk, 240, 104, 90, 44);
-    LabelAt("endTimeLabel", row, "截止", 24, palette::kInkSoft, 344, 104, 54, 44);
-    item->endTime = LabelAt("endTime", row, "", 26, palette::kLantern, 398, 104, 102, 44,
+    // The order view is drawn at 6/7 of its size: 28 units read as 24.
+    LabelAt("orderTimeLabel", row, "下单", 28, palette::kInkSoft, 28, 104, 60, 44);
+    item->orderTime_text = LabelAt("orderTime_text", row, "", 28, palette::kInk, 88, 104, 92, 44);
+    LabelAt("currentTimeLabel", row, "现在", 28, palette::kInkSoft, 186, 104, 60, 44);
+    item->currentTime = LabelAt("currentTime", row, "", 28, palette::kInk, 246, 104, 92, 44);
+    LabelAt("endTimeLabel", row, "截止", 28, palette::kInkSoft, 344, 104, 60, 44);
+    item->endTime = LabelAt("endTime", row, "", 28, palette::kLanternInk, 404, 104, 102, 44,
                             TextAnchor::MiddleLeft, true);
     return row;
 }
@@ -80,7 +82,7 @@ GameObject* BuildRequestItem(GameObject* parent) {
     item->icon = Picture("icon", row, "");
     AtTopLeft(item->icon->rectTransform(), 8, 6, 40, 52);
     // The level word sits right against the name: "不要孜然", "多辣椒粉".
-    item->levelText = LabelAt("levelText", row, "", 28, palette::kLantern, 52, 10, 64, 44,
+    item->levelText = LabelAt("levelText", row, "", 28, palette::kLanternInk, 52, 10, 64, 44,
                               TextAnchor::MiddleRight, true);
     item->nameText = LabelAt("nameText", row, "", 28, palette::kInk, 122, 10, 122, 44);
     return row;
@@ -126,7 +128,7 @@ GameObject* BuildOrderDetailPanel(GameObject* parent) {
     AtTopLeft(plate->rectTransform(), 180, 96, 200, 112);
     LabelAt("emptyText", empty->gameObject(), "还没有要做的订单", 32, palette::kInk, 30, 228, 500,
             52, TextAnchor::MiddleCenter, true);
-    LabelAt("emptyHint", empty->gameObject(), "顾客点单后，点左边的订单开始制作", 26,
+    LabelAt("emptyHint", empty->gameObject(), "顾客点单后，点左边的订单开始制作", 28,
             palette::kInkSoft, 30, 284, 500, 44, TextAnchor::MiddleCenter);
     panel->emptyRoot = empty->gameObject();
 
@@ -139,10 +141,10 @@ GameObject* BuildOrderDetailPanel(GameObject* parent) {
     AtTopLeft(panel->foodIcon->rectTransform(), 24, 82, 104, 104);
     panel->foodText = LabelAt("foodText", d, "", 38, palette::kInk, 144, 82, 392, 54,
                               TextAnchor::MiddleLeft, true);
-    LabelAt("timeLabel", d, "下单", 26, palette::kInkSoft, 144, 140, 58, 44);
+    LabelAt("timeLabel", d, "下单", 28, palette::kInkSoft, 144, 140, 60, 44);
     panel->timeText = LabelAt("timeText", d, "", 28, palette::kInk, 202, 140, 100, 44);
-    LabelAt("incomeLabel", d, "收入 ¥", 26, palette::kInkSoft, 316, 140, 88, 44);
-    panel->incomeText = LabelAt("incomeText", d, "", 30, palette::kLantern, 404, 140, 132, 44,
+    LabelAt("incomeLabel", d, "收入 ¥", 28, palette::kInkSoft, 312, 140, 92, 44);
+    panel->incomeText = LabelAt("incomeText", d, "", 30, palette::kLanternInk, 404, 140, 132, 44,
                                 TextAnchor::MiddleLeft, true);
     LabelAt("requestLabel", d, "口味要求", 28, palette::kInkSoft, 24, 202, 300, 40,
             TextAnchor::MiddleLeft, true);
@@ -163,22 +165,24 @@ GameObject* BuildConsumerView(GameObject* parent, const game::CustomerRuntimePtr
     engine::BuildScope scope;
     engine::RectTransform* rect = engine::CreateUIRect("ConsumerUI", parent);
     rect->pivot = {0.5f, 0.0f};
-    rect->sizeDelta = {340.0f, 460.0f};
+    rect->sizeDelta = {kConsumerSize.x, kConsumerSize.y};
     GameObject* view = rect->gameObject();
     auto* consumer = view->AddComponent<game::ConsumerUI>();
 
     consumer->icon = Picture("icon", view, "");
-    consumer->icon->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {252.0f, 336.0f});
+    consumer->icon->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {234.0f, 312.0f});
     engine::Image* hat = Picture("holidayHat", view, "customer/holiday_hat");
-    hat->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {252.0f, 336.0f});
+    hat->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {234.0f, 312.0f});
     hat->gameObject()->SetActive(false);
     consumer->holidayHat = hat->gameObject();
 
     consumer->dialogIcon = Picture("dialogIcon", view, "customer/speech_bubble");
     consumer->dialogIcon->preserveAspect = false;
-    consumer->dialogIcon->rectTransform()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {340.0f, 170.0f});
-    // The flat middle of the bubble picture, clear of its rim and tail.
-    consumer->dialogText = Label("dialogText", consumer->dialogIcon->gameObject(), "", 22,
+    consumer->dialogIcon->rectTransform()->Place({0.5f, 1.0f}, {0.0f, 0.0f},
+                                                 {kConsumerSize.x, 214.0f});
+    // The flat middle of the bubble picture, clear of its rim and tail. The stall draws its
+    // customers at 0.8: 30 units read as 24.
+    consumer->dialogText = Label("dialogText", consumer->dialogIcon->gameObject(), "", 30,
                                  palette::kInk, TextAnchor::MiddleCenter);
     consumer->dialogText->rectTransform()->StretchToParent();
     consumer->dialogText->rectTransform()->SetOffsetMin({22.0f, 44.0f});

@@ -221,6 +221,96 @@ TEST_F(StallEvening, ABurnedSkewerEarnsABadReviewAndNoPay) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+// While the settings panel holds the stall still, each message still shows and goes: the copy
+// confirmation, then the answer to a wrong gift code.
+TEST_F(StallEvening, MessagesComeAndGoWhileTheSettingsPanelHoldsTheStallStill) {
+    PrepareEvening(folder.path);
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    Do(game, "click settingButton");
+    Do(game, "click serviceButton");
+    Do(game, "click ContactItemUI/copyButton");
+    EXPECT_EQ(game.Send("toast")["toast"], "复制成功");
+    Do(game, "wait 3.5");
+    EXPECT_TRUE(game.Send("toast")["toast"].is_null());
+    Do(game, "click SupportPanel/closeButton");
+    Do(game, "click giftButton");
+    Do(game, "click codeInput");
+    Do(game, "type NOSUCHCODE");
+    Do(game, "click confirmButton");
+    EXPECT_EQ(game.Send("toast")["toast"], "兑换码不存在");
+    EXPECT_TRUE(game.Send("clock")["stopped"].get<bool>());
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// The rules pager lets the player out from any page: its rules button and the back button
+// close it; the back button closes the topmost panel and does nothing with none open.
+TEST_F(StallEvening, TheRulesPagerAndEveryPanelCloseWithTheBackButton) {
+    PrepareEvening(folder.path, [](OrderedJson& record) { record["businessDay"] = 0; });
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    auto shown = [&](const std::string& path) {
+        return game.Send("active " + path).value("active", false);
+    };
+    ASSERT_TRUE(shown("TutorialPager"));
+    ASSERT_TRUE(shown("TutorialPager/page1"));
+    EXPECT_FALSE(shown("TutorialPager/closeBtn"));  // it waits for the last page
+    Do(game, "click baseRule");
+    Do(game, "wait 0.5");
+    EXPECT_FALSE(shown("TutorialPager"));
+    Do(game, "click baseRule");
+    Do(game, "click TutorialPager/rightBtn");
+    Do(game, "key Escape");
+    Do(game, "wait 0.5");
+    EXPECT_FALSE(shown("TutorialPager"));
+
+    // Panels over panels close one at a time, from the top.
+    Do(game, "click settingButton");
+    Do(game, "click serviceButton");
+    Do(game, "key Escape");
+    EXPECT_FALSE(shown("SupportPanel"));
+    EXPECT_TRUE(shown("SettingPanelUI"));
+    Do(game, "key Escape");
+    EXPECT_FALSE(shown("SettingPanelUI"));
+    EXPECT_FALSE(game.Send("clock")["stopped"].get<bool>());  // the stall runs on
+    Do(game, "click cookButton");
+    Do(game, "key Escape");
+    EXPECT_FALSE(shown("CookBookPanel"));
+
+    // Nothing open: the evening goes on where it is.
+    Do(game, "key Escape");
+    EXPECT_EQ(game.Send("scene")["scene"], "WorkPlace");
+    EXPECT_TRUE(shown("stallButtons"));
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// After midnight the bars of the orders taken in the evening stay where they were: full, since
+// their time ran out before 00:00.
+TEST_F(StallEvening, OrderBarsStayFullAfterMidnight) {
+    PrepareEvening(folder.path);
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    ASSERT_GE(Number(game.Text("waitOrderCount")), 1);
+    // The share of a row's bar its fill covers, from the boxes the screen draws.
+    auto filled = [&](int row) {
+        const OrderedJson bar =
+            game.Send("tree OrderItemUI[" + std::to_string(row) + "]/progressBar")["tree"];
+        for (const OrderedJson& part : bar["children"])
+            if (part["name"] == "fill")
+                return part["rect"]["w"].get<double>() / bar["rect"]["w"].get<double>();
+        return -1.0;
+    };
+    EXPECT_NEAR(filled(0), 0.0, 0.02);
+    Do(game, "clock set 23:59:00");
+    Do(game, "frames 2");
+    EXPECT_NEAR(filled(0), 1.0, 0.02);
+    Do(game, "clock set 00:10:00");
+    Do(game, "frames 2");
+    for (int row = 0; row < Number(game.Text("waitOrderCount")); ++row)
+        EXPECT_NEAR(filled(row), 1.0, 0.02) << row;
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST_F(StallEvening, At0200ThePlayerGoesHomeTheNextDay) {
     PrepareEvening(folder.path);
     e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});

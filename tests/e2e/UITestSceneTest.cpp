@@ -57,13 +57,13 @@ TEST(UITestScene, ScriptClicksThroughTheWidgetsAndCapturesTheScreen) {
     ScreenshotProbe png(shot);
     ASSERT_TRUE(png.ok());
     ASSERT_EQ(png.width(), 1920);
-    // The toast: a yellow box 480 wide in the middle with light text on it.
+    // The toast: a yellow box 480 wide in the middle with dark text on it.
     const engine::Rect toastBox{960 - 200, 540 - 30, 400, 60};
     const engine::Color box = png.Mean({960 - 236, 540 - 36, 16, 72});  // its left margin
     EXPECT_GT(box.r, 0.9);
     EXPECT_GT(box.g, 0.8);
     EXPECT_LT(box.b, 0.2);
-    EXPECT_GT(png.BrightShare(toastBox, 0.9f), 0.03f);
+    EXPECT_LT(png.Mean(toastBox).g, box.g - 0.05);
     // The title's ink: warm yellow pixels where it is, none in the empty sky above it.
     const engine::Rect title{960 - 300, 1080 - 130, 600, 80};
     const engine::Color titleMean = png.Mean(title);
@@ -81,6 +81,11 @@ TEST(UITestScene, AnUnusableFontOrSizeStopsTheStartCleanly) {
     const auto size = e2e::RunGame(folder.path, {"frames 1"}, {"--size", "big"});
     EXPECT_EQ(size.exitCode, 2);
     EXPECT_TRUE(size.lines.empty());
+    // Without a window a run has nothing to do but its script.
+    const auto idle = e2e::RunHeadless(folder.path, {"--scene", "WorkPlace"});
+    EXPECT_EQ(idle.exitCode, 2);
+    EXPECT_NE(engine::ReadWholeFile(folder.path + "/err.txt").value_or("").find("--script FILE"),
+              std::string::npos);
 }
 
 // The developers' scenes exist only in a --dev run; the shipped game refuses them by name.

@@ -28,6 +28,7 @@
 #include "scenes/stall/StallCounterTemplates.h"
 #include "scenes/stall/StallGrillTemplates.h"
 #include "scenes/stall/WorkPlaceScene.h"
+#include "tests/game/BBQ/FindInWorld.h"
 #include "tests/game/BBQ/GrillTestFixture.h"
 
 using namespace game;
@@ -35,28 +36,9 @@ using engine::GameObject;
 
 namespace {
 
-// The first object of that name below `root` (depth first), or null.
-GameObject* FindNamed(GameObject* root, const std::string& name) {
-    if (!root || root->name() == name) return root;
-    for (std::size_t i = 0; i < root->childCount(); ++i)
-        if (GameObject* found = FindNamed(root->child(i), name)) return found;
-    return nullptr;
-}
-
-// The object of that name anywhere in the world.
-GameObject* Find(const std::string& name) {
-    GameObject* found = nullptr;
-    engine::Engine::ForEachRoot([&](GameObject* root) {
-        if (!found) found = FindNamed(root, name);
-    });
-    return found;
-}
-
-template <class T>
-T* FindComponent(const std::string& name) {
-    GameObject* object = Find(name);
-    return object ? object->GetComponent<T>() : nullptr;
-}
+using find_in_world::Find;
+using find_in_world::FindComponent;
+using find_in_world::FindNamed;
 
 std::string TextOf(const std::string& name) {
     auto* text = FindComponent<engine::Text>(name);
