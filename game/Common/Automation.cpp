@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -34,27 +33,36 @@ OrderedJson StoredRecord() {
     std::optional<OrderedJson> record = engine::ParseJsonLimited(entry->get<std::string>());
     return record && record->is_object() ? *record : OrderedJson(nullptr);
 }
-// "clock set HH:MM:SS": the time of day, as SetTime puts it.
-void SetClock(GameTimeManager& clock, const std::vector<std::string>& args) {
-    int hour = -1, minute = -1, second = -1;
-    char rest = 0;
-    if (args.size() != 2 || args[0] != "set" ||
-        std::sscanf(args[1].c_str(), "%d:%d:%d%c", &hour, &minute, &second, &rest) != 3 ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        throw ScriptError("expected: clock set HH:MM:SS");
-    clock.SetTime(hour, minute, second);
+
+std::string TimeOfDay(const GameTimeManager& clock) {
+    return fmt::format("{:02}:{:02}:{:02}", clock.GetHour(), clock.GetMinute(), clock.GetSecond());
 }
 
+// "HH:MM:SS" with each part in range; anything else is refused rather than clamped, so a
+// script's typo fails where it stands.
+void SetTimeOfDay(GameTimeManager& clock, const std::string& text) {
+    int hour = -1, minute = -1, second = -1;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%2d:%2d:%2d%c", &hour, &minute, &second, &end) != 3 ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        throw ScriptError("expects clock set HH:MM:SS");
+    clock.SetTime(hour, minute, second);
+}
 }  // namespace
 
 void RegisterScriptCommands(ScriptRunner& runner) {
     runner.Register("clock", [](const ScriptRunner::Command& command, OrderedJson& reply) {
         GameTimeManager* clock = GameTimeManager::Instance;
         if (!clock) throw ScriptError("no game clock");
-        if (!command.args.empty()) SetClock(*clock, command.args);
+        if (!command.args.empty()) {
+            if (command.args.size() != 2 || command.args[0] != "set")
+                throw ScriptError("expects clock set HH:MM:SS");
+            SetTimeOfDay(*clock, command.args[1]);
+            reply["time"] = TimeOfDay(*clock);
+            return;
+        }
         reply["date"] = clock->GetTodayFullDate();
-        reply["time"] = fmt::format("{:02}:{:02}:{:02}", clock->GetHour(), clock->GetMinute(),
-                                    clock->GetSecond());
+        reply["time"] = TimeOfDay(*clock);
         reply["stopped"] = clock->data->isTimeStopped;
         reply["timeScale"] = clock->data->realSecondsPerGameSecond;
     });
@@ -63,6 +71,9 @@ void RegisterScriptCommands(ScriptRunner& runner) {
         reply["record"] = engine::ToJsonValue(UserDataManager::Instance->GetUserData());
     });
     runner.Register("save", [](const ScriptRunner::Command&, OrderedJson& reply) {
+        const auto& store = engine::PreferenceStore::Instance();
+        if (store.lastWriteProblem() != engine::PreferenceStore::WriteProblem::None)
+            throw ScriptError("the last save wrote nothing: " + store.lastWriteError());
         reply["record"] = StoredRecord();
     });
     RegisterSoundCommands(runner);

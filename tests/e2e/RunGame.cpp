@@ -38,12 +38,20 @@ DataFolder::~DataFolder() {
     fs::remove_all(path, ignored);
 }
 
-Run RunHeadless(const std::string& folder, const std::vector<std::string>& args) {
+Run RunGame(const std::string& folder, const std::vector<std::string>& script,
+            const std::vector<std::string>& extraArgs) {
+    const std::string scriptFile = folder + "/script.txt";
     const std::string outFile = folder + "/out.jsonl";
+    {
+        std::ofstream out(scriptFile);
+        for (const auto& line : script)
+            out << line << '\n';
+    }
     std::string command = Quote(NG_NIGHTGRILL_EXE) + " --headless --data-dir " + Quote(folder);
-    for (const auto& arg : args)
+    for (const auto& arg : extraArgs)
         command += " " + Quote(arg);
-    command += " > " + Quote(outFile) + " 2> " + Quote(folder + "/err.txt") + " < /dev/null";
+    command += " --script " + Quote(scriptFile) + " > " + Quote(outFile) + " 2> " +
+               Quote(folder + "/err.txt");
     Run run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -55,23 +63,33 @@ Run RunHeadless(const std::string& folder, const std::vector<std::string>& args)
     return run;
 }
 
-Run RunGame(const std::string& folder, const std::vector<std::string>& script,
-            const std::vector<std::string>& extraArgs) {
-    const std::string scriptFile = folder + "/script.txt";
-    {
-        std::ofstream out(scriptFile);
-        for (const auto& line : script)
-            out << line << '\n';
-    }
-    std::vector<std::string> args = extraArgs;
-    args.insert(args.end(), {"--script", scriptFile});
-    return RunHeadless(folder, args);
+Output RunNightgrill(const std::string& folder, const std::vector<std::string>& args) {
+    std::string command = Quote(NG_NIGHTGRILL_EXE) + " --data-dir " + Quote(folder);
+    for (const std::string& arg : args)
+        command += " " + Quote(arg);
+    command += " > " + Quote(folder + "/out.txt") + " 2> " + Quote(folder + "/err.txt");
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            engine::ReadWholeFile(folder + "/out.txt").value_or(""),
+            engine::ReadWholeFile(folder + "/err.txt").value_or("")};
 }
 
 std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,
                                            const std::vector<std::string>& extraArgs) {
     DataFolder folder;
     return RunGame(folder.path, script, extraArgs).lines;
+}
+
+Exit RunCommandLine(const std::vector<std::string>& args) {
+    DataFolder folder;
+    std::string command = Quote(NG_NIGHTGRILL_EXE) + " --headless --data-dir " + Quote(folder.path);
+    for (const auto& arg : args)
+        command += " " + Quote(arg);
+    const std::string errorFile = folder.path + "/err.txt";
+    command += " < /dev/null > /dev/null 2> " + Quote(errorFile);
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            engine::ReadWholeFile(errorFile).value_or("")};
 }
 
 }  // namespace e2e

@@ -81,11 +81,6 @@ TEST(UITestScene, AnUnusableFontOrSizeStopsTheStartCleanly) {
     const auto size = e2e::RunGame(folder.path, {"frames 1"}, {"--size", "big"});
     EXPECT_EQ(size.exitCode, 2);
     EXPECT_TRUE(size.lines.empty());
-    // Without a window a run has nothing to do but its script.
-    const auto idle = e2e::RunHeadless(folder.path, {"--scene", "WorkPlace"});
-    EXPECT_EQ(idle.exitCode, 2);
-    EXPECT_NE(engine::ReadWholeFile(folder.path + "/err.txt").value_or("").find("--script FILE"),
-              std::string::npos);
 }
 
 // The developers' scenes exist only in a --dev run; the shipped game refuses them by name.

@@ -3,9 +3,10 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Time.h"
 #include "game/BBQ/Fire/CoalManager.h"
-#include "game/BBQ/Season/SeasonArmAnimation.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
-#include "game/Common/Player/UserDataManager.h"
+#include "game/Common/Player/StaminaWarning.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -14,14 +15,16 @@ void GrillManager::Update() {
 }
 
 float GrillManager::GetFirePointPerSecond() const {
-    if (!currentMakeOrder || !CoalManager::Instance) return 0.0f;
-    switch (CoalManager::Instance->GetFireLevel()) {
+    const CoalManager* coal = RequireService<CoalManager>("CoalManager");
+    if (!currentMakeOrder || !coal) return 0.0f;
+    const FireTuning& fire = GameCatalogues().fire;
+    switch (coal->GetFireLevel()) {
         case FireLevel::Low:
-            return 1.0f;
+            return fire.lowPointsPerSecond;
         case FireLevel::Medium:
-            return 3.0f;
+            return fire.mediumPointsPerSecond;
         case FireLevel::High:
-            return 8.0f;
+            return fire.highPointsPerSecond;
         case FireLevel::None:
             break;
     }
@@ -29,7 +32,8 @@ float GrillManager::GetFirePointPerSecond() const {
 }
 
 void GrillManager::TickCook(float deltaTime) {
-    if (!CoalManager::Instance || CoalManager::Instance->coalData.currentCoalCount < 1) return;
+    const CoalManager* coal = RequireService<CoalManager>("CoalManager");
+    if (!coal || coal->coalData.currentCoalCount < 1) return;
     const float rate = GetFirePointPerSecond();
     Feedback::Sound("oil");
     for (const GrillFoodPtr& skewer : grillFoods) {
@@ -56,26 +60,11 @@ void GrillManager::LoadCurrentOrderToGrill() {
 }
 
 void GrillManager::FlipAllFood() {
-    if (UserDataManager::Instance) {
-        const int stamina = UserDataManager::Instance->GetUserData().currentPower;
-        if (stamina <= 0) {
-            Feedback::Sound("no_studio");
-            Feedback::Toast("太累了,明天再来吧", 1);
-        } else if (stamina <= 5) {
-            Feedback::Toast("体力快用完了", 0);
-        }
-    }
+    WarnAboutStamina();
     for (const GrillFoodPtr& skewer : grillFoods)
         skewer->Flip();
-    PlayFlipAnimation();
+    OnFoodFlipped.Raise();
     OnGrillChanged.Raise();
-}
-
-void GrillManager::PlayFlipAnimation() {
-    if (!flipOverAni) return;
-    engine::GameObject* animation = flipOverAni(seasonActionRoot);
-    if (!animation) return;
-    if (auto* arm = animation->GetComponent<SeasonArmAnimation>()) arm->Play();
 }
 
 void GrillManager::Clear() {

@@ -2,13 +2,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
-#include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Grill/GrillManager.h"
+#include "game/BBQ/Order/FinishOrder.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -22,13 +23,13 @@ void PlateUI::Awake() {
 }
 
 void PlateUI::OnClickPlate() {
-    GrillManager* grill = GrillManager::Instance;
-    UserDataManager* store = UserDataManager::Instance;
-    if (!grill || !store) return;
+    GrillManager* grill = RequireService<GrillManager>("GrillManager");
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    if (!grill || !store || !orders) return;
     store->AddOperationLog(OperationType::ClickPlate);
     if (!grill->grillFoods.empty()) return;
-    OrderDataPtr order =
-        OrderManager::Instance ? OrderManager::Instance->getCurrentMakeOrderData() : nullptr;
+    OrderDataPtr order = orders->getCurrentMakeOrderData();
     if (!order) return;
     if (!order->foodItem) {
         engine::Debug::LogWarning("订单没有食物, 无法上烤架: 订单 {}", order->orderId);
@@ -50,18 +51,15 @@ void PlateUI::OnClickPlate() {
 void PlateUI::SendCustomerAway(const OrderDataPtr& order) {
     Feedback::Toast("库存不足", 0);
     Feedback::Sound("no_stock");
-    OrderManager::Instance->CompleteOrder(order);
-    GrillManager::Instance->Clear();
-    OrderManager::Instance->ClearCurrentOrder();
+    FinishOrder(order);
     if (orderDetailPanel) orderDetailPanel->Refresh();
-    if (ConsumerManager::Instance)
-        ConsumerManager::Instance->RemoveConsumer(order->customerRuntime.lock());
 }
 
 void PlateUI::AutoSeason() {
-    if (!SeasonManager::Instance) return;
+    SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager");
+    if (!seasons) return;
     if (IsRunning(autoSeason_)) StopCoroutine(autoSeason_);
-    autoSeason_ = StartCoroutine(SeasonManager::Instance->AutoSeasonCoroutine(kAutoSeasonPause));
+    autoSeason_ = StartCoroutine(seasons->AutoSeasonCoroutine(kAutoSeasonPause));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -14,11 +15,8 @@ void OrderReadyButton::Start() {
     serving.showReview = [this](const std::string& content, bool isGood) {
         if (reviewBarrageUI) reviewBarrageUI->Play(content, isGood);
     };
-    serving.refreshOrderDetail = [this] {
-        if (orderDetailPanel) orderDetailPanel->Refresh();
-    };
-    if (GrillManager::Instance)
-        GrillManager::Instance->OnGrillChanged.Subscribe(this, [this] { UpdateButtonState(); });
+    if (GrillManager* grill = RequireService<GrillManager>("GrillManager"))
+        grill->OnGrillChanged.Subscribe(this, [this] { UpdateButtonState(); });
     UpdateButtonState();
 }
 
@@ -33,7 +31,7 @@ void OrderReadyButton::UpdateButtonState() {
 }
 
 void OrderReadyButton::OnClickServe() {
-    serving.OnClickServe();
+    if (serving.OnClickServe() && orderDetailPanel) orderDetailPanel->Refresh();
 }
 
 }  // namespace game

@@ -5,14 +5,14 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
-#include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Cusumer/Remark/ReviewManager.h"
 #include "game/BBQ/Grill/GrillManager.h"
-#include "game/BBQ/Order/OrderManager.h"
+#include "game/BBQ/Order/FinishOrder.h"
 #include "game/BBQ/Order/OrderText.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Home/Settlement/SettlementManager.h"
 
 namespace game {
@@ -43,17 +43,14 @@ int OrderServing::PerfectPay(int income, float multiplier) {
 }
 
 std::optional<ServeOutcome> OrderServing::OnClickServe() {
-    GrillManager* grill = GrillManager::Instance;
+    GrillManager* grill = RequireService<GrillManager>("GrillManager");
     const OrderDataPtr order = grill ? grill->currentMakeOrder : nullptr;
     if (!order) {
         engine::Debug::Log("没有订单");
         return std::nullopt;
     }
-    UserDataManager* store = UserDataManager::Instance;
-    if (!store) {
-        engine::Debug::LogError("没有玩家数据，无法出餐");
-        return std::nullopt;
-    }
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return std::nullopt;
     store->AddServiceNum();
     store->AddOperationLog(OperationType::OrderReady);
     Feedback::Sound("click_success");
@@ -114,14 +111,15 @@ bool OrderServing::CheckOrderRequest(const OrderData& order) const {
 }
 
 void OrderServing::OnOrderNoRequest(const OrderData& order) {
-    if (!UserDataManager::Instance) return;
-    UserDataManager::Instance->AddBadReviewNum(1);
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return;
+    store->AddBadReviewNum(1);
     ShowBadReview(ReviewIssueType::WrongSeasoning, order);
     if (chance() < tuning.wrongSeasoningPayChance) Pay(order.income, false);
 }
 
 void OrderServing::OnOrderPerfect(const OrderData& order) {
-    if (!UserDataManager::Instance) return;
+    if (!RequireService<UserDataManager>("UserDataManager")) return;
     UserDataManager& store = *UserDataManager::Instance;
     store.AddOperationLog(OperationType::PerfectOrder);
     Feedback::Sound("perfect");
@@ -138,7 +136,7 @@ void OrderServing::OnOrderPerfect(const OrderData& order) {
 }
 
 void OrderServing::OnOrderSuccess(const OrderData& order) {
-    if (!UserDataManager::Instance) return;
+    if (!RequireService<UserDataManager>("UserDataManager")) return;
     UserDataManager& store = *UserDataManager::Instance;
     store.AddOperationLog(OperationType::PerfectOrder);
     Feedback::Sound("common");
@@ -152,12 +150,13 @@ void OrderServing::OnOrderSuccess(const OrderData& order) {
 void OrderServing::Pay(int amount, bool countsAsIncome) {
     UserDataManager& store = *UserDataManager::Instance;
     store.AddMoney(amount);
-    SettlementManager::Instance->AddSale(amount);
+    if (SettlementManager* accounts = RequireService<SettlementManager>("SettlementManager"))
+        accounts->AddSale(amount);
     if (countsAsIncome) store.AddTotalMoney(amount);
 }
 
 void OrderServing::TryAddToRegularPool(const std::shared_ptr<CustomerData>& customer) {
-    UserDataManager* store = UserDataManager::Instance;
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
     if (!customer || !store) return;
     const auto& regulars = store->GetFixedCustomers();
     if (std::find(regulars.begin(), regulars.end(), customer) != regulars.end()) return;
@@ -167,24 +166,17 @@ void OrderServing::TryAddToRegularPool(const std::shared_ptr<CustomerData>& cust
 }
 
 void OrderServing::commonOrderOperation(const OrderDataPtr& order) {
-    if (ConsumerManager::Instance)
-        ConsumerManager::Instance->RemoveConsumer(order->customerRuntime.lock());
-    if (GrillManager::Instance) GrillManager::Instance->Clear();
-    if (OrderManager::Instance) {
-        OrderManager::Instance->ClearCurrentOrder();
-        OrderManager::Instance->CompleteOrder(order);
-    }
-    if (refreshOrderDetail) refreshOrderDetail();
+    FinishOrder(order);
 }
 
 void OrderServing::ShowGoodReview(const OrderData& order) {
-    const ReviewManager* reviews = ReviewManager::Instance;
+    const ReviewManager* reviews = RequireService<ReviewManager>("ReviewManager");
     const GoodReviewData* review = reviews ? reviews->GetRandomGoodReview() : nullptr;
     ShowReview(review ? &review->content : nullptr, true, order);
 }
 
 void OrderServing::ShowBadReview(ReviewIssueType issue, const OrderData& order) {
-    const ReviewManager* reviews = ReviewManager::Instance;
+    const ReviewManager* reviews = RequireService<ReviewManager>("ReviewManager");
     const BadReviewData* review = reviews ? reviews->GetRandomBadReview(issue) : nullptr;
     ShowReview(review ? &review->content : nullptr, false, order);
 }

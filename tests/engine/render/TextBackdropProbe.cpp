@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 using engine::Color;
 
@@ -54,15 +55,26 @@ double TextBackdropProbe::Line::Contrast() const {
 }
 
 std::vector<TextBackdropProbe::Line> TextBackdropProbe::Capture() {
-    renderer_.RenderFrame();  // the renderer learns the screen's size
+    // First the lines of text and what is drawn over them, without drawing anything.
     lines_.clear();
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
-    for (engine::Canvas* layer : engine::Canvas::ActiveLayers())
+    std::vector<engine::Text*> labels;
+    std::vector<engine::Canvas*> layers;
+    engine::Canvas::ActiveLayers(layers);
+    for (engine::Canvas* layer : layers)
         engine::WalkLayer(layer, [&](const engine::DrawnGraphic& d) {
             drawing_ = d.graphic->gameObject();
+            if (auto* label = dynamic_cast<engine::Text*>(d.graphic)) labels.push_back(label);
             d.graphic->Draw(*this, d.toScreen, d.alpha);
         });
+    // Then the screen as it is drawn, with every text made invisible.
+    std::vector<float> opacities;
+    for (engine::Text* label : labels) {
+        opacities.push_back(label->color.a);
+        label->color.a = 0;
+    }
+    renderer_.RenderFrame();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i]->color.a = opacities[i];
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
@@ -100,18 +112,15 @@ void TextBackdropProbe::Cover(const engine::ScreenQuad& quad, Color color) {
 
 void TextBackdropProbe::FillQuad(const engine::ScreenQuad& quad, Color color) {
     Cover(quad, color);
-    renderer_.FillQuad(quad, color);
 }
 
 engine::Vector2 TextBackdropProbe::NaturalSize(engine::PictureRef picture) {
     return renderer_.NaturalSize(picture);
 }
 
-void TextBackdropProbe::DrawPicture(engine::PictureRef picture, engine::Vector2 pixelSize,
-                                    const engine::Material* material,
+void TextBackdropProbe::DrawPicture(engine::PictureRef, engine::Vector2, const engine::Material*,
                                     const engine::ScreenQuad& quad, Color color) {
     Cover(quad, color);
-    renderer_.DrawPicture(picture, pixelSize, material, quad, color);
 }
 
 engine::Vector2 TextBackdropProbe::MeasureText(std::string_view text, const engine::Font& font,

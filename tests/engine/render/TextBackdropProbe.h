@@ -12,9 +12,10 @@ class GameObject;
 class UIRenderer;
 }  // namespace engine
 
-// What a player sees behind each text: draws every layer as the screen does but leaves the text
-// out, reads the pixels back and reports each line of text with the colour under it. Legibility
-// tests hold every text to a contrast ratio and a least size with it.
+// What a player sees behind each text: walks every layer as the screen draws it to find the lines
+// of text, draws the screen with the text made invisible, reads the pixels back and reports each
+// line with the colour under it. Legibility tests hold every text to a contrast ratio and a least
+// size with it. As a drawing context it only records: the renderer draws the backdrop.
 class TextBackdropProbe : public engine::DrawContext {
   public:
     struct Line {

@@ -23,6 +23,7 @@
 #include "game/BBQ/Season/GridAutoCellSize.h"
 #include "game/Common/Catalogues.h"
 #include "game/Common/Player/PlayerTopUI.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Common/Setting/SettingPanelUI.h"
 #include "scenes/shared/PlayerTopTemplate.h"
 #include "scenes/stall/StallCounterTemplates.h"
@@ -426,7 +427,7 @@ class StallEveningTest : public StallViewTest {
     void SetUp() override {
         StallViewTest::SetUp();
         engine::SceneManager::Register("WorkPlace", scenes::BuildWorkPlaceScene);
-        engine::SceneManager::Register("Home", [] {});
+        engine::SceneManager::Register(game::kTransitionScene, [] {});
         engine::SceneManager::SetBootstrap(game::EnsureServices);
         Record().businessDay = 1;
     }
@@ -439,6 +440,12 @@ class StallEveningTest : public StallViewTest {
         Frames(2);
         Feedback::TakeSounds();
         return FindComponent<BBQGameUI>("BBQGameUI");
+    }
+    // The way home is the passage from the stall.
+    static void ExpectLeftForHome() {
+        EXPECT_EQ(Scene(), game::kTransitionScene);
+        EXPECT_EQ(game::SceneTransitionManager::Instance->fromScene, "WorkPlace");
+        EXPECT_EQ(game::SceneTransitionManager::Instance->toScene, "Home");
     }
     static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
 };
@@ -577,7 +584,7 @@ TEST_F(StallEveningTest, TheEveningPassesMidnightAndEndsAt0200) {
     Frames(1);
     EXPECT_EQ(Scene(), "WorkPlace");
     Frames(11);
-    EXPECT_EQ(Scene(), "Home");
+    ExpectLeftForHome();
     EXPECT_TRUE(Orders().orderDataList.empty());
     EXPECT_EQ(Feedback::TakeSounds(), std::vector<std::string>{"click_success"});
 }
@@ -597,11 +604,12 @@ TEST_F(StallEveningTest, GoingHomeClearsTheOrdersAndKeepsTheDishes) {
     EXPECT_EQ(Grill().currentMakeOrder, nullptr);
     EXPECT_EQ(Orders().currentMakrOrder, nullptr);
     Frames(1);
-    EXPECT_EQ(Scene(), "Home");
+    ExpectLeftForHome();
     EXPECT_EQ(Store().GetFoodCount(FoodType::ChickenWings), 12);
-    // The arm's services no longer point at the stall that went.
-    EXPECT_EQ(Grill().seasonActionRoot, nullptr);
-    EXPECT_EQ(SeasonActionService::Instance->actionRoot, nullptr);
+    // No service still calls on the stall screen that went.
+    EXPECT_FALSE(Grill().OnFoodFlipped.HasSubscribers());
+    EXPECT_FALSE(SeasonActionService::Instance->OnShake.HasSubscribers());
+    EXPECT_FALSE(ConsumerManager::Instance->OnConsumersChanged.HasSubscribers());
 }
 
 TEST_F(StallEveningTest, StallElementsCarryTheNamesTheTutorialPointsAt) {
