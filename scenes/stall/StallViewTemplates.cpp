@@ -25,7 +25,7 @@ using namespace parts;
 namespace {
 
 constexpr engine::Vector2 kRowSize{520.0f, 160.0f};
-constexpr engine::Vector2 kRequestSize{250.0f, 64.0f};
+constexpr engine::Vector2 kRequestSize{250.0f, 40.0f};
 constexpr engine::Vector2 kConsumerSize{372.0f, 480.0f};
 
 // The time bar: a dark track and a flat amber fill; it only shows, the row takes the presses.
@@ -80,11 +80,17 @@ GameObject* BuildRequestItem(GameObject* parent) {
     Backing(row, palette::kCreamDeep);
     auto* item = row->AddComponent<game::RequestItemUI>();
     item->icon = Picture("icon", row, "");
-    AtTopLeft(item->icon->rectTransform(), 8, 6, 40, 52);
-    // The level word sits right against the name: "不要孜然", "多辣椒粉".
-    item->levelText = LabelAt("levelText", row, "", 28, palette::kLanternInk, 52, 10, 64, 44,
-                              TextAnchor::MiddleRight, true);
-    item->nameText = LabelAt("nameText", row, "", 28, palette::kInk, 122, 10, 122, 44);
+    AtTopLeft(item->icon->rectTransform(), 6, 4, 32, 32);
+    item->nameText = LabelAt("nameText", row, "", 28, palette::kInk, 44, 0, 120, 40);
+    // The shakes wanted ("×1", "×2") on a red chip, "不要" on a dark one.
+    engine::RectTransform* badge = engine::CreateUIRect("levelBadge", row);
+    AtTopLeft(badge, kRequestSize.x - 80, 2, 76, 36);
+    item->levelBadge = Backing(badge->gameObject(), palette::kLanternInk);
+    item->wantedColor = palette::kLanternInk;
+    item->unwantedColor = palette::kCharcoal;
+    item->levelText = Label("levelText", badge->gameObject(), "", 28, palette::kCream,
+                            TextAnchor::MiddleCenter, true);
+    item->levelText->rectTransform()->StretchToParent();
     return row;
 }
 
@@ -138,21 +144,22 @@ GameObject* BuildOrderDetailPanel(GameObject* parent) {
     panel->titleText = LabelAt("titleText", d, "", 36, palette::kCream, 30, 6, 500, 62,
                                TextAnchor::MiddleLeft, true);
     panel->foodIcon = Picture("foodIcon", d, "");
-    AtTopLeft(panel->foodIcon->rectTransform(), 24, 82, 104, 104);
-    panel->foodText = LabelAt("foodText", d, "", 38, palette::kInk, 144, 82, 392, 54,
+    AtTopLeft(panel->foodIcon->rectTransform(), 24, 76, 88, 88);
+    panel->foodText = LabelAt("foodText", d, "", 38, palette::kInk, 128, 72, 408, 52,
                               TextAnchor::MiddleLeft, true);
-    LabelAt("timeLabel", d, "下单", 28, palette::kInkSoft, 144, 140, 60, 44);
-    panel->timeText = LabelAt("timeText", d, "", 28, palette::kInk, 202, 140, 100, 44);
-    LabelAt("incomeLabel", d, "收入 ¥", 28, palette::kInkSoft, 312, 140, 92, 44);
-    panel->incomeText = LabelAt("incomeText", d, "", 30, palette::kLanternInk, 404, 140, 132, 44,
+    LabelAt("timeLabel", d, "下单", 28, palette::kInkSoft, 128, 124, 60, 42);
+    panel->timeText = LabelAt("timeText", d, "", 28, palette::kInk, 186, 124, 100, 42);
+    LabelAt("incomeLabel", d, "收入 ¥", 28, palette::kInkSoft, 312, 124, 92, 42);
+    panel->incomeText = LabelAt("incomeText", d, "", 30, palette::kLanternInk, 404, 124, 132, 42,
                                 TextAnchor::MiddleLeft, true);
-    LabelAt("requestLabel", d, "口味要求", 28, palette::kInkSoft, 24, 202, 300, 40,
+    LabelAt("requestLabel", d, "口味要求", 28, palette::kInkSoft, 24, 168, 300, 40,
             TextAnchor::MiddleLeft, true);
+    // Every seasoning of the stall fits: four rows of two.
     engine::RectTransform* requests = engine::CreateUIRect("requestRoot", d);
-    AtTopLeft(requests, 24, 250, 512, 148);
+    AtTopLeft(requests, 24, 210, 512, 4 * kRequestSize.y + 3 * 6);
     auto* grid = requests->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kRequestSize;
-    grid->spacing = {12, 10};
+    grid->spacing = {12, 6};
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 2;
     panel->requestRoot = requests->gameObject();

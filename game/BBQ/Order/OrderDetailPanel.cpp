@@ -38,8 +38,8 @@ void OrderDetailPanel::ShowDetail() {
     if (!requestRoot) return;
     DestroyChildren(requestRoot);
     if (!requestItemTemplate) return;
+    // Every wish, the plain ones too: each needs its shake.
     for (const OrderRequest& request : order->requests) {
-        if (request.level == RequestLevel::Normal) continue;
         engine::GameObject* row = requestItemTemplate(requestRoot);
         if (auto* item = row ? row->GetComponent<RequestItemUI>() : nullptr) item->SetData(request);
     }

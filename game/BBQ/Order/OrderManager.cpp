@@ -76,6 +76,13 @@ OrderDataPtr OrderManager::getCurrentMakeOrderData() {
     return currentMakrOrder;
 }
 
+const OrderData* OrderManager::PeekCurrentMakeOrder() const {
+    if (currentMakrOrder) return currentMakrOrder.get();
+    for (const OrderDataPtr& order : orderDataList)
+        if (!order->isHandle) return order.get();
+    return nullptr;
+}
+
 void OrderManager::CompleteOrder(const OrderDataPtr& order) {
     if (!order) return;
     order->isHandle = true;

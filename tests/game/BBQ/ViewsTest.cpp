@@ -251,7 +251,7 @@ TEST_F(ViewsTest, ClickingARowMakesItsOrderCurrentAndShowsItInTheDetailPanel) {
 
 // ---- Order detail panel ----
 
-TEST_F(ViewsTest, DetailPanelListsTheWishesThatAreNotNormal) {
+TEST_F(ViewsTest, DetailPanelListsEveryWishWithItsShakes) {
     game::OrderDetailPanel* panel = BuildDetailPanel();
     Frames(1);
     EXPECT_TRUE(panel->emptyRoot->activeSelf());
@@ -272,23 +272,26 @@ TEST_F(ViewsTest, DetailPanelListsTheWishesThatAreNotNormal) {
         auto* item = row->GetComponent<game::RequestItemUI>();
         rows.emplace_back(item->levelText->text, item->nameText->text);
     }
-    const std::vector<std::pair<std::string, std::string>> expected{{"不要", "孜然"},
-                                                                    {"多", "芝麻"}};
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"不要", "孜然"}, {"×1", "油"}, {"×2", "芝麻"}};
     EXPECT_EQ(rows, expected);
 
-    // An order of Normal wishes only: no rows (and the old rows go).
+    // A plain wish shows too (and the old rows go).
     Book().CompleteOrder(Book().currentMakrOrder);
     Book().ClearCurrentOrder();
     PlaceOrder("4号", 6, {{SeasonType::Cumin, RequestLevel::Normal}});
     panel->Refresh();
     EXPECT_EQ(panel->titleText->text, "4号 订单详情");
-    EXPECT_TRUE(LiveChildren(panel->requestRoot).empty());
+    ASSERT_EQ(LiveChildren(panel->requestRoot).size(), 1u);
+    EXPECT_EQ(
+        LiveChildren(panel->requestRoot)[0]->GetComponent<game::RequestItemUI>()->levelText->text,
+        "×1");
 }
 
-TEST_F(ViewsTest, RequestLevelWordsSkipNormal) {
+TEST_F(ViewsTest, RequestLevelWordsGiveTheShakesOrTheRefusal) {
     EXPECT_EQ(game::RequestItemUI::GetLevelText(RequestLevel::None), "不要");
-    EXPECT_EQ(game::RequestItemUI::GetLevelText(RequestLevel::More), "多");
-    EXPECT_EQ(game::RequestItemUI::GetLevelText(RequestLevel::Normal), "");
+    EXPECT_EQ(game::RequestItemUI::GetLevelText(RequestLevel::Normal), "×1");
+    EXPECT_EQ(game::RequestItemUI::GetLevelText(RequestLevel::More), "×2");
     EXPECT_EQ(game::RequestItemUI::GetLevelText(static_cast<RequestLevel>(7)), "");
 }
 
