@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/AssetRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -96,6 +97,10 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
         ModeSwitch(card, "fullScreenToggle", "全屏", "settings/mode_fullscreen", -115, 0);
     screenMode->fixedScreenToggle =
         ModeSwitch(card, "fixedScreenToggle", "窗口", "settings/mode_window", 135, 0);
+    // The game runs full screen only: the window switch looks as dead as it is.
+    auto* locked = screenMode->fixedScreenToggle->gameObject()->AddComponent<engine::CanvasGroup>();
+    locked->alpha = 0.4f;
+    locked->interactable = false;
 
     const Vector2 buttonSize{228, 88};
     panel->privacyButton = ui::TextButton("privacyButton", card, "隐私政策",

@@ -34,9 +34,10 @@ class StallEvening : public ::testing::Test {
   protected:
     e2e::DataFolder folder;
 
-    // The detail panel's "鸡翅 x7" as the food's name and the count.
-    static std::pair<std::string, int> OrderedFood(e2e::GameSession& game) {
-        const std::string text = game.Text("detailRoot/foodText");
+    // A "鸡翅 x7" label (the detail panel's by default) as the food's name and the count.
+    static std::pair<std::string, int> OrderedFood(
+        e2e::GameSession& game, const std::string& label = "detailRoot/foodText") {
+        const std::string text = game.Text(label);
         const auto cut = text.rfind(" x");
         if (cut == std::string::npos) return {text, 0};
         return {text.substr(0, cut), Number(text.substr(cut + 2))};
@@ -135,6 +136,72 @@ TEST_F(StallEvening, ABurnedSkewerEarnsABadReviewAndNoPay) {
     // The bad review scrolls across the stall, naming the food.
     EXPECT_TRUE(game.Send("active reviewBand").value("active", false));
     EXPECT_NE(game.Text("reviewText").find(food), std::string::npos) << game.Text("reviewText");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// The first evening's steps and its first order agree: following the hints, oil, cumin, chili
+// and sesame once each, earns a perfect serve.
+TEST_F(StallEvening, FollowingTheFirstEveningsStepsServesItsFirstOrderPerfectly) {
+    PrepareEvening(folder.path, [](OrderedJson& record) { record["businessDay"] = 0; });
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    Do(game, "key Escape");  // the rules pager of the first evening
+    Do(game, "wait 0.5");
+    EXPECT_EQ(game.Text("hintText"), "点击【添加碳】添加木炭。");
+    Do(game, "click AddCoalButton", 8);
+    // The first order, the one the plate lays on the grill.
+    const auto [food, count] = OrderedFood(game, "OrderItemUI/foodText");
+    const Doneness window = FoodWindows().at(food);
+    // Each step's element, in the order the hints point at them.
+    for (const char* step :
+         {"RightBottomMeat", "BrushOilButton", "CuminJar", "ChiliJar", "SesameJar"}) {
+        Do(game, std::string("click ") + step);
+        Do(game, "frames 2");
+    }
+    EXPECT_EQ(game.Text("hintText"), "当颜色变深时，点击肉串翻面。");
+    CookUntil(game, "frontScoreText", window.cookedMax + 5);
+    Do(game, "click GrillFoodView");
+    CookUntil(game, "backScoreText", window.cookedMax + 5);
+    game.Send("sounds");
+    Do(game, "click CookedMeat");
+    const OrderedJson sounds = game.Send("sounds")["sounds"];
+    EXPECT_TRUE(Contains(sounds, "perfect")) << sounds.dump();
+    EXPECT_FALSE(Contains(sounds, "seasonerror")) << sounds.dump();
+    EXPECT_GT(Record(game)["money"].get<int>(), 2000);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// Too few of the wished seasonings still pays nothing, but the player hears the seasoning
+// error and reads the customer's complaint; the stall's reviews are not counted against it.
+TEST_F(StallEvening, AnOrderServedShortOfItsSeasoningsSaysWhyItPaidNothing) {
+    PrepareEvening(folder.path, [](OrderedJson& record) {
+        OrderedJson plain = Regular();
+        plain["requests"] = OrderedJson::array(
+            {{{"seasonType", 0}, {"level", 1}}, {{"seasonType", 3}, {"level", 1}}});
+        record["fixedCustomers"] = OrderedJson::array({plain});
+    });
+    e2e::GameSession game(folder.path, {"--seed", "3", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    Do(game, "click AddCoalButton", 8);
+    Do(game, "click OrderItemUI");
+    ASSERT_EQ(game.Text("OrderItemUI/tableText"), "熟客");
+    const auto [food, count] = OrderedFood(game);
+    const Doneness window = FoodWindows().at(food);
+    Do(game, "click RightBottomMeat");
+    Do(game, "click CuminJar");  // sesame was wished for too
+    CookUntil(game, "frontScoreText", window.cookedMax + 5);
+    Do(game, "click GrillFoodView");
+    CookUntil(game, "backScoreText", window.cookedMax + 5);
+    game.Send("sounds");
+    Do(game, "click CookedMeat");
+    EXPECT_TRUE(Contains(game.Send("sounds")["sounds"], "seasonerror"));
+    EXPECT_TRUE(game.Send("active reviewBand").value("active", false));
+    const std::string review = game.Text("reviewText");
+    EXPECT_NE(review.find(food), std::string::npos) << review;
+    EXPECT_NE(review.find("料"), std::string::npos) << review;
+    const OrderedJson live = Record(game);
+    EXPECT_EQ(live["money"], 2000);
+    EXPECT_EQ(live["badReviewNum"], 0);
     EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -120,7 +120,8 @@ class StallLegibilityTest : public GameTest, public ::testing::WithParamInterfac
         const auto lines = probe.Capture();
         EXPECT_FALSE(lines.empty());
         for (const TextBackdropProbe::Line& line : lines) {
-            if (line.covered) continue;
+            // Covered lines are not being read; a greyed control may fade (it does nothing).
+            if (line.covered || !engine::CanvasGroup::AllowsInteraction(line.owner)) continue;
             EXPECT_GE(line.pixelSize + 0.5f, 24.0f * scale)
                 << "\"" << line.text << "\" of " << PathOf(line.owner);
             const engine::Rect box =
