@@ -630,6 +630,39 @@ TEST_F(StallEveningTest, StallElementsCarryTheNamesTheTutorialPointsAt) {
     EXPECT_FALSE(Find("CookedMeat")->activeSelf());
 }
 
+// The jars tell what the order in the works wants of each (×1, ×2, 不要, or nothing) and fade
+// with "用完" once their stock is gone.
+TEST_F(StallEveningTest, JarsShowTheWishesOfTheOrderInTheWorksAndTheirEmptyStock) {
+    OpenStall();
+    LoadOnGrill(PlaceOrder(PicturedFood(), 2,
+                           {{SeasonType::Cumin, RequestLevel::More},
+                            {SeasonType::Onion, RequestLevel::None},
+                            {SeasonType::Sesame, RequestLevel::Normal}}));
+    StockOf(SeasonType::Cumin) = 0;
+    StockOf(SeasonType::Sesame) = 5;
+    Frames(1);
+    // jar, wish shown on it ("" for none)
+    const std::pair<const char*, const char*> jars[] = {
+        {"CuminJar", "×2"}, {"OnionJar", "不要"}, {"SesameJar", "×1"}, {"SoySauceJar", ""}};
+    for (const auto& [jar, wish] : jars) {
+        GameObject* badge = FindNamed(Find(jar), "wishBadge");
+        ASSERT_NE(badge, nullptr) << jar;
+        EXPECT_EQ(badge->activeSelf(), *wish != 0) << jar;
+        if (*wish) {
+            EXPECT_EQ(badge->GetComponentInChildren<engine::Text>()->text, wish) << jar;
+        }
+    }
+    EXPECT_TRUE(FindNamed(Find("CuminJar"), "emptyBadge")->activeSelf());
+    EXPECT_FALSE(FindNamed(Find("SesameJar"), "emptyBadge")->activeSelf());
+    EXPECT_LT(FindNamed(Find("CuminJar"), "bottleImage")->GetComponent<engine::Image>()->color.a,
+              1.0f);
+    // No order at all: no wishes.
+    Grill().Clear();
+    Orders().Clear();
+    Frames(1);
+    EXPECT_FALSE(FindNamed(Find("CuminJar"), "wishBadge")->activeSelf());
+}
+
 // The stall reads on a 16:9 monitor and on a phone's 20:9 screen: its blocks do not overlap,
 // stay on screen, and every control is at least 96 reference units on its short side.
 TEST_F(StallEveningTest, LayoutFitsWideAndPhoneScreensWithLargeTargets) {
