@@ -14,6 +14,7 @@
 #include "game/BBQ/Grill/GrillFireView.h"
 #include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/PlateUI.h"
+#include "game/BBQ/Grill/SkewerCues.h"
 #include "game/BBQ/Order/OrderReadyButton.h"
 #include "game/BBQ/Season/SeasonActionUI.h"
 #include "game/BBQ/SeasonActionArea.h"
@@ -77,6 +78,32 @@ engine::Text* ScoreBadge(const std::string& name, GameObject* view, const char* 
     return score;
 }
 
+// The cues of the side on the coals: puffs rising from the middle of the meat, and the 翻 chip
+// on the handle.
+void SideOnTheCoals(GameObject* view, game::GrillFoodView* food) {
+    auto* cues = view->AddComponent<game::SkewerCues>();
+    cues->view = food;
+    auto& assets = engine::AssetRegistry::Instance();
+    cues->lightPuff = assets.Picture("stall/smoke_puff");
+    cues->thickPuff = assets.Picture("stall/smoke_puff_dark");
+    engine::RectTransform* smoke = engine::CreateUIRect("smoke", view);
+    smoke->Place({0.5f, 0.0f}, {0.0f, 24.0f}, {1.0f, 1.0f});
+    for (int i = 0; i < 4; ++i) {
+        engine::Image* puff = Picture("smokePuff", smoke->gameObject(), "stall/smoke_puff");
+        puff->rectTransform()->pivot = {0.5f, 0.0f};
+        puff->rectTransform()->sizeDelta = {64.0f, 64.0f};
+        puff->gameObject()->SetActive(false);
+        cues->puffs.push_back(puff);
+    }
+    engine::Image* chip = Picture("flipHint", view, "stall/flip_badge");
+    chip->rectTransform()->Place({0.0f, 0.0f}, {4.0f, 8.0f}, {46.0f, 46.0f});
+    Label("flipText", chip->gameObject(), "翻", 26, palette::kInk, TextAnchor::MiddleCenter, true)
+        ->rectTransform()
+        ->StretchToParent();
+    chip->gameObject()->SetActive(false);
+    cues->flipHint = chip->gameObject();
+}
+
 }  // namespace
 
 GameObject* BuildGrillFoodView(GameObject* parent) {
@@ -101,6 +128,7 @@ GameObject* BuildGrillFoodView(GameObject* parent) {
         point->anchoredPosition = spot;
         food->seasonPoints.push_back(point);
     }
+    SideOnTheCoals(view, food);
     food->frontScoreText = ScoreBadge("frontScoreText", view, "正", 4);
     food->backScoreText = ScoreBadge("backScoreText", view, "反", kSkewerCell.x - 90);
     return view;

@@ -20,6 +20,7 @@
 #include "game/BBQ/Grill/GrillFireView.h"
 #include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/PlateUI.h"
+#include "game/BBQ/Grill/SkewerCues.h"
 #include "game/BBQ/Season/GridAutoCellSize.h"
 #include "game/Common/Catalogues.h"
 #include "game/Common/Player/PlayerTopUI.h"
@@ -175,6 +176,43 @@ TEST_F(StallViewTest, SkewerRedrawsOncePerSecond) {
     Frames(31);
     EXPECT_EQ(view->foodImage->sprite, food->burnedSprite);
     EXPECT_EQ(view->backScoreText->text, "100");
+}
+
+// The picture shows the side facing up; the side on the coals tells itself by smoke once it is
+// cooked through (more and darker puffs once it burns) and by a 翻 chip while the side facing up
+// still needs the fire.
+TEST_F(StallViewTest, TheSideOnTheCoalsSmokesWhenDoneAndAsksForATurn) {
+    // Cooked from 85, burned from 100. Columns: front, back, front on the coals -> smoke, puffs
+    // shown, 翻 shown.
+    const struct {
+        float front, back;
+        bool frontOnFire;
+        SkewerCues::Smoke smoke;
+        int puffs;
+        bool turn;
+    } cases[] = {
+        {50, 10, true, SkewerCues::Smoke::None, 0, false},
+        {90, 10, true, SkewerCues::Smoke::Light, 2, true},
+        {10, 90, false, SkewerCues::Smoke::Light, 2, true},
+        {90, 90, true, SkewerCues::Smoke::Light, 2, false},  // both done: serve, not turn
+        {105, 10, true, SkewerCues::Smoke::Thick, 4, false},
+        {10, 105, true, SkewerCues::Smoke::None, 0, false},  // the burned side shows already
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.front << "/" << c.back << " " << c.frontOnFire);
+        const GrillFoodPtr skewer = Skewer(PicturedFood(), c.front, c.back, c.frontOnFire);
+        EXPECT_EQ(SkewerCues::SmokeOf(*skewer), c.smoke);
+        EXPECT_EQ(SkewerCues::ReadyToTurn(*skewer), c.turn);
+        GrillFoodView* view = SkewerView(skewer);
+        Frames(1);
+        auto* cues = view->gameObject()->GetComponent<SkewerCues>();
+        const auto shown =
+            std::count_if(cues->puffs.begin(), cues->puffs.end(),
+                          [](engine::Image* puff) { return puff->gameObject()->activeSelf(); });
+        EXPECT_EQ(shown, c.puffs);
+        EXPECT_EQ(cues->flipHint->activeSelf(), c.turn);
+        engine::GameObject::Destroy(view->gameObject());
+    }
 }
 
 TEST_F(StallViewTest, KingCrabSkewerIsFiveTimesAsWide) {
