@@ -25,7 +25,7 @@ using namespace parts;
 namespace {
 
 constexpr engine::Vector2 kRowSize{520.0f, 160.0f};
-constexpr engine::Vector2 kRequestSize{250.0f, 40.0f};
+constexpr engine::Vector2 kRequestSize{250.0f, 44.0f};
 constexpr engine::Vector2 kConsumerSize{372.0f, 480.0f};
 
 // The time bar: a dark track and a flat amber fill; it only shows, the row takes the presses.
@@ -69,6 +69,20 @@ GameObject* BuildOrderItem(GameObject* parent) {
     LabelAt("endTimeLabel", row, "截止", 28, palette::kInkSoft, 344, 104, 60, 44);
     item->endTime = LabelAt("endTime", row, "", 28, palette::kLanternInk, 404, 104, 102, 44,
                             TextAnchor::MiddleLeft, true);
+    // The order in the works: a frame and a tag saying what it is.
+    engine::Image* frame = Picture("highlight", row, "stall/row_highlight");
+    frame->preserveAspect = false;
+    frame->rectTransform()->StretchToParent();
+    frame->gameObject()->SetActive(false);
+    item->highlight = frame->gameObject();
+    engine::RectTransform* tag = engine::CreateUIRect("stateTag", row);
+    AtTopLeft(tag, kRowSize.x - 104, 12, 92, 40);
+    Backing(tag->gameObject(), palette::kLanternInk);
+    item->stateText = Label("stateText", tag->gameObject(), "", 28, palette::kCream,
+                            TextAnchor::MiddleCenter, true);
+    item->stateText->rectTransform()->StretchToParent();
+    tag->gameObject()->SetActive(false);
+    item->stateTag = tag->gameObject();
     return row;
 }
 
@@ -80,11 +94,11 @@ GameObject* BuildRequestItem(GameObject* parent) {
     Backing(row, palette::kCreamDeep);
     auto* item = row->AddComponent<game::RequestItemUI>();
     item->icon = Picture("icon", row, "");
-    AtTopLeft(item->icon->rectTransform(), 6, 4, 32, 32);
-    item->nameText = LabelAt("nameText", row, "", 28, palette::kInk, 44, 0, 120, 40);
+    AtTopLeft(item->icon->rectTransform(), 6, 6, 32, 32);
+    item->nameText = LabelAt("nameText", row, "", 28, palette::kInk, 44, 0, 120, 44);
     // The shakes wanted ("×1", "×2") on a red chip, "不要" on a dark one.
     engine::RectTransform* badge = engine::CreateUIRect("levelBadge", row);
-    AtTopLeft(badge, kRequestSize.x - 80, 2, 76, 36);
+    AtTopLeft(badge, kRequestSize.x - 80, 2, 76, 40);
     item->levelBadge = Backing(badge->gameObject(), palette::kLanternInk);
     item->wantedColor = palette::kLanternInk;
     item->unwantedColor = palette::kCharcoal;
@@ -156,7 +170,7 @@ GameObject* BuildOrderDetailPanel(GameObject* parent) {
             TextAnchor::MiddleLeft, true);
     // Every seasoning of the stall fits: four rows of two.
     engine::RectTransform* requests = engine::CreateUIRect("requestRoot", d);
-    AtTopLeft(requests, 24, 210, 512, 4 * kRequestSize.y + 3 * 6);
+    AtTopLeft(requests, 24, 206, 512, 4 * kRequestSize.y + 3 * 6);
     auto* grid = requests->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kRequestSize;
     grid->spacing = {12, 6};

@@ -139,6 +139,34 @@ TEST_F(StallEvening, ABurnedSkewerEarnsABadReviewAndNoPay) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+// The screen never shows one order while another is judged: the detail shows the first order
+// at once and the grill's while it cooks; a row picked meanwhile waits as the next one and is
+// shown once the grill's order is served.
+TEST_F(StallEvening, TheDetailShowsTheOrderOnTheGrillAndAPickedRowComesNext) {
+    PrepareEvening(folder.path);
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    ASSERT_GE(Number(game.Text("waitOrderCount")), 3);
+    const std::string first = game.Text("OrderItemUI[0]/tableText");
+    const std::string picked = game.Text("OrderItemUI[2]/tableText");
+    EXPECT_EQ(game.Text("detailRoot/titleText"), first + " 订单详情");
+
+    Do(game, "click AddCoalButton", 8);
+    Do(game, "click RightBottomMeat");
+    Do(game, "frames 1");
+    EXPECT_EQ(game.Text("OrderItemUI[0]/stateText"), "在烤");
+    Do(game, "click OrderItemUI[2]");
+    EXPECT_EQ(game.Send("toast")["toast"], "已排为下一单");
+    Do(game, "frames 1");
+    EXPECT_EQ(game.Text("detailRoot/titleText"), first + " 订单详情");
+    EXPECT_EQ(game.Text("OrderItemUI[2]/stateText"), "下一单");
+
+    Do(game, "click CookedMeat");  // raw, but served: the order is done
+    Do(game, "frames 2");
+    EXPECT_EQ(game.Text("detailRoot/titleText"), picked + " 订单详情");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 // The first evening's steps and its first order agree: following the hints, oil, cumin, chili
 // and sesame once each, earns a perfect serve.
 TEST_F(StallEvening, FollowingTheFirstEveningsStepsServesItsFirstOrderPerfectly) {

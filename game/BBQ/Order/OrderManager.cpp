@@ -76,10 +76,10 @@ OrderDataPtr OrderManager::getCurrentMakeOrderData() {
     return currentMakrOrder;
 }
 
-const OrderData* OrderManager::PeekCurrentMakeOrder() const {
-    if (currentMakrOrder) return currentMakrOrder.get();
+OrderDataPtr OrderManager::PeekCurrentMakeOrder() const {
+    if (currentMakrOrder) return currentMakrOrder;
     for (const OrderDataPtr& order : orderDataList)
-        if (!order->isHandle) return order.get();
+        if (!order->isHandle) return order;
     return nullptr;
 }
 

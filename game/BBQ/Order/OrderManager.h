@@ -27,7 +27,7 @@ class OrderManager : public engine::Service<OrderManager> {
     // The order being made: when none is chosen, the first open order becomes it.
     OrderDataPtr getCurrentMakeOrderData();
     // The same without choosing: the chosen order, else the first open one, else null.
-    const OrderData* PeekCurrentMakeOrder() const;
+    OrderDataPtr PeekCurrentMakeOrder() const;
     void SetCurrentOrder(OrderDataPtr orderData) { currentMakrOrder = std::move(orderData); }
     void ClearCurrentOrder() { currentMakrOrder = nullptr; }
 

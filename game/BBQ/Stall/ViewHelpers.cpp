@@ -37,7 +37,7 @@ void ShowPicture(engine::Image* image, engine::PictureRef picture) {
 const OrderData* OrderInTheWorks() {
     if (GrillManager::Instance && GrillManager::Instance->currentMakeOrder)
         return GrillManager::Instance->currentMakeOrder.get();
-    return OrderManager::Instance ? OrderManager::Instance->PeekCurrentMakeOrder() : nullptr;
+    return OrderManager::Instance ? OrderManager::Instance->PeekCurrentMakeOrder().get() : nullptr;
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Cusumer/ConsumerUI.h"
 #include "game/BBQ/Fire/CoalManager.h"
+#include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/BBQ/Order/OrderItemUI.h"
 #include "game/BBQ/Order/OrderManager.h"
@@ -249,6 +250,50 @@ TEST_F(ViewsTest, ClickingARowMakesItsOrderCurrentAndShowsItInTheDetailPanel) {
     EXPECT_EQ(Store().GetOperationLogNum(game::OperationType::OpenOrderItem), 1);
 }
 
+// The detail panel shows the order in the works without being asked: the first open order at
+// once, the grill's order while skewers lie on it. A row picked meanwhile waits as the next one
+// and is the order being made once the grill's order is served. Rows say which is which.
+TEST_F(ViewsTest, TheDetailFollowsTheGrillAndAPickedRowWaitsAsNext) {
+    game::OrderDetailPanel* panel = BuildDetailPanel();
+    game::OrderQueueUI* queue = BuildQueue(panel);
+    Service<game::GrillManager>();
+    const game::OrderDataPtr first = PlaceOrder("0号", 4);
+    PlaceOrder("1号", 5);
+    PlaceOrder("2号", 6);
+    Frames(1);
+    EXPECT_EQ(panel->titleText->text, "0号 订单详情");
+    auto row = [&](int i) {
+        return LiveChildren(queue->content)[2 * i]->GetComponent<game::OrderItemUI>();
+    };
+    auto tag = [&](int i) {
+        return row(i)->stateTag->activeSelf() ? row(i)->stateText->text : std::string();
+    };
+
+    // The plate lays the first order on the grill.
+    game::GrillManager::Instance->setCurrentMakeOrder(Book().getCurrentMakeOrderData());
+    game::GrillManager::Instance->LoadCurrentOrderToGrill();
+    Frames(1);
+    EXPECT_EQ(tag(0), "在烤");
+    EXPECT_TRUE(row(0)->highlight->activeSelf());
+    game::Feedback::TakeToasts();
+    row(2)->button->onClick.Invoke();
+    Frames(1);
+    EXPECT_EQ(game::Feedback::TakeToasts(), std::vector<std::string>{"已排为下一单"});
+    EXPECT_EQ(panel->titleText->text, "0号 订单详情");
+    EXPECT_EQ(tag(2), "下一单");
+    EXPECT_FALSE(row(2)->highlight->activeSelf());
+    EXPECT_EQ(tag(1), "");
+
+    // The serve, as serving closes an order.
+    game::GrillManager::Instance->Clear();
+    Book().ClearCurrentOrder();
+    Book().CompleteOrder(first);
+    Frames(2);
+    EXPECT_EQ(panel->titleText->text, "2号 订单详情");
+    EXPECT_EQ(tag(1), "当前");  // the rows were rebuilt: 1号 and 2号 are left
+    EXPECT_TRUE(row(1)->highlight->activeSelf());
+}
+
 // ---- Order detail panel ----
 
 TEST_F(ViewsTest, DetailPanelListsEveryWishWithItsShakes) {
@@ -257,10 +302,10 @@ TEST_F(ViewsTest, DetailPanelListsEveryWishWithItsShakes) {
     EXPECT_TRUE(panel->emptyRoot->activeSelf());
     EXPECT_FALSE(panel->detailRoot->activeSelf());
 
-    PlaceOrder("3号", 8,
-               {{SeasonType::Cumin, RequestLevel::None},
-                {SeasonType::Oil, RequestLevel::Normal},
-                {SeasonType::Sesame, RequestLevel::More}});
+    const game::OrderDataPtr third = PlaceOrder("3号", 8,
+                                                {{SeasonType::Cumin, RequestLevel::None},
+                                                 {SeasonType::Oil, RequestLevel::Normal},
+                                                 {SeasonType::Sesame, RequestLevel::More}});
     panel->Refresh();
     EXPECT_FALSE(panel->emptyRoot->activeSelf());
     EXPECT_TRUE(panel->detailRoot->activeSelf());
@@ -277,8 +322,7 @@ TEST_F(ViewsTest, DetailPanelListsEveryWishWithItsShakes) {
     EXPECT_EQ(rows, expected);
 
     // A plain wish shows too (and the old rows go).
-    Book().CompleteOrder(Book().currentMakrOrder);
-    Book().ClearCurrentOrder();
+    Book().CompleteOrder(third);
     PlaceOrder("4号", 6, {{SeasonType::Cumin, RequestLevel::Normal}});
     panel->Refresh();
     EXPECT_EQ(panel->titleText->text, "4号 订单详情");
