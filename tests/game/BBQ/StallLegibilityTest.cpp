@@ -13,6 +13,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FontLocator.h"
+#include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -124,18 +125,34 @@ class StallLegibilityTest : public GameTest, public ::testing::WithParamInterfac
             if (line.covered || !engine::CanvasGroup::AllowsInteraction(line.owner)) continue;
             EXPECT_GE(line.pixelSize + 0.5f, 24.0f * scale)
                 << "\"" << line.text << "\" of " << PathOf(line.owner);
-            const engine::Rect box =
-                line.owner->GetComponent<engine::RectTransform>()->screenRect();
-            EXPECT_TRUE(box.x - 2 <= line.box.x && box.y - 2 <= line.box.y &&
-                        line.box.x + line.box.width <= box.x + box.width + 2 &&
-                        line.box.y + line.box.height <= box.y + box.height + 2)
+            EXPECT_TRUE(
+                Inside(line.box, line.owner->GetComponent<engine::RectTransform>()->screenRect()))
                 << "\"" << line.text << "\" runs out of " << PathOf(line.owner);
+            EXPECT_TRUE(Inside(line.box, Screen())) << "\"" << line.text << "\" is cut off";
             EXPECT_FALSE(Widowed(line))
                 << "\"" << line.text << "\" alone at the end of " << PathOf(line.owner);
             EXPECT_GE(line.Contrast(), 4.5)
                 << "\"" << line.text << "\" of " << PathOf(line.owner) << " in " << Hex(line.color)
                 << " on " << Hex(line.backdrop);
         }
+    }
+
+    static engine::Rect Screen() {
+        return {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    }
+    // Within `outer`, give or take two pixels of rounding.
+    static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+        return outer.x - 2 <= inner.x && outer.y - 2 <= inner.y &&
+               inner.x + inner.width <= outer.x + outer.width + 2 &&
+               inner.y + inner.height <= outer.y + outer.height + 2;
+    }
+    // The panel's frame is whole on screen.
+    static void ExpectOnScreen(const std::string& path) {
+        GameObject* frame = engine::Driver::Find(path);
+        const std::string& name = path;
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_TRUE(Inside(frame->GetComponent<engine::RectTransform>()->screenRect(), Screen()))
+            << name << " is cut off";
     }
 
     std::unique_ptr<engine::Platform> platform;
@@ -186,20 +203,29 @@ TEST_P(StallLegibilityTest, EveryPanel) {
         std::function<void()> open;
     };
     const Look looks[] = {
-        {"settings", [] { Click("settingButton"); }},
-        {"gift code", [] { Click("giftButton"); }},
-        {"support", [] { Click("serviceButton"); }},
+        {"SettingPanelUI", [] { Click("settingButton"); }},
+        {"RedeemCodePanel", [] { Click("giftButton"); }},
+        {"SupportPanel", [] { Click("serviceButton"); }},
     };
     for (const Look& look : looks) {
         look.open();
         Frames(2);
         ExpectLegible(look.name);
+        ExpectOnScreen(look.name + std::string("/card"));
     }
     Find("SettingPanelUI")->SetActive(false);
-    for (const char* button : {"cookButton", "stockButton", "coalStockButton"}) {
+    // Button, the frames it shows.
+    const std::pair<const char*, std::vector<const char*>> panels[] = {
+        {"cookButton", {"CookBookPanel/card"}},
+        {"stockButton", {"StockPanelUI", "SeasonTimePanelUI", "stockCloseButton"}},
+        {"coalStockButton", {"StallInfoUI/card"}},
+    };
+    for (const auto& [button, frames] : panels) {
         Click(button);
         Frames(2);
         ExpectLegible(button);
+        for (const char* frame : frames)
+            ExpectOnScreen(frame);
         for (const char* panel : {"CookBookPanel", "StockOverlay", "StallInfoUI"})
             if (GameObject* open = Find(panel)) open->SetActive(false);
     }
