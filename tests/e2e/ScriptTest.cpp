@@ -59,6 +59,8 @@ TEST(Script, ABadCommandLineIsRefusedWithAReason) {
         {{"--seed", "18446744073709551616"}, "--seed expects a whole number"},
         {{"--seed", "12x"}, "--seed expects a whole number"},
         {{"--script", folder.path}, "is a folder, not a file of commands"},
+        // Without a window there is nothing to do but a script (or the bot's days).
+        {{"--scene", "WorkPlace"}, "--headless needs --script FILE"},
     };
     for (const auto& [args, said] : cases) {
         SCOPED_TRACE(args[0] + " " + args[1]);
