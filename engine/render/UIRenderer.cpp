@@ -180,6 +180,10 @@ void UIRenderer::DrawText(std::string_view text, const Font& font, int pixelSize
                 h = surface->h;
                 SDL_FreeSurface(surface);
                 if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                // The run is drawn a few percent larger or smaller than its raster; sampled to
+                // the nearest texel, a shrunk run loses whole pixel rows, and a thin stroke with
+                // them (the top of 来 gone, it reads 米).
+                if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             }
         }
         entry = texts_.Insert(key, texture, w, h, frame_);
