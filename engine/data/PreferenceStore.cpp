@@ -8,6 +8,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/WebStorage.h"
 
 namespace engine {
 
@@ -110,6 +111,7 @@ bool PreferenceStore::Flush() {
     }
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
+    WebStorage::SchedulePersist();
     return WriteFileAtomically((std::filesystem::path(folder_) / kFileName).string(),
                                DumpJson(values_, 2));
 }

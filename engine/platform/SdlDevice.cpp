@@ -1,10 +1,29 @@
 #include "engine/platform/SdlDevice.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/core/Debug.h"
 
 namespace engine {
+
+namespace {
+
+// A phone's browser opens its keyboard only for a focused page field; the page keeps a hidden
+// one and forwards what is typed there (web/glue.js).
+void ShowPageKeyboard([[maybe_unused]] bool shown) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(
+        {
+            if (Module.ngShowKeyboard) Module.ngShowKeyboard($0);
+        },
+        shown);
+#endif
+}
+
+}  // namespace
 
 void SdlDevice::SetClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0)
@@ -40,10 +59,12 @@ void SdlDevice::StartTextInput(const float area[4]) {
         SDL_SetTextInputRect(&rect);
     }
     SDL_StartTextInput();
+    ShowPageKeyboard(true);
 }
 
 void SdlDevice::StopTextInput() {
     SDL_StopTextInput();
+    ShowPageKeyboard(false);
 }
 
 }  // namespace engine
