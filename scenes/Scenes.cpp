@@ -5,13 +5,15 @@
 #include "scenes/UITestScene.h"
 #include "scenes/ViewsTestScene.h"
 #include "scenes/WorkPlaceScene.h"
+#include "scenes/home/HomeScene.h"
 
 namespace scenes {
 
 void RegisterAllScenes() {
     // Bare stand-ins until their screens exist.
-    for (const char* name : {"StartGame", "Home", "Market"})
+    for (const char* name : {"StartGame", "Market"})
         engine::SceneManager::Register(name, [] {});
+    engine::SceneManager::Register("Home", BuildHomeScene);
     engine::SceneManager::Register("WorkPlace", BuildWorkPlaceScene);
     RegisterSettingsTestScene();
     engine::SceneManager::Register("ViewsTest", BuildViewsTestScene);

@@ -1,6 +1,10 @@
 #include "engine/testing/Driver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+
+#include <fmt/format.h>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Device.h"
@@ -71,10 +75,19 @@ int ActiveIndexAmongNamesakes(const GameObject* o) {
     return index;
 }
 
+bool Matches(const GameObject* o, const Segment& s) {
+    return o->name() == s.name && (s.index < 0 || ActiveIndexAmongNamesakes(o) == s.index);
+}
+
+// The last segment names `o` itself; each earlier one an ancestor of the next, not only its
+// parent, so a layout container added later breaks no path. Taking the nearest matching
+// ancestor each time finds a match whenever one exists.
 bool EndsWith(const GameObject* o, const std::vector<Segment>& segments) {
-    for (auto s = segments.rbegin(); s != segments.rend(); ++s, o = o->parent()) {
-        if (!o || o->name() != s->name) return false;
-        if (s->index >= 0 && ActiveIndexAmongNamesakes(o) != s->index) return false;
+    auto s = segments.rbegin();
+    if (!Matches(o, *s)) return false;
+    for (++s, o = o->parent(); s != segments.rend(); o = o->parent()) {
+        if (!o) return false;
+        if (Matches(o, *s)) ++s;
     }
     return true;
 }
@@ -89,11 +102,35 @@ std::optional<std::string> TextOn(const GameObject* o) {
     return std::nullopt;
 }
 
+std::string HexColor(Color c) {
+    auto byte = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+// Screen pixels with the origin at the top left, as in a screenshot.
+OrderedJson ScreenBox(const RectTransform& rt) {
+    const Rect box = rt.screenRect();
+    const auto round = [](float v) { return std::lround(v); };
+    return {{"x", round(box.x)},
+            {"y", round(static_cast<float>(Screen::height()) - box.y - box.height)},
+            {"w", round(box.width)},
+            {"h", round(box.height)}};
+}
+
 OrderedJson Node(const GameObject* o) {
     OrderedJson node = OrderedJson::object();
     node["name"] = o->name();
     node["active"] = o->activeSelf();
     if (auto text = TextOn(o)) node["text"] = *text;
+    if (const auto* rt = o->GetComponent<RectTransform>()) node["rect"] = ScreenBox(*rt);
+    if (const auto* label = o->GetComponent<Text>()) {
+        const float scale =
+            label->rectTransform() ? label->rectTransform()->localToScreen().ScaleY() : 1;
+        node["fontPx"] = std::lround(label->fontSize * scale);
+        node["color"] = HexColor(label->color);
+    }
     if (o->childCount() > 0) {
         OrderedJson children = OrderedJson::array();
         for (std::size_t i = 0; i < o->childCount(); ++i)
@@ -202,6 +239,8 @@ bool Driver::Active(const std::string& path) {
 }
 
 OrderedJson Driver::Tree(const std::string& path) {
+    // Boxes as they will be drawn: layout groups place their children when laid out.
+    Engine::ForEachRoot([](GameObject* root) { LayoutGroup::RebuildBelow(root); });
     if (!path.empty()) {
         const GameObject* o = Find(path);
         return o ? Node(o) : OrderedJson(nullptr);

@@ -14,8 +14,11 @@
 #include "game/Common/RedeemCode/ToastManager.h"
 #include "game/Common/Support/SupportManager.h"
 #include "game/Food/asset/FoodManager.h"
+#include "game/Home/Phone/PhoneProductDataManager.h"
 #include "game/Home/Settlement/SettlementManager.h"
+#include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
+#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace game {
 
@@ -42,6 +45,9 @@ void EnsureServices() {
     Ensure<ConsumerManager>("ConsumerManager");
     Ensure<SupportManager>("SupportManager");
     Ensure<SettlementManager>("SettlementManager");
+    Ensure<TaskManager>("TaskManager");
+    Ensure<AchievementManager>("AchievementManager");
+    Ensure<PhoneProductDataManager>("PhoneProductDataManager");
     if (!AudioCueManager::Instance) AudioCueManager::CreateFromRegistry();
 }
 

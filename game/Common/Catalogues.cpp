@@ -14,7 +14,10 @@
 #include "game/Common/CatalogueEnumNames.h"
 #include "game/Common/Support/ContactDatabase.h"
 #include "game/Food/FoodCatalogue.h"
+#include "game/Home/Phone/PhoneProductData.h"
+#include "game/Home/Task/TaskData.h"
 #include "game/Market/Goods/GoodsCatalogue.h"
+#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace game {
 
@@ -91,6 +94,15 @@ bool CheckSeasonings(std::string& error) {
     return ReadSeasonCatalogue(path, error).has_value();
 }
 
+// The home's catalogues; goods and operations are checked as members by each reader.
+bool CheckHomeCatalogues(std::string& error) {
+    std::vector<PhoneProductData> products;
+    std::vector<TaskData> tasks;
+    std::vector<AchievementData> achievements;
+    return ReadPhoneProductCatalogue(products, error) && ReadTaskCatalogue(tasks, error) &&
+           AchievementManager::ReadCatalogue(achievements, error);
+}
+
 // The catalogues their services read later: checked now so a broken one stops the start.
 bool CheckOtherCatalogues(std::string& error) {
     std::vector<SoundEntry> sounds;
@@ -101,7 +113,8 @@ bool CheckOtherCatalogues(std::string& error) {
     return ReadSoundRegistry(AudioCueManager::kRegistryFile, sounds, error) &&
            ReadReviewCatalogue(ReviewManager::kCatalogueFile, goodReviews, badReviews, error) &&
            ReadCustomerTuning(kCustomerTuningFile, customers, error) &&
-           ContactDatabase::Read(ContactDatabase::kFile, contacts, error);
+           ContactDatabase::Read(ContactDatabase::kFile, contacts, error) &&
+           CheckHomeCatalogues(error);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
-list(APPEND NG_GAME_SOURCES
+list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SettlementManager.cpp
+)
+list(APPEND NG_VIEWS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SettlementPanel2.cpp
 )

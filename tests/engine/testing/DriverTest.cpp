@@ -54,7 +54,9 @@ TEST_F(DriverTest, PathsAreSuffixesOverActiveObjectsWithSiblingIndexes) {
         {"Panel/row[1]/label", "第2行"},  // the hidden row is not counted
         {"Canvas/Panel/row", "第0行"},
         {"row[2]", std::nullopt},
-        {"Panel/label", std::nullopt},
+        {"Panel/label", "第0行"},  // a part names an ancestor, not only the parent
+        {"Canvas/row[1]/label", "第2行"},
+        {"label/Panel", std::nullopt},
         {"anvas/Panel", std::nullopt},
         {"row[x]", std::nullopt},
         {"", std::nullopt},
@@ -102,6 +104,12 @@ TEST_F(DriverTest, ScriptCommandsSlideTypeAndShowTheTree) {
     ASSERT_EQ(tree["children"].size(), 3u);
     EXPECT_EQ(tree["children"][1]["active"], false);
     EXPECT_EQ(tree["children"][2]["children"][0]["text"], "第2行");
+    // Boxes in screen pixels from the top left; texts with their drawn size and colour.
+    EXPECT_EQ(runner.RunLine("tree okButton")["tree"]["rect"],
+              OrderedJson({{"x", 860}, {"y", 500}, {"w", 200}, {"h", 80}}));
+    const OrderedJson label = tree["children"][0]["children"][0];
+    EXPECT_EQ(label["fontPx"], 32);
+    EXPECT_EQ(label["color"], "#ffffffff");
     EXPECT_EQ(runner.RunLine("active Overlay")["active"], false);
     EXPECT_EQ(runner.RunLine("screenshot x.png")["error"], "no screen to capture");
 }

@@ -1,0 +1,7 @@
+list(APPEND NG_RULES_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DishPricing.cpp
+)
+list(APPEND NG_VIEWS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DishItemUI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DishPanelUI.cpp
+)

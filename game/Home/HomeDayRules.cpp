@@ -1,0 +1,126 @@
+#include "game/Home/HomeDayRules.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Random.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/SaturatingMath.h"
+#include "game/Common/Player/UserDataManager.h"
+#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Home/Task/TaskManager.h"
+#include "game/StartGame/Achievement/AchievementManager.h"
+
+namespace game::home_day {
+
+namespace {
+
+// What the stall needs before it opens.
+constexpr int kStallCoalNeeded = 10;
+constexpr int kStallProfitLimit = 150;
+constexpr int kStallSeasonUsesNeeded = 10;
+// Past this total income the stall needs more than two kinds of dishes.
+constexpr int kVarietyIncome = 10000;
+constexpr int kVarietyLots = 2;
+constexpr int kOpeningHour = 18;
+constexpr int kAirConditionerBonus = 5;
+
+// Dish lots take the refrigerator's shelf life counted from their purchase date.
+void RebaseDishExpiry(int days) {
+    for (const auto& lot : UserDataManager::Instance->GetAllFoodItemCounts()) {
+        if (!lot) continue;
+        const int packed = lot->payYearMonthDay;
+        const CalendarDate bought{packed / 10000, (packed % 10000) / 100, packed % 100};
+        const CalendarDate expiry = calendar::AddDays(bought, days);
+        if (expiry.day == lot->expirationDay) continue;
+        lot->expirationYear = expiry.year;
+        lot->expirationMonth = expiry.month;
+        lot->expirationDay = expiry.day;
+    }
+}
+
+}  // namespace
+
+bool TryLeaveForMarket() {
+    UserDataManager& store = *UserDataManager::Instance;
+    store.AddOperationLog(OperationType::GotoMarket);
+    UserData& record = store.GetUserData();
+    if (record.currentPower < kMarketPowerNeeded) {
+        Feedback::Sound("reject_click");
+        return false;
+    }
+    if (!store.HasPhoneProduct(PhoneProductId::Ebike)) store.TryConsumePower(kMarketPowerCost);
+    return true;
+}
+
+std::string StallRefusal() {
+    UserDataManager& store = *UserDataManager::Instance;
+    const UserData& record = store.GetUserData();
+    if (record.isGo) return "夜已经深了，先休息吧";
+    if (store.GetGoodsCount(GoodsId::Coal) < kStallCoalNeeded) return "补充一点炭吧";
+    const auto& dishes = record.foodItemCounts;
+    if (dishes.empty()) return "没有配菜";
+    if (dishes.front() && dishes.front()->profitRate >= kStallProfitLimit) return "菜品利润率过高";
+    if (!record.seasonTimeDatas.empty() &&
+        record.seasonTimeDatas.front().remainTime < kStallSeasonUsesNeeded)
+        return "注意哟,调料快用完了,买些吧";
+    if (static_cast<int>(dishes.size()) > kVarietyLots || record.totalIncome <= kVarietyIncome)
+        return "";
+    Feedback::Sound("newJZ");
+    return "您必须得出售3种商品";
+}
+
+bool TryLeaveForStall() {
+    const std::string refusal = StallRefusal();
+    if (!refusal.empty()) {
+        Feedback::Toast(refusal);
+        Feedback::Sound("reject_click");
+        return false;
+    }
+    Feedback::Sound("click_success");
+    UserDataManager& store = *UserDataManager::Instance;
+    store.AddOperationLog(OperationType::GotoWork);
+    GameTimeManager::Instance->SetTime(kOpeningHour, 0, 0);
+    store.setGotoMark(true);
+    return true;
+}
+
+void ConfirmEndOfDay() {
+    UserDataManager& store = *UserDataManager::Instance;
+    if (store.GetUserData().isGo) store.AddMaxPowerPerDay(engine::Random::Range(1, 3));
+    TaskManager::Instance->AddOperationLog(OperationType::GotoRest);
+    Feedback::Sound("click_success");
+}
+
+int MorningPower(int maxPower, bool newBed, bool airConditioner) {
+    if (airConditioner) return SaturatingAdd(maxPower, kAirConditionerBonus);
+    if (!newBed) return maxPower;
+    const float raised = static_cast<float>(maxPower) * 1.1f;
+    return ClampToInt(static_cast<std::int64_t>(std::clamp(raised, -4e9f, 4e9f)));
+}
+
+void ExeAddDay() {
+    UserDataManager& store = *UserDataManager::Instance;
+    UserData& record = store.GetUserData();
+    // A hand-edited negative living cost must not pay the player.
+    const int fixedCost = std::max(0, SettlementManager::Instance->currentSettlement.FixedCost);
+    store.AddBusinessDay();
+    store.TryConsumeMoney(fixedCost);
+    record.currentPower =
+        MorningPower(record.maxPowerPerDay, store.HasPhoneProduct(PhoneProductId::BedNew),
+                     store.HasPhoneProduct(PhoneProductId::AirConditioner));
+    const bool bigFridge = store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade1);
+    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade3) && !bigFridge)
+        RebaseDishExpiry(1);
+    if (bigFridge) RebaseDishExpiry(3);
+    store.ClearAllFoodCountData();
+    AchievementManager::Instance->updateProgress();
+    store.ClearAllGoodsFoodData();
+    GameTimeManager::Instance->AddOneDay();
+    store.setGotoMark(false);
+    SettlementManager::Instance->Init();
+    store.Save();
+}
+
+}  // namespace game::home_day

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// The home's rules of the day: leaving for the market or the stall, and the day's end. They
+// answer the player themselves (toasts and sounds through Feedback); moving to another scene
+// is the screen's part.
+namespace home_day {
+
+// Stamina needed for the market trip, and its cost (none with the e-bike).
+inline constexpr int kMarketPowerNeeded = 6;
+inline constexpr int kMarketPowerCost = 5;
+
+// Logs the trip in any case; true when the player may go (stamina paid).
+bool TryLeaveForMarket();
+// The refusal toast for the stall, checked in order, or "" when the player may go.
+std::string StallRefusal();
+// Checks the stall's refusals; when none holds: the clock at 18:00, the day marked as gone.
+bool TryLeaveForStall();
+// The player confirms the day's end: after an evening at the stall the maximum stamina rises by
+// 1 or 2. Logged for the tasks.
+void ConfirmEndOfDay();
+// The day advance: fixed cost, business day, stamina, dish expiry re-based by the refrigerator,
+// expired stock gone, achievements measured, next date, new accounts, saved.
+void ExeAddDay();
+
+// The next morning's stamina from the maximum: x1.1 with the new bed, +5 with the air
+// conditioner (which replaces the bed's bonus). Kept in the int range.
+int MorningPower(int maxPower, bool newBed, bool airConditioner);
+
+}  // namespace home_day
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#include "game/Home/Phone/HomeFurnishingRules.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/SaturatingMath.h"
+#include "game/Common/Player/UserDataManager.h"
+#include "game/Home/Phone/PhoneProductDataManager.h"
+
+namespace game::furnishing {
+
+namespace {
+constexpr int kReliefLimit = 200;
+constexpr int kReliefAmount = 100;
+constexpr int kTrainingCost = 5;
+}  // namespace
+
+bool ClaimRelief() {
+    UserDataManager& store = *UserDataManager::Instance;
+    if (store.GetUserData().money > kReliefLimit) {
+        Feedback::Sound("reject_click");
+        Feedback::Toast("金钱小于200");
+        return false;
+    }
+    Feedback::Sound("click_success");
+    store.AddMoney(kReliefAmount);
+    Feedback::Toast("收到救济金100");
+    return true;
+}
+
+int DrawStickerBonus() {
+    if (engine::Random::value() < 0.1f) return 100;
+    if (engine::Random::value() < 0.01f) return 500;
+    return 0;
+}
+
+bool BuyProduct(const PhoneProductData& product) {
+    engine::Debug::Log("购买商品：{}", static_cast<int>(product.productId));
+    if (!PhoneProductDataManager::Instance->pay(product)) return false;
+    if (product.productId == PhoneProductId::Sticker) {
+        const int bonus = DrawStickerBonus();
+        if (bonus > 0) UserDataManager::Instance->AddMoney(bonus);
+    }
+    return true;
+}
+
+bool TrainOnRunningCar() {
+    UserDataManager& store = *UserDataManager::Instance;
+    UserData& record = store.GetUserData();
+    if (record.currentPower <= 4) {
+        Feedback::Sound("reject_click");
+        return false;
+    }
+    const std::string today = GameTimeManager::Instance->GetTodayMonthDayStr();
+    auto& days = record.runningCarClickTime;
+    if (std::find(days.begin(), days.end(), today) != days.end()) {
+        Feedback::Toast("一天只能锻炼一次");
+        Feedback::Sound("reject_click");
+        return false;
+    }
+    Feedback::Sound("click_success");
+    store.AddMaxPowerPerDay(engine::Random::Range(1, 3));
+    store.TryConsumePower(kTrainingCost);
+    days.push_back(today);
+    store.Save();
+    return true;
+}
+
+}  // namespace game::furnishing

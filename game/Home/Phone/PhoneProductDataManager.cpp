@@ -1,0 +1,46 @@
+#include "game/Home/Phone/PhoneProductDataManager.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/Player/UserDataManager.h"
+
+namespace game {
+
+void PhoneProductDataManager::Awake() {
+    if (!ClaimInstance()) return;
+    if (!products.empty()) return;
+    std::string error;
+    if (!ReadPhoneProductCatalogue(products, error)) engine::Debug::LogError("{}", error);
+}
+
+bool PhoneProductDataManager::pay(const PhoneProductData& product) {
+    UserDataManager& store = *UserDataManager::Instance;
+    if (!store.TryConsumeMoney(product.productPrice)) {
+        Feedback::Sound("reject_click");
+        return false;
+    }
+    store.addPhoneProductId(product.productId);
+    OnPurchaseCompleted.Raise();
+    return true;
+}
+
+std::vector<const PhoneProductData*> PhoneProductDataManager::getNoPayList() const {
+    std::vector<const PhoneProductData*> open;
+    for (const PhoneProductData& product : products)
+        if (!isHasPhoneProduct(product.productId)) open.push_back(&product);
+    return open;
+}
+
+bool PhoneProductDataManager::isHasPhoneProduct(PhoneProductId id) const {
+    return UserDataManager::Instance->HasPhoneProduct(id);
+}
+
+const PhoneProductData* PhoneProductDataManager::getPhoneProductDataById(PhoneProductId id) const {
+    for (const PhoneProductData& product : products)
+        if (product.productId == id) return &product;
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/Home/Settlement/SettlementPanel2.h"
+
+#include <cstdint>
+
+#include "engine/core/Debug.h"
+#include "engine/ui/Text.h"
+#include "game/Home/Settlement/SettlementManager.h"
+
+namespace game {
+
+std::string SettlementPanel2::DifferenceText(int sales, int purchases) {
+    const std::int64_t difference = std::int64_t(sales) - purchases;
+    return difference > 0 ? "+" + std::to_string(difference) : std::to_string(difference);
+}
+
+void SettlementPanel2::OnEnable() {
+    engine::Debug::Log("物体被激活");
+    Show();
+}
+
+void SettlementPanel2::Show() {
+    const SettlementData accounts = SettlementManager::Instance->GetSettlement();
+    fixedCostText->text = "-" + std::to_string(accounts.FixedCost);
+    purchaseCostText->text = "-" + std::to_string(accounts.Cost);
+    salesText->text = "+" + std::to_string(accounts.profit);
+    profitText->text = DifferenceText(accounts.profit, accounts.Cost);
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/Home/Task/TaskManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "game/Common/Player/SaturatingMath.h"
+#include "game/Common/Player/UserDataManager.h"
+#include "game/Market/Goods/asset/GoodsItemManager.h"
+
+namespace game {
+
+void TaskManager::Awake() {
+    if (!ClaimInstance()) return;
+    if (!taskList.empty()) return;
+    std::string error;
+    if (!ReadTaskCatalogue(taskList, error)) engine::Debug::LogError("{}", error);
+}
+
+void TaskManager::Start() {
+    const std::vector<std::string>& done = UserDataManager::Instance->taskDatas();
+    for (TaskData& task : taskList)
+        task.isFinished = std::find(done.begin(), done.end(), task.taskId) != done.end();
+}
+
+std::vector<TaskData*> TaskManager::GetDisplayTaskData() {
+    std::vector<TaskData*> shown;
+    for (TaskData& task : taskList) {
+        if (shown.size() == kShownTasks) break;
+        if (task.isUnlocked && !task.isFinished) shown.push_back(&task);
+    }
+    return shown;
+}
+
+void TaskManager::AddOperationLog(OperationType operationType) {
+    UserDataManager::Instance->AddOperationLog(operationType);
+    OnTaskProgressChanged.Raise();
+}
+
+int TaskManager::GetOperationLogNum(OperationType operationType) const {
+    return UserDataManager::Instance->GetOperationLogNum(operationType);
+}
+
+void TaskManager::SubmitTask(const std::string& taskId) {
+    for (TaskData& task : taskList) {
+        if (task.taskId != taskId) continue;
+        task.isFinished = true;
+        GetReward(task);
+        UserDataManager::Instance->AddTaskData(task.taskId);
+    }
+}
+
+void TaskManager::GetReward(const TaskData& taskData) {
+    switch (taskData.taskType) {
+        case TaskType::SellGoods:
+        case TaskType::OperationTask:
+            UserDataManager::Instance->AddMoney(taskData.rewardMoney);
+            break;
+        case TaskType::UnlockGoods:
+            GoodsItemManager::Instance->UnlockGoods(taskData.goodsId);
+            break;
+        default:
+            break;
+    }
+}
+
+void TaskManager::NoDo() {
+    for (TaskData& task : taskList)
+        task.isFinished = false;
+}
+
+int TaskManager::MeasureProgress(const TaskData& task) const {
+    const UserDataManager& store = *UserDataManager::Instance;
+    switch (task.taskType) {
+        case TaskType::SellGoods:
+            return store.GetGoodsCount(task.goodsId);
+        case TaskType::UnlockGoods:
+            return store.GetUserData().totalIncome;
+        case TaskType::OperationTask:
+            return GetOperationLogNum(task.operationType);
+        default:
+            return task.currentCount;
+    }
+}
+
+void TaskManager::SubmitReachedUnlockTasks() {
+    const int income = UserDataManager::Instance->GetUserData().totalIncome;
+    // Ids first: SubmitTask walks the list itself.
+    std::vector<std::string> reached;
+    for (TaskData& task : taskList) {
+        if (task.taskType != TaskType::UnlockGoods || task.isFinished) continue;
+        task.currentCount = income;
+        if (income >= task.targetCount) reached.push_back(task.taskId);
+    }
+    for (const std::string& id : reached)
+        SubmitTask(id);
+}
+
+}  // namespace game

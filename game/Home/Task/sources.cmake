@@ -1,0 +1,8 @@
+list(APPEND NG_RULES_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TaskCatalogue.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskManager.cpp
+)
+list(APPEND NG_VIEWS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TaskItem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskPanel.cpp
+)

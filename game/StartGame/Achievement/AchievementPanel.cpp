@@ -1,0 +1,37 @@
+#include "game/StartGame/Achievement/AchievementPanel.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/Feedback.h"
+#include "game/StartGame/Achievement/AchievementItemUI.h"
+#include "game/StartGame/Achievement/AchievementManager.h"
+
+namespace game {
+
+void AchievementPanel::Awake() {
+    returnBtn->onClick.AddListener([this] {
+        Feedback::Sound("click_success");
+        Close();
+    });
+}
+
+void AchievementPanel::Refresh() {
+    DestroyChildren(leftRoot);
+    DestroyChildren(rightRoot);
+    const AchievementManager& achievements = *AchievementManager::Instance;
+    for (const AchievementData& entry : achievements.isEnded())
+        itemPrefab(leftRoot)->GetComponent<AchievementItemUI>()->Init(entry);
+    for (const AchievementData& entry : achievements.isNotEnd())
+        itemPrefab(rightRoot)->GetComponent<AchievementItemUI>()->Init(entry);
+    countText->text =
+        fmt::format(" {} / {}", achievements.GetFinishCount(), achievements.GetTotalCount());
+}
+
+void AchievementPanel::Close() {
+    gameObject()->SetActive(false);
+}
+
+}  // namespace game

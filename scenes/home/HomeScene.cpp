@@ -1,0 +1,145 @@
+#include "scenes/home/HomeScene.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
+#include "game/Home/HomeBGPanel.h"
+#include "game/Home/Phone/PhoneUI.h"
+#include "game/Home/Settlement/SettlementPanel2.h"
+#include "scenes/ExpandingCanvas.h"
+#include "scenes/PlayerTopTemplate.h"
+#include "scenes/SettingPanelTemplate.h"
+#include "scenes/StallViewParts.h"
+#include "scenes/home/HomeTemplates.h"
+#include "scenes/shared/AchievementPanelTemplate.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TextAnchor;
+using namespace parts;
+
+namespace {
+
+constexpr float kMargin = 16.0f;
+constexpr float kSpacing = 12.0f;
+constexpr engine::Vector2 kActionSize{270.0f, 110.0f};
+
+// A row of buttons anchored at a corner of the screen, laid out from that corner.
+GameObject* ButtonRow(const std::string& name, GameObject* screen, engine::Vector2 corner,
+                      engine::Vector2 position, engine::Vector2 size, TextAnchor alignment) {
+    RectTransform* row = engine::CreateUIRect(name, screen);
+    row->Place(corner, position, size);
+    auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = kSpacing;
+    layout->childAlignment = alignment;
+    return row->gameObject();
+}
+
+// A round button with its icon and, under it, its name on a dark plate that keeps it legible
+// over the light wall.
+engine::Button* IconButton(GameObject* row, const std::string& name, const std::string& icon,
+                           const std::string& caption) {
+    GameObject* object = engine::CreateUIObject(name, row);
+    object->GetComponent<RectTransform>()->sizeDelta = {kTouchSize, kTouchSize + 36};
+    auto* button = object->AddComponent<engine::Button>();
+    Backing(object, engine::Color{0, 0, 0, 0})->raycastTarget = true;
+    GameObject* plate = engine::CreateUIObject("plate", object);
+    AtTopLeft(plate->GetComponent<RectTransform>(), 0, 0, kTouchSize, kTouchSize);
+    plate->AddComponent<engine::Image>()->SetSprite("stall/button_round");
+    AtCentre(Picture("icon", plate, icon)->rectTransform(), 62, 62);
+    RectTransform* captionPlate = engine::CreateUIRect("captionPlate", object);
+    AtTopLeft(captionPlate, -12, kTouchSize + 2, kTouchSize + 24, 34);
+    Backing(captionPlate->gameObject(), engine::Color{0.17f, 0.17f, 0.19f, 0.85f});
+    Label("caption", captionPlate->gameObject(), caption, 24, palette::kCream,
+          TextAnchor::MiddleCenter, true)
+        ->rectTransform()
+        ->StretchToParent();
+    return button;
+}
+
+engine::Button* ActionButton(GameObject* row, const std::string& name, const std::string& text) {
+    engine::Button* button = WideButton(name, row, text);
+    button->gameObject()->GetComponent<RectTransform>()->sizeDelta = kActionSize;
+    return button;
+}
+
+// A layer of its own above the home: panels, and the fade's mask over everything.
+GameObject* Layer(const std::string& name, GameObject* scene, int order) {
+    GameObject* canvas = CreateExpandingCanvas(name, scene, order);
+    RectTransform* rect = engine::CreateUIRect(name + "Root", canvas);
+    rect->StretchToParent();
+    return rect->gameObject();
+}
+
+void WireButtons(GameObject* screen, game::HomeBGPanel* home) {
+    GameObject* top =
+        ButtonRow("homeButtons", screen, {1.0f, 1.0f}, {-kMargin, -6.0f},
+                  {5 * kTouchSize + 4 * kSpacing, kTouchSize + 36}, TextAnchor::UpperRight);
+    home->taskButton = IconButton(top, "taskButton", "home/icon_task", "任务");
+    IconButton(top, "achievementButton", "home/icon_trophy", "成就");
+    home->accompanimentButton = IconButton(top, "accompanimentButton", "home/icon_dish", "备菜");
+    home->phone = IconButton(top, "phone", "home/icon_phone", "手机");
+    home->settingButton = IconButton(top, "settingButton", "stall/icon_settings", "设置");
+
+    GameObject* actions =
+        ButtonRow("actionButtons", screen, {1.0f, 0.0f}, {-kMargin, kMargin},
+                  {3 * kActionSize.x + 2 * kSpacing, kActionSize.y}, TextAnchor::LowerRight);
+    home->gotoMarketButton = ActionButton(actions, "gotoMarketButton", "去市场");
+    home->gotoWorkingButton = ActionButton(actions, "gotoWorkingButton", "去摆摊");
+    home->restButton = ActionButton(actions, "restButton", "休息");
+}
+
+GameObject* DayNightSwitches(GameObject* screen) {
+    return ButtonRow("modeButtons", screen, {0.0f, 0.0f}, {kMargin, kMargin},
+                     {2 * kTouchSize + kSpacing, kTouchSize + 36}, TextAnchor::LowerLeft);
+}
+
+}  // namespace
+
+void BuildHomeScene() {
+    GameObject* scene = GameObject::Create("Home");
+    GameObject* canvas = CreateExpandingCanvas("HomeCanvas", scene, 0);
+    RectTransform* screenRect = engine::CreateUIRect("HomeBGPanel", canvas);
+    screenRect->StretchToParent();
+    GameObject* screen = screenRect->gameObject();
+
+    GameObject* modes = DayNightSwitches(screen);
+    engine::Button* day = IconButton(modes, "modeDayTime", "home/icon_sun", "白天");
+    engine::Button* night = IconButton(modes, "modeNight", "home/icon_moon", "夜晚");
+    GameObject* room = home::BuildHomeRoom(screen, day->gameObject(), night->gameObject());
+    room->SetAsFirstSibling();
+
+    auto* home = screen->AddComponent<game::HomeBGPanel>();
+    WireButtons(screen, home);
+    home->playerTopUIPrefab = BuildPlayerTopUI;
+
+    GameObject* panels = Layer("HomePanels", scene, 10);
+    home->panelLayer = panels;
+    home->settlementPanel =
+        home::BuildSettlementPanel(panels)->GetComponent<game::SettlementPanel2>();
+    home->settlementPanel->gameObject()
+        ->FindPath("card/closeButton")
+        ->GetComponent<engine::Button>()
+        ->onClick.AddListener([home] { home->ToggleSettlement(); });
+    home->taskPanel = home::BuildTaskPanel(panels);
+    GameObject* phone = home::BuildPhone(panels);
+    home->_phoneUI = phone->GetComponent<game::PhoneUI>();
+    phone->FindPath("phoneCloseButton")
+        ->GetComponent<engine::Button>()
+        ->onClick.AddListener([home] { home->TogglePhoneUI(); });
+    GameObject* achievements = BuildAchievementPanel(panels);
+    screen->FindPath("homeButtons/achievementButton")
+        ->GetComponent<engine::Button>()
+        ->onClick.AddListener([achievements] { achievements->SetActive(true); });
+    home->accompanimentPrefab = home::BuildAccompanimentPanel;
+    home->settingPanelPrefab = BuildSettingPanel;
+    home->maskLayer = Layer("HomeMask", scene, 40);
+}
+
+}  // namespace scenes

@@ -1,0 +1,167 @@
+#include <string>
+#include <vector>
+
+#include "game/Home/Phone/HomeFurnishingRules.h"
+#include "game/Home/Phone/PhoneProductDataManager.h"
+#include "game/Home/Task/TaskManager.h"
+#include "game/Market/Goods/asset/GoodsItemManager.h"
+#include "game/StartGame/Achievement/AchievementManager.h"
+#include "tests/game/Home/HomeFixture.h"
+
+namespace {
+
+using namespace game;
+
+class PhoneTest : public HomeTest {
+  protected:
+    static PhoneProductDataManager& Shop() { return *PhoneProductDataManager::Instance; }
+    static const PhoneProductData& Product(PhoneProductId id) {
+        return *Shop().getPhoneProductDataById(id);
+    }
+};
+
+TEST_F(PhoneTest, ReliefUpToTwoHundred) {
+    Record().money = 201;
+    EXPECT_FALSE(furnishing::ClaimRelief());
+    EXPECT_EQ(Feedback::TakeToasts(), std::vector<std::string>{"金钱小于200"});
+    Record().money = 200;
+    EXPECT_TRUE(furnishing::ClaimRelief());
+    EXPECT_EQ(Record().money, 300);
+    EXPECT_EQ(Feedback::TakeToasts(), std::vector<std::string>{"收到救济金100"});
+}
+
+TEST_F(PhoneTest, PayingWithExactMoneyAndTheHandmadeSwap) {
+    const PhoneProductData& ebike = Product(PhoneProductId::Ebike);
+    Record().money = ebike.productPrice - 1;
+    EXPECT_FALSE(Shop().pay(ebike));
+    EXPECT_EQ(Feedback::TakeSounds(), std::vector<std::string>{"reject_click"});
+    Record().money = ebike.productPrice;
+    EXPECT_TRUE(Shop().pay(ebike));
+    EXPECT_EQ(Record().money, 0);
+    for (const PhoneProductData* open : Shop().getNoPayList())
+        EXPECT_NE(open->productId, PhoneProductId::Ebike);
+
+    Record().money = 100000;
+    Shop().pay(Product(PhoneProductId::AutoAddSeason));
+    Shop().pay(Product(PhoneProductId::IamHeigher));
+    EXPECT_FALSE(Shop().isHasPhoneProduct(PhoneProductId::AutoAddSeason));
+    Shop().pay(Product(PhoneProductId::AutoAddSeason));
+    EXPECT_TRUE(Shop().isHasPhoneProduct(PhoneProductId::AutoAddSeason));
+    EXPECT_TRUE(Shop().isHasPhoneProduct(PhoneProductId::IamHeigher));
+}
+
+TEST_F(PhoneTest, TrainingOnceADayWithMoreThanFourStamina) {
+    Record().currentPower = 4;
+    EXPECT_FALSE(furnishing::TrainOnRunningCar());
+    EXPECT_TRUE(Feedback::TakeToasts().empty());
+    Record().currentPower = 5;
+    EXPECT_TRUE(furnishing::TrainOnRunningCar());
+    EXPECT_EQ(Record().currentPower, 0);
+    EXPECT_GE(Record().maxPowerPerDay, 41);
+    EXPECT_EQ(Record().runningCarClickTime,
+              std::vector<std::string>{Clock().GetTodayMonthDayStr()});
+    Record().currentPower = 20;
+    EXPECT_FALSE(furnishing::TrainOnRunningCar());
+    EXPECT_EQ(Feedback::TakeToasts(), std::vector<std::string>{"一天只能锻炼一次"});
+}
+
+class TaskTest : public HomeTest {
+  protected:
+    static TaskManager& Tasks() { return *TaskManager::Instance; }
+    static TaskData Task(const std::string& id, TaskType type, int target) {
+        TaskData task;
+        task.taskId = id;
+        task.taskType = type;
+        task.targetCount = target;
+        task.rewardMoney = 50;
+        task.goodsId = GoodsId::Lobster;
+        task.operationType = OperationType::OrderReady;
+        return task;
+    }
+};
+
+TEST_F(TaskTest, FourShownAndHandingOneInBringsTheNext) {
+    Tasks().taskList.clear();
+    for (int i = 0; i < 6; ++i)
+        Tasks().taskList.push_back(Task("t" + std::to_string(i), TaskType::OperationTask, 1));
+    Tasks().taskList[1].isUnlocked = false;
+    std::vector<TaskData*> shown = Tasks().GetDisplayTaskData();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0]->taskId, "t0");
+    EXPECT_EQ(shown[1]->taskId, "t2");
+    const int money = Record().money;
+    Tasks().SubmitTask("t0");
+    EXPECT_EQ(Record().money, money + 50);
+    EXPECT_EQ(Tasks().GetDisplayTaskData().back()->taskId, "t5");
+    EXPECT_EQ(StoredRecord()->at("taskIds"), (std::vector<std::string>{"t0"}));
+    Tasks().SubmitTask("nothing");
+    EXPECT_EQ(Record().money, money + 50);
+}
+
+TEST_F(TaskTest, IncomeTasksHandThemselvesInOnce) {
+    Tasks().taskList = {Task("lobster", TaskType::UnlockGoods, 5000)};
+    GoodsItemManager::Instance->GetDishItem(GoodsId::Lobster)->isUnLock = false;
+    Record().totalIncome = 4999;
+    Tasks().SubmitReachedUnlockTasks();
+    EXPECT_FALSE(Tasks().taskList[0].isFinished);
+    Record().totalIncome = 5000;
+    Tasks().SubmitReachedUnlockTasks();
+    Tasks().SubmitReachedUnlockTasks();
+    EXPECT_TRUE(GoodsItemManager::Instance->GetDishItem(GoodsId::Lobster)->isUnLock);
+    EXPECT_EQ(Record().taskIds, std::vector<std::string>{"lobster"});
+}
+
+TEST_F(TaskTest, OperationProgressCountsLoggedOperations) {
+    const TaskData task = Task("serve", TaskType::OperationTask, 10);
+    for (int i = 0; i < 10; ++i)
+        Tasks().AddOperationLog(OperationType::OrderReady);
+    EXPECT_EQ(Tasks().MeasureProgress(task), 10);
+    TaskData serve = Task("c", TaskType::ServeCustomer, 3);
+    serve.currentCount = 2;
+    EXPECT_EQ(Tasks().MeasureProgress(serve), 2);
+}
+
+class AchievementTest : public HomeTest {
+  protected:
+    static AchievementManager& Achievements() { return *AchievementManager::Instance; }
+    static AchievementData Entry(int id, AchievementValueType type, int target) {
+        AchievementData entry;
+        entry.id = id;
+        entry.title = "t";
+        entry.target = target;
+        entry.AchievementValueType = type;
+        return entry;
+    }
+};
+
+TEST_F(AchievementTest, RatesCountFromElevenReviews) {
+    Achievements().achievementList = {Entry(1, AchievementValueType::ReviewGoodRate, 90),
+                                      Entry(2, AchievementValueType::Perfect, 90)};
+    Record().goodReviewNum = 6;
+    Record().badReviewNum = 4;
+    Achievements().updateProgress();
+    EXPECT_EQ(Achievements().achievementList[0].progress, 0);
+    Record().badReviewNum = 5;
+    Achievements().updateProgress();
+    EXPECT_EQ(Achievements().achievementList[0].progress, 54);
+    EXPECT_EQ(Achievements().achievementList[1].progress, 54);
+    Record().goodReviewNum = 100;
+    Record().phoneProduct = {PhoneProductId::AutoAddSeason};
+    Achievements().updateProgress();
+    EXPECT_EQ(Achievements().achievementList[0].progress, 95);
+    EXPECT_EQ(Achievements().achievementList[1].progress, 54);
+}
+
+TEST_F(AchievementTest, AReachedEntryStaysReachedAndIsSavedOnce) {
+    Achievements().achievementList = {Entry(1, AchievementValueType::Money, 1000),
+                                      Entry(2, AchievementValueType::GameTime, 3)};
+    Record().money = 1200;
+    Achievements().updateProgress();
+    Record().money = 300;
+    Achievements().updateProgress();
+    EXPECT_EQ(Achievements().GetFinishCount(), 1);
+    EXPECT_EQ(Achievements().achievementList[0].progress, 1200);
+    EXPECT_EQ(Record().achievementDatas.size(), 1u);
+}
+
+}  // namespace
