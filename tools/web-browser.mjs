@@ -1,6 +1,5 @@
 // Drives Debian's headless Chromium over the DevTools protocol for tools/web-test.sh: loads the
 // page, runs automation commands in it, takes screenshots, hides and reloads it.
-// Needs node 20 with --experimental-websocket (node 22 has WebSocket built in).
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -12,7 +11,7 @@ export class Browser {
     static async launch({ width, height, chromium = process.env.CHROMIUM || "chromium" }) {
         const profile = mkdtempSync(join(tmpdir(), "ng-chromium-"));
         const args = [
-            "--headless=new", "--remote-debugging-port=0", `--user-data-dir=${profile}`,
+            "--headless=new", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
             `--window-size=${width},${height}`, "--enable-unsafe-swiftshader",
             "--use-angle=swiftshader", "--autoplay-policy=no-user-gesture-required",
             // The closed network refuses Chromium's own background connections.
@@ -21,25 +20,13 @@ export class Browser {
             "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
         ];
         if (process.getuid?.() === 0) args.push("--no-sandbox");
-        const child = spawn(chromium, [...args, "about:blank"], { stdio: ["ignore", "ignore", "pipe"] });
-        const address = await new Promise((resolve, reject) => {
-            let seen = "";
-            const timer = setTimeout(() => reject(new Error(`chromium did not start:\n${seen}`)), 30000);
-            child.stderr.on("data", (chunk) => {
-                seen += chunk;
-                const match = /DevTools listening on (ws:\/\/\S+)/.exec(seen);
-                if (match) {
-                    clearTimeout(timer);
-                    resolve(match[1]);
-                }
-            });
-            child.on("exit", (code) => reject(new Error(`chromium exited (${code}):\n${seen}`)));
-        });
-        const browser = new Browser(child, profile, new WebSocket(address));
-        await new Promise((resolve, reject) => {
-            browser.socket.onopen = resolve;
-            browser.socket.onerror = () => reject(new Error("no DevTools connection"));
-        });
+        // The protocol runs over the child's file descriptors 3 (to it) and 4 (from it).
+        const child = spawn(chromium, [...args, "about:blank"],
+            { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
+        let stderr = "";
+        child.stderr.on("data", (chunk) => { stderr = (stderr + chunk).slice(-4000); });
+        const browser = new Browser(child, profile);
+        child.on("exit", (code) => browser.fail(new Error(`chromium exited (${code}):\n${stderr}`)));
         const { targetId } = await browser.send("Target.createTarget", { url: "about:blank" });
         const { sessionId } = await browser.send("Target.attachToTarget", { targetId, flatten: true });
         browser.session = sessionId;
@@ -50,31 +37,49 @@ export class Browser {
         return browser;
     }
 
-    constructor(child, profile, socket) {
+    constructor(child, profile) {
         this.child = child;
         this.profile = profile;
-        this.socket = socket;
         this.nextId = 1;
         this.waiting = new Map();
         this.console = [];
-        socket.onmessage = (message) => {
-            const data = JSON.parse(message.data);
-            if (data.id && this.waiting.has(data.id)) {
-                const { resolve, reject } = this.waiting.get(data.id);
-                this.waiting.delete(data.id);
-                if (data.error) reject(new Error(`${data.error.message} ${data.error.data || ""}`));
-                else resolve(data.result);
-            } else if (data.method === "Runtime.consoleAPICalled") {
-                this.console.push(data.params.args.map((a) => a.value ?? a.description).join(" "));
-            } else if (data.method === "Runtime.exceptionThrown") {
-                this.console.push("exception: " + data.params.exceptionDetails.exception?.description);
+        this.failure = null;
+        let pending = "";
+        child.stdio[4].setEncoding("utf8");
+        child.stdio[4].on("data", (chunk) => {
+            pending += chunk;
+            let end;
+            while ((end = pending.indexOf("\0")) >= 0) {
+                this.receive(JSON.parse(pending.slice(0, end)));
+                pending = pending.slice(end + 1);
             }
-        };
+        });
+    }
+
+    receive(data) {
+        if (data.id && this.waiting.has(data.id)) {
+            const { resolve, reject } = this.waiting.get(data.id);
+            this.waiting.delete(data.id);
+            if (data.error) reject(new Error(`${data.error.message} ${data.error.data || ""}`));
+            else resolve(data.result);
+        } else if (data.method === "Runtime.consoleAPICalled") {
+            this.console.push(data.params.args.map((a) => a.value ?? a.description).join(" "));
+        } else if (data.method === "Runtime.exceptionThrown") {
+            this.console.push("exception: " + data.params.exceptionDetails.exception?.description);
+        }
+    }
+
+    // Every call still waiting, and every later one, fails with `error`.
+    fail(error) {
+        this.failure ??= error;
+        for (const { reject } of this.waiting.values()) reject(error);
+        this.waiting.clear();
     }
 
     send(method, params = {}, sessionId = undefined) {
+        if (this.failure) return Promise.reject(this.failure);
         const id = this.nextId++;
-        this.socket.send(JSON.stringify({ id, method, params, sessionId }));
+        this.child.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + "\0");
         return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject }));
     }
 
@@ -106,9 +111,11 @@ export class Browser {
     }
 
     async close() {
-        this.socket.close();
-        this.child.kill();
-        await new Promise((done) => this.child.once("exit", done));
+        if (this.child.exitCode === null) {
+            const exited = new Promise((done) => this.child.once("exit", done));
+            this.child.kill();
+            await exited;
+        }
         rmSync(this.profile, { recursive: true, force: true });
     }
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Compares the browser's frame with the native one of the same state: the same layout over the
-whole frame, and one region, a line of text, held tightly enough that a lost stroke fails it.
+whole frame, and optionally one region, a line of text, held tightly enough that a lost stroke
+fails it.
 Renderers place edges and smooth differently by a pixel, so a pixel differs only when nothing
 within one pixel of it in the other frame is close.
 
-    tools/web-compare.py NATIVE.png WEB.png X,Y,W,H DIFF.png
+    tools/web-compare.py NATIVE.png WEB.png [X,Y,W,H | ''] DIFF.png
 """
 import sys
 
@@ -44,15 +45,17 @@ def main():
     native, web = load(sys.argv[1]), load(sys.argv[2])
     if native.shape != web.shape:
         sys.exit(f"FAILED: the frames differ in size: native {native.shape}, web {web.shape}")
-    x, y, w, h = (int(v) for v in sys.argv[3].split(","))
     frame = differing(native, web, FRAME_STRONG)
-    text = int(differing(native[y:y + h, x:x + w], web[y:y + h, x:x + w], TEXT_STRONG).sum())
     marked = numpy.asarray(Image.open(sys.argv[2]).convert("RGB")).copy()
     marked[frame] = (255, 0, 255)
     Image.fromarray(marked).save(sys.argv[4])
     print(f"whole frame: {100 * frame.mean():.2f}% of pixels differ (at most {100 * FRAME_SHARE}%)")
-    print(f"text {sys.argv[3]}: {text} pixels differ (at most {TEXT_PIXELS})")
-    ok = frame.mean() <= FRAME_SHARE and text <= TEXT_PIXELS
+    ok = frame.mean() <= FRAME_SHARE
+    if sys.argv[3]:
+        x, y, w, h = (int(v) for v in sys.argv[3].split(","))
+        text = int(differing(native[y:y + h, x:x + w], web[y:y + h, x:x + w], TEXT_STRONG).sum())
+        print(f"text {sys.argv[3]}: {text} pixels differ (at most {TEXT_PIXELS})")
+        ok = ok and text <= TEXT_PIXELS
     print("ok: the page shows the native frame" if ok else f"FAILED: see {sys.argv[4]}")
     sys.exit(0 if ok else 1)
 

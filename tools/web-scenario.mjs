@@ -1,69 +1,220 @@
-// The browser half of tools/web-test.sh. Opens the page on a prepared save, runs the automation
-// commands with the browser's own frames held (so the state matches a native run of the same
-// commands frame for frame), screenshots the page, lets it run in real time, hides it (going to
-// the background saves), reloads it and reads the save back.
-//   node --experimental-websocket tools/web-scenario.mjs URL RECORD COMMANDS OUT_DIR [WxH]
-import { readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+// The browser half of tools/web-test.sh: plays each visit below in headless Chromium and in the
+// native game from the same save, seed and clock, and fails when they part. The page runs the
+// commands with its own frames held, so both step the same frames; `tap PATH` touches a widget
+// through the browser's touch events (natively: click), `screenshot NAME [X,Y,W,H]` compares the
+// page's frame with the native one (the region: a line of text held tightly), `expect FIELD
+// VALUE` checks the answer before it. Every other answer must be the same on both sides.
+//   node tools/web-scenario.mjs URL NATIVE_GAME FONT EVENING_SAVE OUT_DIR
+import { spawnSync } from "node:child_process";
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { Browser } from "./web-browser.mjs";
 
-const [url, recordFile, commandsFile, out, size = "1920x1080"] = process.argv.slice(2);
-const [width, height] = size.split("x").map(Number);
-const record = readFileSync(recordFile, "utf8");
-const commands = readFileSync(commandsFile, "utf8");
+const [url, nativeGame, font, eveningSave, out] = process.argv.slice(2);
+const here = dirname(fileURLToPath(import.meta.url));
+const SEED = 7;
+const NOW = "2026-05-22 18:00:00";
+const [WIDTH, HEIGHT] = [1280, 720];
+
+const VISITS = [
+    {
+        // No save yet: the game begins at home.
+        name: "new-game", save: null, scene: "Home", background: false, commands: `
+            frames 30
+            scene
+            expect scene Home
+            screenshot home
+            state`,
+    },
+    {
+        // A prepared evening (dishes, coal, seasoning): from home to the stall, where the first
+        // customers speak, then the whole evening until 02:00 sends the player home; going to
+        // the background there stores the day.
+        name: "evening", save: eveningSave, scene: "Home", background: true, commands: `
+            frames 30
+            tap gotoWorkingButton
+            frames 600
+            scene
+            expect scene WorkPlace
+            screenshot stall 460,110,380,28
+            wait 4800
+            scene
+            expect scene Home
+            clock
+            expect date 2026-05-23
+            state`,
+    },
+];
+
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const failures = [];
 const check = (ok, what) => {
     console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
     if (!ok) failures.push(what);
 };
+const lines = (text) => text.split("\n").map((line) => line.trim()).filter(Boolean);
+const words = (line) => line.split(/\s+/);
 
-const browser = await Browser.launch({ width, height });
-try {
-    // Before the page's own script: the prepared save goes in unless one was kept from before,
-    // and the browser's frames wait for the commands.
-    await browser.page("Page.addScriptToEvaluateOnNewDocument", {
-        source: `window.ngHoldFrames = true;
-            window.ngBeforeStart = function (FS, folder) {
-                if (!FS.analyzePath(folder + "/prefs.json").exists)
-                    FS.writeFile(folder + "/prefs.json", ${JSON.stringify(record)});
-            };`,
-    });
-    const ready = "window.Module && Module.calledRun && Module.ngRun('scene')[0].ok";
-    const started = Date.now();
-    await browser.page("Page.navigate", { url });
-    await browser.waitFor(ready, "the game to start");
-    console.log(`started in ${Date.now() - started} ms`);
+function checkExpectations(side, commands, answers) {
+    let last = null;
+    let index = 0;
+    for (const line of commands) {
+        const [command, field, value] = words(line);
+        if (command === "expect") {
+            const seen = last && String(last[field]);
+            check(seen === value, `${side}: ${field} is ${value} (${seen})`);
+        } else if (command !== "screenshot" && command !== "tap") {
+            last = answers[index++];
+        }
+    }
+}
 
-    const answers = await browser.evaluate(`Module.ngRun(${JSON.stringify(commands)})`);
-    writeFileSync(join(out, "web-answers.json"), JSON.stringify(answers, null, 1));
-    const failed = answers.filter((answer) => !answer.ok);
-    check(failed.length === 0, `the commands ran in the page ${JSON.stringify(failed)}`);
-    await sleep(200);
-    writeFileSync(join(out, "web.png"), await browser.screenshot());
+// The native run: taps become clicks, screenshots files; the answers of both kinds are left
+// out, as the page gives none for them.
+function playNatively(visit, commands) {
+    const folder = mkdtempSync(join(tmpdir(), "ng-native-"));
+    try {
+        if (visit.save) copyFileSync(visit.save, join(folder, "prefs.json"));
+        const script = commands.filter((line) => !line.startsWith("expect")).map((line) => {
+            const [command, name] = words(line);
+            if (command === "tap") return `click ${name}`;
+            if (command === "screenshot") return `screenshot ${join(out, `native-${name}.png`)}`;
+            return line;
+        });
+        const run = spawnSync(nativeGame, ["--headless", "--size", `${WIDTH}x${HEIGHT}`,
+            "--data-dir", folder, "--seed", String(SEED), "--now", NOW, "--scene", visit.scene,
+            "--font", font, "--script", "-"], { input: script.join("\n") + "\n", encoding: "utf8",
+            maxBuffer: 1 << 28 });
+        if (run.status === null) throw new Error(`the native game died: ${run.signal}\n${run.stderr}`);
+        return lines(run.stdout).filter((line) => line.startsWith("{")).map((line) => JSON.parse(line))
+            .filter((answer) => answer.cmd !== "click" && answer.cmd !== "screenshot");
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
 
-    // Real time: the browser's frames move the game's clock on.
-    const timeNow = async () => (await browser.evaluate("Module.ngRun('frames 0')"))[0].time;
-    await browser.evaluate("window.ngHoldFrames = false");
-    const before = await timeNow();
-    await sleep(1500);
-    const after = await timeNow();
-    check(after - before > 0.5, `the browser's frames run the game (${before} s, then ${after} s)`);
+// A tap in the middle of the widget, through the browser's touch events and SDL's.
+async function tap(browser, path) {
+    const [answer] = await browser.evaluate(`Module.ngRun(${JSON.stringify(`tree ${path}`)})`);
+    if (!answer.ok) throw new Error(`tap ${path}: ${answer.error}`);
+    const { x, y, w, h } = answer.tree.rect;
+    const scale = await browser.evaluate("Module.canvas.width / Module.canvas.clientWidth");
+    const point = { x: (x + w / 2) / scale, y: (y + h / 2) / scale };
+    await browser.page("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [point] });
+    await browser.page("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    // The next frame takes the touch, as the native click's own frame does.
+    await browser.evaluate("Module.ngRun('frames 1')");
+}
 
-    // Going to the background saves, and the save outlives the page.
+async function playInThePage(browser, visit, commands) {
+    const answers = [];
+    let batch = [];
+    const flush = async () => {
+        if (batch.length === 0) return;
+        answers.push(...await browser.evaluate(`Module.ngRun(${JSON.stringify(batch.join("\n"))})`));
+        batch = [];
+    };
+    for (const line of commands) {
+        const [command, name, region] = words(line);
+        if (command === "expect") continue;
+        if (command !== "tap" && command !== "screenshot") {
+            batch.push(line);
+            continue;
+        }
+        await flush();
+        if (command === "tap") {
+            await tap(browser, name);
+            continue;
+        }
+        const web = join(out, `web-${name}.png`);
+        writeFileSync(web, await browser.screenshot());
+        const compare = spawnSync("/usr/bin/python3", [join(here, "web-compare.py"),
+            join(out, `native-${name}.png`), web, region || "", join(out, `difference-${name}.png`)],
+        { encoding: "utf8" });
+        process.stdout.write(compare.stdout + compare.stderr);
+        check(compare.status === 0, `the page's ${name} is the native one`);
+    }
+    await flush();
+    return answers;
+}
+
+// Hidden, the page stores what the game holds; a reload starts from it.
+async function goToTheBackgroundAndReload(browser, ready) {
+    await browser.evaluate("window.ngHoldFrames = true");
+    const held = async () => JSON.stringify((await browser.evaluate("Module.ngRun('state')"))[0].record);
+    const stored = async () => JSON.stringify((await browser.evaluate("Module.ngRun('save')"))[0].record);
+    check(await stored() !== await held(), "before going to the background, the game holds what is not stored yet");
     await browser.evaluate(`Object.defineProperty(document, "hidden", { value: true, configurable: true });
         Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
         document.dispatchEvent(new Event("visibilitychange"));`);
-    await sleep(1000);
-    const saved = (await browser.evaluate("Module.ngRun('save')"))[0].record;
-    check(saved !== null && saved !== undefined, "hiding the page saved the game");
+    await browser.evaluate("Module.ngStored()");
+    const kept = await held();
+    check(await stored() === kept, "going to the background saved the game");
     await browser.evaluate("window.ngBeforeReload = true");
     await browser.page("Page.reload", { ignoreCache: true });
     await browser.waitFor(`!window.ngBeforeReload && ${ready}`, "the game to start again after a reload");
-    const reloaded = (await browser.evaluate("Module.ngRun('save')"))[0].record;
-    check(JSON.stringify(reloaded) === JSON.stringify(saved), "the save is the same after a reload");
-    writeFileSync(join(out, "web-console.txt"), browser.console.join("\n") + "\n");
+    check(await stored() === kept, "the save is there after a reload");
+}
+
+async function visitPage(browser, visit, commands) {
+    const origin = new URL(url).origin;
+    await browser.page("Storage.clearDataForOrigin", { origin, storageTypes: "all" });
+    // Before the page's own script: the browser's frames wait for the commands, and the
+    // prepared save goes in unless one was kept from before.
+    const record = visit.save ? readFileSync(visit.save, "utf8") : null;
+    const { identifier } = await browser.page("Page.addScriptToEvaluateOnNewDocument", {
+        source: `window.ngHoldFrames = true;
+            window.ngBeforeStart = function (FS, folder) {
+                const record = ${JSON.stringify(record)};
+                if (record !== null && !FS.analyzePath(folder + "/prefs.json").exists)
+                    FS.writeFile(folder + "/prefs.json", record);
+            };`,
+    });
+    const ready = "window.Module && Module.calledRun && Module.ngRun('scene')[0].ok";
+    const query = new URLSearchParams({ scene: visit.scene, seed: SEED, now: NOW });
+    const started = Date.now();
+    await browser.page("Page.navigate", { url: `${url}?${query}` });
+    await browser.waitFor(ready, "the game to start");
+    console.log(`${visit.name}: started in ${Date.now() - started} ms`);
+    const size = await browser.evaluate("[Module.canvas.width, Module.canvas.height]");
+    check(size[0] === WIDTH && size[1] === HEIGHT, `the canvas fills the page (${size})`);
+
+    const answers = await playInThePage(browser, visit, commands);
+    writeFileSync(join(out, `web-${visit.name}.json`), JSON.stringify(answers, null, 1));
+    if (visit.background) {
+        // Real time: the browser's frames move the game's clock on.
+        const timeNow = async () => (await browser.evaluate("Module.ngRun('frames 0')"))[0].time;
+        await browser.evaluate("window.ngHoldFrames = false");
+        const before = await timeNow();
+        await sleep(1500);
+        const after = await timeNow();
+        check(after - before > 0.5, `the browser's frames run the game (${before} s, then ${after} s)`);
+        await goToTheBackgroundAndReload(browser, ready);
+    }
+    await browser.page("Page.removeScriptToEvaluateOnNewDocument", { identifier });
+    return answers;
+}
+
+const browser = await Browser.launch({ width: WIDTH, height: HEIGHT });
+try {
+    for (const visit of VISITS) {
+        const commands = lines(visit.commands);
+        const native = playNatively(visit, commands);
+        writeFileSync(join(out, `native-${visit.name}.json`), JSON.stringify(native, null, 1));
+        const web = await visitPage(browser, visit, commands);
+        check(web.every((answer) => answer.ok), `${visit.name}: every command ran in the page`);
+        checkExpectations("native", commands, native);
+        checkExpectations("web", commands, web);
+        const parted = web.findIndex((answer, i) => JSON.stringify(answer) !== JSON.stringify(native[i]));
+        check(parted < 0 && web.length === native.length,
+            `${visit.name}: the page answers as the native game` +
+            (parted < 0 ? "" : ` (first apart: ${JSON.stringify(web[parted]).slice(0, 300)}` +
+                ` / ${JSON.stringify(native[parted]).slice(0, 300)})`));
+    }
 } finally {
+    writeFileSync(join(out, "web-console.txt"), browser.console.join("\n") + "\n");
     await browser.close();
 }
 process.exit(failures.length === 0 ? 0 : 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/testing/DriverCommands.h"
 #include "engine/testing/ScriptRunner.h"
 #include "game/Common/Automation.h"
@@ -26,13 +27,19 @@ engine::ScriptRunner& Runner() {
 
 extern "C" {
 
-// Runs automation commands, one a line, between two of the browser's frames; the answers are
-// one JSON object a line, as on the command line.
+// Runs automation commands, one a line, between two of the browser's frames, and shows the
+// state they leave; the answers are one JSON object a line, as on the command line.
 EMSCRIPTEN_KEEPALIVE const char* ng_page_automation(const char* commands) {
     static std::string answers;
     std::istringstream in(commands ? commands : "");
     std::ostringstream out;
+    engine::Platform* platform = engine::Platform::Current();
+    if (platform) platform->HoldDrawing(true);
     Runner().RunStream(in, out);
+    if (platform) {
+        platform->HoldDrawing(false);
+        platform->Present();
+    }
     answers = out.str();
     return answers.c_str();
 }

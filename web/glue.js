@@ -22,6 +22,7 @@
     let copying = false;
     let copyAgain = false;
     let copyAsked = false;
+    let storedWaiters = [];
     function copyToIndexedDb() {
         if (copying) {
             copyAgain = true;
@@ -34,6 +35,9 @@
             if (copyAgain) {
                 copyAgain = false;
                 copyToIndexedDb();
+            } else if (!copyAsked) {
+                storedWaiters.forEach(function (done) { done(); });
+                storedWaiters = [];
             }
         });
     }
@@ -102,6 +106,13 @@
             queueMicrotask(function () {
                 copyAsked = false;
                 copyToIndexedDb();
+            });
+        },
+        // Resolves once every save asked for so far is in IndexedDB.
+        ngStored: function () {
+            return new Promise(function (done) {
+                if (copying || copyAsked) storedWaiters.push(done);
+                else done();
             });
         },
         ngShowKeyboard: function (shown) {

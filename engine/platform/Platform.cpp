@@ -208,6 +208,10 @@ void Platform::PumpEvents() {
 }
 
 void Platform::RenderPhase() {
+    if (!drawingHeld_) Present();
+}
+
+void Platform::Present() {
     ui_->RenderFrame();
     SDL_RenderPresent(renderer_);
 }
