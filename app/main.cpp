@@ -20,6 +20,7 @@
 #include "engine/render/FontLocator.h"
 #include "engine/testing/DriverCommands.h"
 #include "engine/testing/ScriptRunner.h"
+#include "game/Audio/SoundRegistry.h"
 #include "game/Common/Automation.h"
 #include "game/Common/Bootstrap.h"
 #include "game/Common/Catalogues.h"
@@ -39,6 +40,7 @@ struct Options {
     std::string font;
     std::string size = "1920x1080";
     std::string script;
+    bool dev = false;
 };
 
 // The Chinese font: --font, else the system's through fontconfig. Says what to do when none.
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", o.size, "Screen size WIDTHxHEIGHT of the headless run or the window")
         ->capture_default_str();
     cli.add_option("--script", o.script, "Run automation commands from FILE ('-': standard input)");
+    cli.add_flag("--dev", o.dev,
+                 "Also offer the developers' scenes (UITest, ViewsTest, SettingsTest)");
     CLI11_PARSE(cli, argc, argv);
 
     if (!o.now.empty()) {
@@ -157,14 +161,17 @@ int main(int argc, char** argv) {
     platform->Install();
     engine::AudioSettings::Open(o.headless);
 
-    // Every catalogue is read and checked once before any service copies it; a broken one
-    // stops the start with one message naming the file and the entry.
-    if (std::string why; !game::LoadCatalogues(why)) {
+    // Every file of the game's data is read and checked once, as a whole, before the first
+    // scene; the services read that value. A broken one stops the start with one message
+    // naming the file and the entry.
+    if (std::string why;
+        !game::LoadCatalogues(why) ||
+        !game::CheckSoundClips(game::kSoundCatalogueFile, game::GameCatalogues().sounds, why)) {
         engine::Debug::LogError("{}", why);
         std::cerr << "The game data is damaged: " << why << "\n";
         return 1;
     }
-    scenes::RegisterAllScenes();
+    scenes::RegisterAllScenes(o.dev);
     engine::SceneManager::SetBootstrap(game::EnsureServices);
     if (!engine::SceneManager::HasScene(o.scene)) {
         std::cerr << "no scene named \"" << o.scene << "\"\n";

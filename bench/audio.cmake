@@ -1,3 +1,3 @@
 ng_add_bench(audio_bench
     audio/AudioBench.cpp
-    LIBS game)
+    LIBS game_views)

@@ -1,3 +1,3 @@
 ng_add_bench(game_bench
     game/SaveBench.cpp
-    LIBS game)
+    LIBS game_rules)

@@ -1,3 +1,3 @@
 ng_add_bench(game_rules_bench
     game_rules/StallFrameBench.cpp
-    LIBS game)
+    LIBS game_views)

@@ -1,3 +1,3 @@
 ng_add_bench(game_serving_bench
     game_serving/EveningBench.cpp
-    LIBS game)
+    LIBS game_views)

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string_view>
 
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 

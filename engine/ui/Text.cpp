@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/LineBreaker.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Service.h"
 #include "game/Audio/AudioCueData.h"
+#include "game/Audio/SoundEntry.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class AudioCueManager : public engine::Service<AudioCueManager> {
   public:
     // Creates the manager object with the cues of the sound registry file (a file in the data
     // folder). Call only while no Instance exists: a second manager destroys itself.
-    static constexpr const char* kRegistryFile = "sounds.json";
+    static constexpr const char* kRegistryFile = kSoundCatalogueFile;
     static AudioCueManager* CreateFromRegistry(const std::string& file = kRegistryFile);
 
     std::vector<AudioCueData> audioCueData;

@@ -6,26 +6,22 @@
 
 namespace game {
 
-namespace {
-std::string CheckEntry(const SoundEntry& entry) {
-    if (!ClipLibrary::Has(entry.clip)) return "unknown clip \"" + entry.clip + "\"";
-    if (!(entry.volume >= 0.0f && entry.volume <= 1.0f))
-        return "volume " + std::to_string(entry.volume) + " is outside 0..1";
-    return "";
+bool CheckSoundClips(const std::string& file, const std::vector<SoundEntry>& entries,
+                     std::string& error) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!ClipLibrary::Has(entries[i].clip)) {
+            error = CatalogueEntryError(file, i, entries[i].key,
+                                        "unknown clip \"" + entries[i].clip + "\"");
+            return false;
+        }
+    }
+    return true;
 }
-}  // namespace
 
 bool ReadSoundRegistry(const std::string& file, std::vector<SoundEntry>& entries,
                        std::string& error) {
     std::vector<SoundEntry> read;
-    const CatalogueOptions options{"key", {"volume", "loop"}};
-    if (!ReadCatalogue(file, read, error, options)) return false;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        if (const std::string problem = CheckEntry(read[i]); !problem.empty()) {
-            error = CatalogueEntryError(file, i, read[i].key, problem);
-            return false;
-        }
-    }
+    if (!ReadSoundEntries(file, read, error) || !CheckSoundClips(file, read, error)) return false;
     entries = std::move(read);
     return true;
 }

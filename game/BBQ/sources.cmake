@@ -1,5 +1,5 @@
 # The stall screen's frame and the grill views.
-list(APPEND NG_GAME_SOURCES
+list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BBQGameUI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonActionArea.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonBottleCaption.cpp

@@ -3,16 +3,12 @@
 #include <filesystem>
 
 #include "engine/data/AssetRegistry.h"
-#include "game/Audio/AudioCueManager.h"
-#include "game/Audio/SoundRegistry.h"
-#include "game/BBQ/Cusumer/CustomerTuning.h"
 #include "game/BBQ/Cusumer/Remark/ReviewCatalogue.h"
-#include "game/BBQ/Cusumer/Remark/ReviewManager.h"
 #include "game/BBQ/Season/SeasonCatalogue.h"
-#include "game/BBQ/Season/SeasonManager.h"
 #include "game/Common/Catalogue.h"
 #include "game/Common/CatalogueEnumNames.h"
-#include "game/Common/Support/ContactDatabase.h"
+#include "game/Common/RedeemCode/RedeemCodeManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Food/FoodCatalogue.h"
 #include "game/Home/Phone/PhoneProductData.h"
 #include "game/Home/Task/TaskData.h"
@@ -23,14 +19,14 @@ namespace game {
 
 namespace {
 
-struct Loaded {
-    std::vector<GoodsItem> goods;
-    std::vector<FoodItem> foods;
+struct Store {
+    Catalogues catalogues;
+    bool loaded = false;
 };
 
-Loaded& Store() {
-    static Loaded loaded;
-    return loaded;
+Store& TheStore() {
+    static Store store;
+    return store;
 }
 
 const GoodsItem* FindGood(const std::vector<GoodsItem>& goods, GoodsId id) {
@@ -86,55 +82,46 @@ bool CheckReferences(const std::vector<GoodsItem>& goods, const std::vector<Food
     return true;
 }
 
-bool CheckSeasonings(std::string& error) {
+bool ReadSeasonings(std::vector<std::shared_ptr<SeasonItem>>& out, std::string& error) {
     const std::string path =
-        (std::filesystem::path(engine::AssetRegistry::Instance().assetFolder()) /
-         SeasonManager::kCatalogueFile)
+        (std::filesystem::path(engine::AssetRegistry::Instance().assetFolder()) / "data" /
+         kSeasonCatalogueFile)
             .string();
-    return ReadSeasonCatalogue(path, error).has_value();
+    auto items = ReadSeasonCatalogue(path, error);
+    if (!items) return false;
+    out = std::move(*items);
+    return true;
 }
 
-// The home's catalogues; goods and operations are checked as members by each reader.
-bool CheckHomeCatalogues(std::string& error) {
-    std::vector<PhoneProductData> products;
-    std::vector<TaskData> tasks;
-    std::vector<AchievementData> achievements;
-    return ReadPhoneProductCatalogue(products, error) && ReadTaskCatalogue(tasks, error) &&
-           AchievementManager::ReadCatalogue(achievements, error);
-}
-
-// The catalogues their services read later: checked now so a broken one stops the start.
-bool CheckOtherCatalogues(std::string& error) {
-    std::vector<SoundEntry> sounds;
-    std::vector<GoodReviewData> goodReviews;
-    std::vector<BadReviewData> badReviews;
-    CustomerTuning customers;
-    ContactDatabase contacts;
-    return ReadSoundRegistry(AudioCueManager::kRegistryFile, sounds, error) &&
-           ReadReviewCatalogue(ReviewManager::kCatalogueFile, goodReviews, badReviews, error) &&
-           ReadCustomerTuning(kCustomerTuningFile, customers, error) &&
-           ContactDatabase::Read(ContactDatabase::kFile, contacts, error) &&
-           CheckHomeCatalogues(error);
+bool ReadEveryFile(Catalogues& next, std::string& error) {
+    return ReadGoodsCatalogue(next.goods, error) && ReadFoodCatalogue(next.foods, error) &&
+           ReadSeasonings(next.seasons, error) &&
+           ReadSoundEntries(kSoundCatalogueFile, next.sounds, error) &&
+           ReadReviewCatalogue(kReviewCatalogueFile, next.goodReviews, next.badReviews, error) &&
+           ReadCustomerTuning(kCustomerTuningFile, next.customers, error) &&
+           ContactDatabase::Read(ContactDatabase::kFile, next.contacts, error) &&
+           RedeemCodeManager::ReadCodes(RedeemCodeManager::kCodeFile, next.redeemCodes, error) &&
+           SettingConfig::ReadChecked(SettingConfig::kFile, next.settings, error) &&
+           ReadPhoneProductCatalogue(next.phoneProducts, error) &&
+           ReadTaskCatalogue(next.tasks, error) &&
+           AchievementManager::ReadCatalogue(next.achievements, error) &&
+           MarketCatalogue::Read(MarketCatalogue::kFile, next.market, error);
 }
 
 }  // namespace
 
 bool LoadCatalogues(std::string& error) {
-    Loaded next;
-    if (!ReadGoodsCatalogue(next.goods, error) || !ReadFoodCatalogue(next.foods, error) ||
-        !CheckReferences(next.goods, next.foods, error) || !CheckSeasonings(error) ||
-        !CheckOtherCatalogues(error))
+    Catalogues next;
+    if (!ReadEveryFile(next, error) || !CheckReferences(next.goods, next.foods, error) ||
+        !next.market.CheckGoods(next.goods, error))
         return false;
-    Store() = std::move(next);
+    TheStore() = {std::move(next), true};
     return true;
 }
 
-const std::vector<GoodsItem>& LoadedGoodsCatalogue() {
-    return Store().goods;
-}
-
-const std::vector<FoodItem>& LoadedFoodCatalogue() {
-    return Store().foods;
+const Catalogues& GameCatalogues() {
+    if (!TheStore().loaded) ReportMissingService("Catalogues (LoadCatalogues was not run)");
+    return TheStore().catalogues;
 }
 
 }  // namespace game

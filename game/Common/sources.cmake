@@ -1,8 +1,11 @@
-list(APPEND NG_GAME_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/Bootstrap.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Automation.cpp
+list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Feedback.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RequireService.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Catalogue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Catalogues.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CatalogueEnumNames.cpp
+)
+list(APPEND NG_VIEWS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Bootstrap.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Automation.cpp
 )

@@ -11,8 +11,8 @@
 #include "game/Home/Settlement/SettlementPanel2.h"
 #include "game/Home/Task/TaskItem.h"
 #include "game/Home/Task/TaskPanel.h"
-#include "scenes/StallViewParts.h"
 #include "scenes/home/HomeTemplates.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes::home {
 

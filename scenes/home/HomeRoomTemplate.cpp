@@ -4,8 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIObject.h"
 #include "game/Home/Phone/FurnitureAndAppliancesController.h"
-#include "scenes/StallViewParts.h"
 #include "scenes/home/HomeTemplates.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes::home {
 

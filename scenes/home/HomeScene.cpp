@@ -10,12 +10,12 @@
 #include "game/Home/HomeBGPanel.h"
 #include "game/Home/Phone/PhoneUI.h"
 #include "game/Home/Settlement/SettlementPanel2.h"
-#include "scenes/ExpandingCanvas.h"
-#include "scenes/PlayerTopTemplate.h"
-#include "scenes/SettingPanelTemplate.h"
-#include "scenes/StallViewParts.h"
 #include "scenes/home/HomeTemplates.h"
 #include "scenes/shared/AchievementPanelTemplate.h"
+#include "scenes/shared/ExpandingCanvas.h"
+#include "scenes/shared/PlayerTopTemplate.h"
+#include "scenes/shared/SettingPanelTemplate.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 

@@ -9,8 +9,8 @@
 #include "game/Home/Phone/PhoneProduct.h"
 #include "game/Home/Phone/PhoneShop.h"
 #include "game/Home/Phone/PhoneUI.h"
-#include "scenes/StallViewParts.h"
 #include "scenes/home/HomeTemplates.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes::home {
 

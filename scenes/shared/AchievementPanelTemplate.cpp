@@ -9,7 +9,7 @@
 #include "engine/ui/UIObject.h"
 #include "game/StartGame/Achievement/AchievementItemUI.h"
 #include "game/StartGame/Achievement/AchievementPanel.h"
-#include "scenes/StallViewParts.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 

@@ -76,7 +76,7 @@ TEST(SettingsPanel, VolumeGiftCodeContactAndLogOutFromAScript) {
                                       "scene",
                                       "save",
                                   },
-                                  {"--scene", "SettingsTest"});
+                                  {"--dev", "--scene", "SettingsTest"});
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 21u);
     auto line = [&](int i) { return run.lines[i]; };

@@ -38,7 +38,7 @@ TEST(UITestScene, ScriptClicksThroughTheWidgetsAndCapturesTheScreen) {
                                       "wait 3.5",
                                       "toast",
                                   },
-                                  {"--scene", "UITest"});
+                                  {"--dev", "--scene", "UITest"});
     ASSERT_EQ(run.lines.size(), 21u);
     auto line = [&](int i) { return run.lines[i]; };
     EXPECT_EQ(line(1)["text"], "夜市烤串 · 界面试验台");
@@ -81,6 +81,22 @@ TEST(UITestScene, AnUnusableFontOrSizeStopsTheStartCleanly) {
     const auto size = e2e::RunGame(folder.path, {"frames 1"}, {"--size", "big"});
     EXPECT_EQ(size.exitCode, 2);
     EXPECT_TRUE(size.lines.empty());
+}
+
+// The developers' scenes exist only in a --dev run; the shipped game refuses them by name.
+TEST(UITestScene, TheDevelopersScenesNeedTheDevFlag) {
+    e2e::DataFolder folder;
+    for (const char* scene : {"UITest", "ViewsTest", "SettingsTest"}) {
+        SCOPED_TRACE(scene);
+        const auto shipped = e2e::RunGame(folder.path, {"scene"}, {"--scene", scene});
+        EXPECT_EQ(shipped.exitCode, 2);
+        EXPECT_TRUE(shipped.lines.empty());
+        EXPECT_NE(engine::ReadWholeFile(folder.path + "/err.txt").value_or("").find("no scene"),
+                  std::string::npos);
+        const auto dev = e2e::RunGame(folder.path, {"scene"}, {"--dev", "--scene", scene});
+        ASSERT_EQ(dev.lines.size(), 1u);
+        EXPECT_EQ(dev.lines[0]["scene"], scene);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/BBQ/Cusumer/ConsumerRules.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Order/OrderRequestGenerator.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
@@ -42,28 +43,26 @@ std::shared_ptr<FoodItemCount> FirstLotOf(const UserData& user, FoodType foodTyp
 
 void ConsumerManager::Awake() {
     if (!ClaimInstance()) return;
-    tuning = LoadedCustomerTuning();
+    tuning = GameCatalogues().customers;
     roleIcons.clear();
     for (const std::string& name : tuning.roleIcons)
         roleIcons.push_back(engine::AssetRegistry::Instance().Picture(name));
     guaranteeSpawnInterval = tuning.flow.guaranteeSpawnInterval;
 }
 
-void ConsumerManager::OpenStall(engine::GameObject* root, ConsumerViewTemplate view) {
-    consumerRoot = root;
-    consumerTemplate = std::move(view);
+void ConsumerManager::OpenStall() {
     stallOpen_ = true;
     ReadCalendar();
     if (IsBusinessTime()) SpawnCustomersInWave();
 }
 
 void ConsumerManager::CloseStall() {
+    const bool anyone = !currentConsumers.empty();
     currentConsumers.clear();
-    consumerRoot = nullptr;
-    consumerTemplate = nullptr;
     stallOpen_ = false;
     timer = 0.0f;
     guaranteeTimer = 0.0f;
+    if (anyone) OnConsumersChanged.Raise();
 }
 
 void ConsumerManager::ReadCalendar() {
@@ -205,9 +204,8 @@ ConsumerManager::Arrival ConsumerManager::ArriveOne() {
     const int count = food->foodType == FoodType::KingCrab ? 1 : skewers;
     runtime->order = OrderManager::Instance->Create(runtime, food, count, lot->sellPrice);
     if (runtime->isRegular) Feedback::Sound("RegularCustomer");
-    if (consumerTemplate) runtime->ui = consumerTemplate(consumerRoot, runtime);
     currentConsumers.push_back(runtime);
-    RefreshConsumerOrderInUI();
+    OnConsumersChanged.Raise();
     return Arrival::Stays;
 }
 
@@ -265,7 +263,7 @@ std::shared_ptr<CustomerData> ConsumerManager::GetRandomCustomer(
 engine::PictureRef ConsumerManager::GetRandomRoleIcon() const {
     std::vector<engine::PictureRef> free = roleIcons;
     for (const CustomerRuntimePtr& customer : currentConsumers) {
-        if (!customer || !customer->ui || !customer->data) continue;
+        if (!customer || !customer->data) continue;
         auto shown = std::find(free.begin(), free.end(), customer->data->icon);
         if (shown != free.end()) free.erase(shown);
     }
@@ -282,27 +280,19 @@ int ConsumerManager::CalculateProfit(const GoodsItem* goodsItem, int currentSale
 
 void ConsumerManager::RemoveConsumer(const CustomerRuntimePtr& runtime) {
     if (!runtime) return;
-    std::erase(currentConsumers, runtime);
-    if (runtime->ui) engine::GameObject::Destroy(runtime->ui);
-    runtime->ui = nullptr;
-    RefreshConsumerOrderInUI();
+    if (std::erase(currentConsumers, runtime) > 0) OnConsumersChanged.Raise();
 }
 
 void ConsumerManager::RefreshCurrentConsumers() {
-    std::erase_if(currentConsumers, [](const CustomerRuntimePtr& c) { return !c || !c->data; });
-}
-
-void ConsumerManager::RefreshConsumerOrderInUI() {
-    for (std::size_t i = 0; i < currentConsumers.size(); ++i)
-        if (currentConsumers[i] && currentConsumers[i]->ui)
-            currentConsumers[i]->ui->SetSiblingIndex(static_cast<int>(i));
+    if (std::erase_if(currentConsumers, [](const CustomerRuntimePtr& c) { return !c || !c->data; }))
+        OnConsumersChanged.Raise();
 }
 
 ConsumerLevel ConsumerLevelGenerator::GetRandomLevel() {
     static engine::RandomSource stream = engine::RandomSource::Derived();
     const CustomerArrivalTuning& arrival = ConsumerManager::Instance
                                                ? ConsumerManager::Instance->tuning.arrival
-                                               : LoadedCustomerTuning().arrival;
+                                               : GameCatalogues().customers.arrival;
     const int roll = stream.Next(1, consumer_rules::LevelWeightSum(arrival) + 1);
     return consumer_rules::LevelForRoll(roll, arrival);
 }

@@ -136,15 +136,4 @@ bool ReadCustomerTuning(const std::string& file, CustomerTuning& out, std::strin
     return true;
 }
 
-const CustomerTuning& LoadedCustomerTuning() {
-    static const CustomerTuning tuning = [] {
-        CustomerTuning read;
-        std::string error;
-        if (!ReadCustomerTuning(kCustomerTuningFile, read, error))
-            engine::Debug::LogError("顾客设定读取失败，使用默认值: {}", error);
-        return read;
-    }();
-    return tuning;
-}
-
 }  // namespace game

@@ -126,8 +126,4 @@ inline constexpr const char* kCustomerTuningFile = "customers.json";
 
 bool ReadCustomerTuning(const std::string& file, CustomerTuning& out, std::string& error);
 
-// The tuning of this run, read from customers.json on first use. A broken file is logged once
-// and the defaults (with no pictures) are used.
-const CustomerTuning& LoadedCustomerTuning();
-
 }  // namespace game

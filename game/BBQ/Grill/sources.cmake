@@ -1,4 +1,4 @@
-list(APPEND NG_GAME_SOURCES
+list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GrillFoodRuntime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GrillManager.cpp
 )

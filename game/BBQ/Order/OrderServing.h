@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/BBQ/Cusumer/CustomerTuning.h"
 #include "game/BBQ/Order/OrderData.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Player/Enums.h"
 
 namespace game {
@@ -29,16 +30,15 @@ enum class ServeOutcome {
 // finishing the order. Free of screens; the serve button and tests drive it.
 class OrderServing {
   public:
-    ServingTuning tuning = LoadedCustomerTuning().serving;
+    ServingTuning tuning = GameCatalogues().customers.serving;
     // A uniform draw in [0, 1) for every chance of a serve (tests script it).
     std::function<float()> chance = &engine::Random::value;
     // Shows a review on the stall screen; none: the review is counted but not shown.
     std::function<void(const std::string& content, bool isGood)> showReview;
-    // Refreshes the order detail view once the order is finished.
-    std::function<void()> refreshOrderDetail;
 
     // The serve. Nothing (a log line) without an order on the grill; the service count and the
-    // OrderReady log grow even when the grill turns out to hold no skewer.
+    // OrderReady log grow even when the grill turns out to hold no skewer. An outcome means the
+    // order was finished (FinishOrder).
     std::optional<ServeOutcome> OnClickServe();
     // Whether the first skewer meets the order's requests; true for an order without any.
     bool CheckOrderRequest(const OrderData& order) const;

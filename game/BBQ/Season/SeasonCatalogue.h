@@ -9,6 +9,8 @@
 
 namespace game {
 
+inline constexpr const char* kSeasonCatalogueFile = "seasons.json";
+
 // Reads the seasoning catalogue file: a JSON list of entries with seasonType (integer),
 // seasonName and the art names of its pictures. Either every entry is good or nothing is
 // taken: nullopt, with `error` naming the file and the first bad entry.

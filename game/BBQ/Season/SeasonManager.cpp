@@ -1,27 +1,15 @@
 #include "game/BBQ/Season/SeasonManager.h"
 
-#include <filesystem>
-
-#include "engine/core/Debug.h"
-#include "engine/data/AssetRegistry.h"
-#include "game/BBQ/Season/SeasonCatalogue.h"
+#include "game/Common/Catalogues.h"
 
 namespace game {
 
 void SeasonManager::Awake() {
     if (!ClaimInstance()) return;
-    const std::string path =
-        (std::filesystem::path(engine::AssetRegistry::Instance().assetFolder()) / kCatalogueFile)
-            .string();
-    std::string error;
-    auto items = ReadSeasonCatalogue(path, error);
-    if (!items) {
-        engine::Debug::LogError("seasoning catalogue not loaded, no seasonings this run: {}",
-                                error);
-        seasonItems.clear();
-        return;
-    }
-    seasonItems = std::move(*items);
+    // Copies: the manager's seasonings are its own, the catalogue stays as read.
+    seasonItems.clear();
+    for (const auto& item : GameCatalogues().seasons)
+        if (item) seasonItems.push_back(std::make_shared<SeasonItem>(*item));
 }
 
 }  // namespace game

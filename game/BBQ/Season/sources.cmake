@@ -1,8 +1,10 @@
-list(APPEND NG_GAME_SOURCES
+list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SeasonCatalogue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonShaking.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonActionService.cpp
+)
+list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SeasonActionUI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonBottleUI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonRootUI.cpp

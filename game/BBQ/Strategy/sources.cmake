@@ -1,4 +1,4 @@
 # The rules pager.
-list(APPEND NG_GAME_SOURCES
+list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TutorialPager.cpp
 )

@@ -1,4 +1,4 @@
 # Fitting pictures to screens of any shape.
-list(APPEND NG_GAME_SOURCES
+list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FullScreenBackground.cpp
 )

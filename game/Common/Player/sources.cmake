@@ -1,7 +1,10 @@
-list(APPEND NG_GAME_SOURCES
+list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EnumText.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PlayerTopUI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StaminaWarning.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UserDataManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UserDataStock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UserDataStats.cpp
+)
+list(APPEND NG_VIEWS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerTopUI.cpp
 )

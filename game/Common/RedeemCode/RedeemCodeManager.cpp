@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "game/Common/Catalogue.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Player/UserDataManager.h"
 
 namespace game {
@@ -23,7 +24,7 @@ bool IsWhiteSpace(char32_t c) {
 
 void RedeemCodeManager::Awake() {
     ClaimLatest();
-    InitCodes();
+    TakeCodes(GameCatalogues().redeemCodes);
 }
 
 std::string RedeemCodeManager::Normalize(std::string_view code) {
@@ -99,14 +100,11 @@ void RedeemCodeManager::GiveReward(const RedeemCodeData& data) {
     }
 }
 
-void RedeemCodeManager::InitCodes(const std::string& file) {
-    codeMap.clear();
+bool RedeemCodeManager::ReadCodes(const std::string& file, std::vector<RedeemCodeData>& out,
+                                  std::string& error) {
     std::vector<RedeemCodeData> entries;
-    std::string error;
-    if (!ReadCatalogue(file, entries, error, {"code", {"message"}})) {
-        engine::Debug::LogError("兑换码读取失败: {}", error);
-        return;
-    }
+    if (!ReadCatalogue(file, entries, error, {"code", {"message"}})) return false;
+    std::unordered_map<std::string, bool> seen;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const RedeemCodeData& entry = entries[i];
         const std::string code = Normalize(entry.code);
@@ -119,16 +117,32 @@ void RedeemCodeManager::InitCodes(const std::string& file) {
             problem = "empty \"message\"";
         else if (code.empty())
             problem = "blank \"code\"";
-        else if (codeMap.count(code) != 0)
+        else if (!seen.emplace(code, true).second)
             problem = "another code is the same apart from letter case or blanks";
         if (!problem.empty()) {
-            engine::Debug::LogError("兑换码读取失败: {}",
-                                    CatalogueEntryError(file, i, entry.code, problem));
-            codeMap.clear();
-            return;
+            error = CatalogueEntryError(file, i, entry.code, problem);
+            return false;
         }
-        AddCode(entry.code, entry.rewardType, entry.amount, entry.message);
     }
+    out = std::move(entries);
+    return true;
+}
+
+void RedeemCodeManager::InitCodes(const std::string& file) {
+    codeMap.clear();
+    std::vector<RedeemCodeData> codes;
+    std::string error;
+    if (!ReadCodes(file, codes, error)) {
+        engine::Debug::LogError("兑换码读取失败: {}", error);
+        return;
+    }
+    TakeCodes(codes);
+}
+
+void RedeemCodeManager::TakeCodes(const std::vector<RedeemCodeData>& codes) {
+    codeMap.clear();
+    for (const RedeemCodeData& entry : codes)
+        AddCode(entry.code, entry.rewardType, entry.amount, entry.message);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Service.h"
 #include "game/Common/RedeemCode/RedeemCodeData.h"
@@ -37,8 +38,14 @@ class RedeemCodeManager : public engine::LatestInstance<RedeemCodeManager> {
     // both save; Energy gives nothing.
     void GiveReward(const RedeemCodeData& data);
 
+    // Reads the file's codes, each checked and no two the same once normalised: false with
+    // `error` naming the file and the entry.
+    static bool ReadCodes(const std::string& file, std::vector<RedeemCodeData>& out,
+                          std::string& error);
     // Replaces the table with the file's codes; a broken file leaves it empty, logged.
     void InitCodes(const std::string& file = kCodeFile);
+    // Replaces the table with these codes, already checked.
+    void TakeCodes(const std::vector<RedeemCodeData>& codes);
 
   protected:
     void Awake() override;

@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
-#include "engine/ui/Utf8.h"
 #include "game/Common/Feedback.h"
 
 namespace game {

@@ -23,17 +23,21 @@ std::string ReadInto(const std::string& path, SettingConfig& config) {
 
 }  // namespace
 
-SettingConfig SettingConfig::Read(const std::string& file) {
+bool SettingConfig::ReadChecked(const std::string& file, SettingConfig& out, std::string& error) {
     const std::string path = CataloguePath(file);
     SettingConfig config;
-    const std::string problem = ReadInto(path, config);
-    if (problem.empty()) return config;
-    engine::Debug::LogError("设置读取失败, 使用默认设置: {}: {}", path, problem);
-    return SettingConfig{};
+    if (const std::string problem = ReadInto(path, config); !problem.empty()) {
+        error = path + ": " + problem;
+        return false;
+    }
+    out = std::move(config);
+    return true;
 }
 
-const SettingConfig& SettingConfig::Shared() {
-    static const SettingConfig config = Read();
+SettingConfig SettingConfig::Read(const std::string& file) {
+    SettingConfig config;
+    if (std::string error; !ReadChecked(file, config, error))
+        engine::Debug::LogError("设置读取失败, 使用默认设置: {}", error);
     return config;
 }
 

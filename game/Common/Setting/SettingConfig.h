@@ -32,8 +32,8 @@ struct SettingConfig {
     // Reads the file of the asset folder's data/ (every field optional, unknown ones refused).
     // A missing or broken file is logged and gives the defaults.
     static SettingConfig Read(const std::string& file = kFile);
-    // The settings of this run, read on first use.
-    static const SettingConfig& Shared();
+    // The same reading for the start's check: false with `error` naming the file and why.
+    static bool ReadChecked(const std::string& file, SettingConfig& out, std::string& error);
 };
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Utf8.h"
 #include "engine/data/PictureRef.h"
 #include "engine/data/Record.h"
-#include "engine/ui/Utf8.h"
 #include "game/Common/Player/Enums.h"
 
 namespace game {

@@ -11,7 +11,7 @@ namespace game {
 void FoodManager::Awake() {
     if (!ClaimInstance()) return;
     if (foodItems.empty())
-        for (const FoodItem& item : LoadedFoodCatalogue())
+        for (const FoodItem& item : GameCatalogues().foods)
             foodItems.push_back(std::make_shared<const FoodItem>(item));
     BuildCache();
 }

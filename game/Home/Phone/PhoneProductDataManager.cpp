@@ -1,8 +1,6 @@
 #include "game/Home/Phone/PhoneProductDataManager.h"
 
-#include <string>
-
-#include "engine/core/Debug.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
 
@@ -10,9 +8,7 @@ namespace game {
 
 void PhoneProductDataManager::Awake() {
     if (!ClaimInstance()) return;
-    if (!products.empty()) return;
-    std::string error;
-    if (!ReadPhoneProductCatalogue(products, error)) engine::Debug::LogError("{}", error);
+    if (products.empty()) products = GameCatalogues().phoneProducts;
 }
 
 bool PhoneProductDataManager::pay(const PhoneProductData& product) {

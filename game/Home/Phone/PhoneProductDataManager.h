@@ -12,7 +12,7 @@ namespace game {
 // rest of the game; the owned list lives in the game record.
 class PhoneProductDataManager : public engine::Service<PhoneProductDataManager> {
   public:
-    // Set by the builder before Awake; when left empty, Awake reads the catalogue.
+    // Set by the builder before Awake; when left empty, Awake copies the loaded catalogue.
     std::vector<PhoneProductData> products;
     // Raised after each purchase that went through.
     engine::Notification OnPurchaseCompleted;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
@@ -11,9 +11,7 @@ namespace game {
 
 void TaskManager::Awake() {
     if (!ClaimInstance()) return;
-    if (!taskList.empty()) return;
-    std::string error;
-    if (!ReadTaskCatalogue(taskList, error)) engine::Debug::LogError("{}", error);
+    if (taskList.empty()) taskList = GameCatalogues().tasks;
 }
 
 void TaskManager::Start() {

@@ -15,7 +15,7 @@ class TaskManager : public engine::Service<TaskManager> {
   public:
     static constexpr std::size_t kShownTasks = 4;
 
-    // Set by the builder before Awake; when left empty, Awake reads the catalogue.
+    // Set by the builder before Awake; when left empty, Awake copies the loaded catalogue.
     std::vector<TaskData> taskList;
     // Raised by every operation logged here.
     engine::Notification OnTaskProgressChanged;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/Common/Catalogue.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Player/UserDataManager.h"
 
 namespace game {
@@ -50,9 +51,7 @@ bool AchievementManager::ReadCatalogue(std::vector<AchievementData>& out, std::s
 
 void AchievementManager::Awake() {
     if (!ClaimInstance()) return;
-    if (!achievementList.empty()) return;
-    std::string error;
-    if (!ReadCatalogue(achievementList, error)) engine::Debug::LogError("{}", error);
+    if (achievementList.empty()) achievementList = GameCatalogues().achievements;
 }
 
 void AchievementManager::Start() {

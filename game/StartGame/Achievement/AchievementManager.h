@@ -16,7 +16,7 @@ class AchievementManager : public engine::Service<AchievementManager> {
     // Above this many reviews the good-review rate counts.
     static constexpr int kReviewsForRate = 10;
 
-    // Set by the builder before Awake; when left empty, Awake reads the catalogue.
+    // Set by the builder before Awake; when left empty, Awake copies the loaded catalogue.
     std::vector<AchievementData> achievementList;
 
     std::vector<AchievementData> isEnded() const;

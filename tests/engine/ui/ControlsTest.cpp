@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/Utf8.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/DrawContext.h"
 #include "engine/ui/LineBreaker.h"
 #include "engine/ui/Material.h"
-#include "engine/ui/Utf8.h"
 
 using namespace engine;
 

@@ -24,10 +24,10 @@
 #include "game/Common/Catalogues.h"
 #include "game/Common/Player/PlayerTopUI.h"
 #include "game/Common/Setting/SettingPanelUI.h"
-#include "scenes/PlayerTopTemplate.h"
-#include "scenes/StallCounterTemplates.h"
-#include "scenes/StallGrillTemplates.h"
-#include "scenes/WorkPlaceScene.h"
+#include "scenes/shared/PlayerTopTemplate.h"
+#include "scenes/stall/StallCounterTemplates.h"
+#include "scenes/stall/StallGrillTemplates.h"
+#include "scenes/stall/WorkPlaceScene.h"
 #include "tests/game/BBQ/GrillTestFixture.h"
 
 using namespace game;
@@ -617,9 +617,10 @@ TEST_F(StallEveningTest, GoingHomeClearsTheOrdersAndKeepsTheDishes) {
     Frames(1);
     EXPECT_EQ(Scene(), "Home");
     EXPECT_EQ(Store().GetFoodCount(FoodType::ChickenWings), 12);
-    // The arm's services no longer point at the stall that went.
-    EXPECT_EQ(Grill().seasonActionRoot, nullptr);
-    EXPECT_EQ(SeasonActionService::Instance->actionRoot, nullptr);
+    // No service still calls on the stall screen that went.
+    EXPECT_FALSE(Grill().OnFoodFlipped.HasSubscribers());
+    EXPECT_FALSE(SeasonActionService::Instance->OnShake.HasSubscribers());
+    EXPECT_FALSE(ConsumerManager::Instance->OnConsumersChanged.HasSubscribers());
 }
 
 TEST_F(StallEveningTest, StallElementsCarryTheNamesTheTutorialPointsAt) {

@@ -32,7 +32,7 @@ class TuningTest : public GrillTest {
 };
 
 TEST_F(TuningTest, AtMediumFireAWellFlippedSkewerIsDoneInTenToTwentyFiveSeconds) {
-    for (const FoodItem& food : LoadedFoodCatalogue()) {
+    for (const FoodItem& food : GameCatalogues().foods) {
         const float window = food.burnedMin - food.cookedMax;
         const float seconds = SecondsToCook(food, window / 2.0f);
         EXPECT_GE(seconds, 10.0f) << food.foodName;
@@ -47,8 +47,8 @@ TEST_F(TuningTest, DearerFoodsPayMoreAndGiveLessTimeToServe) {
         float costPerServing, secondsToServe;
     };
     std::vector<Rung> ladder;
-    for (const FoodItem& food : LoadedFoodCatalogue()) {
-        for (const GoodsItem& good : LoadedGoodsCatalogue()) {
+    for (const FoodItem& food : GameCatalogues().foods) {
+        for (const GoodsItem& good : GameCatalogues().goods) {
             if (good.goodsId != food.goodsId) continue;
             const float cost = (good.minPrice + good.maxPrice) / 2.0f / good.stockCount;
             // How long the side on a medium fire takes to cross the cooked window.

@@ -18,8 +18,10 @@
 #include "game/Common/Bootstrap.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "tests/game/Common/CatalogueFixture.h"
 
-// Every test gets an empty world, its own data folder and a fixed device clock.
+// Every test gets an empty world, the shipped catalogues, its own data folder and a fixed
+// device clock.
 class GameTest : public ::testing::Test {
   protected:
     static constexpr engine::LocalDateTime kNow{2026, 6, 1, 12, 30, 0};
@@ -28,6 +30,7 @@ class GameTest : public ::testing::Test {
     void SetUp() override {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Reset();
+        UseShippedCatalogues();
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
         dir = std::filesystem::temp_directory_path() /

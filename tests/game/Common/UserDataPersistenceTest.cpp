@@ -192,13 +192,12 @@ TEST_F(UserDataStore, ASecondStoreDestroysItselfAndKeepsTheFirstRecord) {
 }
 
 TEST_F(UserDataStore, WithoutASeasoningCatalogueTheStockStaysEmpty) {
-    const std::string assets = engine::AssetRegistry::Instance().assetFolder();
-    engine::AssetRegistry::Instance().SetAssetFolder(dir.string());  // no data/seasons.json here
-    StartServices();
-    engine::AssetRegistry::Instance().SetAssetFolder(assets);
-    EXPECT_TRUE(SeasonManager::Instance->seasonItems.empty());
+    // A missing or broken seasons.json stops the start (CatalogueTest says so); a catalogue
+    // without seasonings leaves the record's seasoning stock empty.
+    game::EnsureServices();
+    SeasonManager::Instance->seasonItems.clear();
+    Frames(1);
     EXPECT_TRUE(Record().seasonTimeDatas.empty());
-    EXPECT_TRUE(Logged(engine::Debug::TakeCaptured(), "seasons.json"));
 }
 
 }  // namespace

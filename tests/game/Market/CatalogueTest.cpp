@@ -20,9 +20,10 @@ class CatalogueTest : public GameTest {
         shipped = engine::AssetRegistry::Instance().assetFolder();
         assets = dir / "assets";
         std::filesystem::create_directories(assets / "data");
-        for (const char* file : {"goods.json", "foods.json", "seasons.json", "sounds.json",
-                                 "reviews.json", "customers.json", "contacts.json",
-                                 "phone_products.json", "tasks.json", "achievements.json"})
+        for (const char* file :
+             {"goods.json", "foods.json", "seasons.json", "sounds.json", "reviews.json",
+              "customers.json", "contacts.json", "redeem_codes.json", "settings.json",
+              "phone_products.json", "tasks.json", "achievements.json", "market.json"})
             std::filesystem::copy_file(std::filesystem::path(shipped) / "data" / file,
                                        assets / "data" / file);
         engine::AssetRegistry::Instance().SetAssetFolder(assets.string());
@@ -47,8 +48,8 @@ class CatalogueTest : public GameTest {
 TEST_F(CatalogueTest, TheShippedCataloguesLoadWhole) {
     std::string error;
     ASSERT_TRUE(LoadCatalogues(error)) << error;
-    const auto& goods = LoadedGoodsCatalogue();
-    const auto& foods = LoadedFoodCatalogue();
+    const auto& goods = GameCatalogues().goods;
+    const auto& foods = GameCatalogues().foods;
     EXPECT_EQ(goods.size(), 8u);
     ASSERT_EQ(foods.size(), 6u);
     const char* names[] = {"韭菜", "鸡翅", "五花肉", "龙虾", "和牛", "帝王蟹"};
@@ -101,6 +102,17 @@ TEST_F(CatalogueTest, ABrokenFileIsRefusedWithOneMessageAndNothingIsKept) {
          goods + ": cannot be read"},
         {"seasons.json", [](CatalogueTest& t) { t.WriteText("seasons.json", "{"); },
          PathOf("seasons.json") + ": not valid JSON"},
+        {"seasons.json",
+         [](CatalogueTest& t) { std::filesystem::remove(t.PathOf("seasons.json")); },
+         PathOf("seasons.json") + ": the file cannot be read"},
+        {"settings.json",
+         [](CatalogueTest& t) { t.WriteText("settings.json", R"({"gameVersion": 3})"); },
+         PathOf("settings.json") + ": field \"gameVersion\": expected a text, found 3"},
+        {"redeem_codes.json",
+         [](CatalogueTest& t) {
+             t.WriteText("redeem_codes.json", R"([{"code": "A", "rewardType": 0, "amount": -5}])");
+         },
+         PathOf("redeem_codes.json") + ": entry 1 (A): \"amount\" is negative"},
     };
     for (const Case& c : cases) {
         std::filesystem::copy_file(std::filesystem::path(shipped) / "data" / c.file,
@@ -108,13 +120,13 @@ TEST_F(CatalogueTest, ABrokenFileIsRefusedWithOneMessageAndNothingIsKept) {
                                    std::filesystem::copy_options::overwrite_existing);
         std::string error;
         ASSERT_TRUE(LoadCatalogues(error)) << error;
-        const float wingsBurned = LoadedFoodCatalogue()[1].burnedMin;
+        const float wingsBurned = GameCatalogues().foods[1].burnedMin;
 
         c.breakIt(*this);
         EXPECT_FALSE(LoadCatalogues(error)) << c.message;
         EXPECT_EQ(error, c.message);
-        EXPECT_EQ(LoadedGoodsCatalogue().size(), 8u);  // the last good load stays
-        EXPECT_EQ(LoadedFoodCatalogue()[1].burnedMin, wingsBurned);
+        EXPECT_EQ(GameCatalogues().goods.size(), 8u);  // the last good load stays
+        EXPECT_EQ(GameCatalogues().foods[1].burnedMin, wingsBurned);
         std::filesystem::copy_file(std::filesystem::path(shipped) / "data" / c.file,
                                    assets / "data" / c.file,
                                    std::filesystem::copy_options::overwrite_existing);

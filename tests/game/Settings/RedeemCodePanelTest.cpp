@@ -4,7 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "game/Common/RedeemCode/RedeemCodePanel.h"
 #include "game/Common/RedeemCode/UIManager.h"
-#include "scenes/RedeemCodePanelTemplate.h"
+#include "scenes/shared/RedeemCodePanelTemplate.h"
 #include "tests/game/Settings/ScreenFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/Common/Setting/MusicScheduler.h"
 #include "game/Common/Setting/SenceSettingController.h"
 #include "game/Common/Setting/SettingPanelUI.h"
-#include "scenes/SettingPanelTemplate.h"
+#include "scenes/shared/SettingPanelTemplate.h"
 #include "tests/game/Settings/ScreenFixture.h"
 
 using game::ModeToggleItem;

@@ -6,10 +6,11 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/ui/Slider.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Setting/AudioManager.h"
 #include "game/Common/Setting/SettingPanelUI.h"
-#include "scenes/SettingPanelTemplate.h"
+#include "scenes/shared/SettingPanelTemplate.h"
 #include "tests/game/Settings/ScreenFixture.h"
 
 using game::SettingPanelUI;
@@ -106,7 +107,7 @@ TEST_F(SettingPanelTest, PrivacyOpensTheConfiguredPageAndLogOutGoesToTheMainMenu
     Open();
     Click("privacyButton");
     EXPECT_EQ(engine::Application::TakeOpenedURLs(),
-              std::vector<std::string>{game::SettingConfig::Shared().privacyUrl});
+              std::vector<std::string>{game::GameCatalogues().settings.privacyUrl});
     EXPECT_TRUE(Logged("打开隐私网站"));
     Click("logoutButton");
     Frames(1);

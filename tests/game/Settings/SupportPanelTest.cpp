@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Common/Support/SupportManager.h"
-#include "scenes/SupportPanelTemplate.h"
+#include "scenes/shared/SupportPanelTemplate.h"
 #include "tests/game/Settings/ScreenFixture.h"
 
 using game::ContactData;

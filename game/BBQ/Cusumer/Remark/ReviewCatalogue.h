@@ -7,6 +7,8 @@
 
 namespace game {
 
+inline constexpr const char* kReviewCatalogueFile = "reviews.json";
+
 // Reads the review texts (assets/data/reviews.json): a list of entries with "content" and, for
 // a bad review, the "issue" it speaks of; an entry without an issue is a good review. Either the
 // whole file is taken or nothing: false with `error` naming the file and the bad entry.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Service.h"
+#include "game/BBQ/Cusumer/Remark/ReviewCatalogue.h"
 #include "game/BBQ/Cusumer/Remark/ReviewData.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 // fixed for the rest of the run.
 class ReviewManager : public engine::Service<ReviewManager> {
   public:
-    static constexpr const char* kCatalogueFile = "reviews.json";
+    static constexpr const char* kCatalogueFile = kReviewCatalogueFile;
 
     // Set by a builder (or a test) before Awake; when both are left empty, Awake reads the file.
     std::vector<GoodReviewData> goodReviews;

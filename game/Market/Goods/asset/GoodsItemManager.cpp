@@ -18,7 +18,7 @@ bool IsUnlockedFood(const GoodsItemPtr& item) {
 void GoodsItemManager::Awake() {
     if (!ClaimInstance()) return;
     if (!goodsItems.empty()) return;
-    for (const GoodsItem& item : LoadedGoodsCatalogue())
+    for (const GoodsItem& item : GameCatalogues().goods)
         goodsItems.push_back(std::make_shared<GoodsItem>(item));
 }
 

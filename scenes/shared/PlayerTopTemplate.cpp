@@ -1,0 +1,93 @@
+#include "scenes/shared/PlayerTopTemplate.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
+#include "game/Common/Player/PlayerTopUI.h"
+#include "scenes/shared/ViewParts.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::TextAnchor;
+using namespace parts;
+
+namespace {
+
+constexpr engine::Vector2 kBarSize{1260.0f, 104.0f};
+constexpr engine::Color kTextShadow{0.0f, 0.0f, 0.0f, 0.6f};
+
+engine::Image* Icon(const std::string& name, GameObject* parent, const std::string& art, float x,
+                    float size) {
+    engine::Image* icon = Picture(name, parent, art);
+    AtTopLeft(icon->rectTransform(), x, (kBarSize.y - size) / 2, size, size);
+    return icon;
+}
+
+engine::Text* BarLabel(const std::string& name, GameObject* parent, int fontSize,
+                       engine::Color color, float x, float width,
+                       TextAnchor alignment = TextAnchor::MiddleLeft) {
+    engine::Text* label =
+        LabelAt(name, parent, "", fontSize, color, x, 0, width, kBarSize.y, alignment, true);
+    label->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    label->shadowDistance = {2.0f, -2.0f};
+    label->shadowColor = kTextShadow;
+    return label;
+}
+
+// The stamina bar: a dark track with the amber fill, the numbers beside it and the button.
+void StaminaBar(GameObject* bar, game::PlayerTopUI* top) {
+    Icon("staminaIcon", bar, "stall/icon_stamina", 304, 60);
+    engine::RectTransform* track = engine::CreateUIRect("staminaTrack", bar);
+    AtTopLeft(track, 368, 34, 180, 36);
+    Backing(track->gameObject(), palette::kInk);
+    top->staminaFill = Fill("staminaFill", track->gameObject(), palette::kWarmYellow);
+    top->staminaFill->rectTransform()->SetOffsetMin({4.0f, 4.0f});
+    top->staminaFill->rectTransform()->SetOffsetMax({-4.0f, -4.0f});
+    top->staminaText = BarLabel("staminaText", bar, 28, palette::kCream, 556, 96);
+
+    GameObject* more = engine::CreateUIObject("button", bar);
+    AtTopLeft(more->GetComponent<engine::RectTransform>(), 652, 4, kTouchSize, kTouchSize);
+    more->AddComponent<engine::Image>()->SetSprite("stall/button_round");
+    top->button = more->AddComponent<engine::Button>();
+    engine::Text* plus =
+        Label("plus", more, "+", 52, palette::kCream, TextAnchor::MiddleCenter, true);
+    plus->rectTransform()->StretchToParent();
+}
+
+// The good-review rate in a warm pill, shown at the stall only.
+void ReviewRate(GameObject* bar, game::PlayerTopUI* top) {
+    engine::RectTransform* pill = engine::CreateUIRect("BG", bar);
+    AtTopLeft(pill, 1032, 20, 220, 64);
+    top->BG = Backing(pill->gameObject(), palette::kCreamDeep);
+    top->Icon = Picture("Icon", bar, "stall/review_bubble");
+    AtTopLeft(top->Icon->rectTransform(), 1040, 36, 44, 32);
+    top->satisfaction = LabelAt("satisfaction", bar, "", 26, palette::kInk, 1088, 20, 160, 64,
+                                TextAnchor::MiddleLeft, true);
+    top->satisfaction->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+}
+
+}  // namespace
+
+GameObject* BuildPlayerTopUI(GameObject* parent) {
+    engine::BuildScope scope;
+    engine::RectTransform* rect = engine::CreateUIRect("PlayerTopUI", parent);
+    AtTopLeft(rect, 0, 0, kBarSize.x, kBarSize.y);
+    GameObject* bar = rect->gameObject();
+    // The band takes the pointer, so presses on the bar never reach the stall under it.
+    bar->AddComponent<engine::Image>()->color = palette::kCharcoal.WithAlpha(0.88f);
+    auto* top = bar->AddComponent<game::PlayerTopUI>();
+
+    Icon("moneyIcon", bar, "stall/icon_money", 20, 64);
+    top->moneyText = BarLabel("moneyText", bar, 40, palette::kWarmYellow, 94, 200);
+    StaminaBar(bar, top);
+    top->yearMothDayWeekCnData =
+        BarLabel("yearMothDayWeekCnData", bar, 32, palette::kCream, 762, 264);
+    ReviewRate(bar, top);
+    return bar;
+}
+
+}  // namespace scenes

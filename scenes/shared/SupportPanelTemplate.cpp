@@ -1,0 +1,67 @@
+#include "scenes/shared/SupportPanelTemplate.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
+#include "game/Common/Support/ContactItemUI.h"
+#include "game/Common/Support/SupportPanel.h"
+#include "scenes/shared/SettingsWidgets.h"
+
+namespace scenes {
+
+namespace {
+namespace ui = settings_ui;
+using engine::TextAnchor;
+
+constexpr engine::Vector2 kRowSize{960, 108};
+}  // namespace
+
+engine::GameObject* BuildSupportPanel(engine::GameObject* parent) {
+    engine::BuildScope scope;
+    engine::GameObject* root = ui::Backdrop("SupportPanel", parent)->gameObject();
+    engine::GameObject* card = ui::Card(root, "settings/panel_large", {1100, 760})->gameObject();
+    auto* panel = root->AddComponent<game::SupportPanel>();
+
+    ui::Label("title", card, "联系我们", 48, TextAnchor::MiddleCenter, {0, 312}, {400, 80})
+        ->fontStyle = engine::FontStyle::Bold;
+    panel->closeButton = ui::CloseButton(card);
+
+    engine::RectTransform* content = engine::CreateUIRect("contentRoot", card);
+    content->Place({0.5f, 0.5f}, {0, -40}, {kRowSize.x, 560});
+    auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 8;
+    layout->childControlWidth = true;
+    panel->contentRoot = content->gameObject();
+    panel->itemPrefab = BuildContactItem;
+    return root;
+}
+
+game::ContactItemUI* BuildContactItem(engine::GameObject* parent) {
+    engine::BuildScope scope;
+    engine::RectTransform* rect = engine::CreateUIRect("ContactItemUI", parent);
+    rect->sizeDelta = kRowSize;
+    engine::GameObject* row = rect->gameObject();
+    row->AddComponent<engine::Image>()->SetSprite("settings/contact_row");
+    auto* item = row->AddComponent<game::ContactItemUI>();
+
+    engine::RectTransform* iconRect = engine::CreateUIRect("icon", row);
+    iconRect->Place({0.0f, 0.5f}, {44, 0}, {76, 76});
+    item->icon = iconRect->gameObject()->AddComponent<engine::Image>();
+    item->icon->preserveAspect = true;
+    item->icon->raycastTarget = false;
+
+    item->titleText =
+        ui::Label("titleText", row, "", 32, TextAnchor::MiddleLeft, {-90, 20}, {520, 44});
+    item->titleText->fontStyle = engine::FontStyle::Bold;
+    item->valueText = ui::Label("valueText", row, "", 28, TextAnchor::MiddleLeft, {-90, -22},
+                                {520, 40}, ui::kInk.WithAlpha(0.8f));
+    item->copyButton =
+        ui::TextButton("copyButton", row, "复制", "settings/button_amber", {370, 0}, {160, 70});
+    return item;
+}
+
+}  // namespace scenes

@@ -1,0 +1,190 @@
+// The order list, its rows, the order detail panel with its request rows, and the customer.
+#include "scenes/stall/StallViewTemplates.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
+#include "game/BBQ/Cusumer/ConsumerUI.h"
+#include "game/BBQ/Order/OrderDetailPanel.h"
+#include "game/BBQ/Order/OrderItemUI.h"
+#include "game/BBQ/Order/OrderQueueUI.h"
+#include "game/BBQ/Order/RequestItemUI.h"
+#include "scenes/shared/ViewParts.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::TextAnchor;
+using namespace parts;
+
+namespace {
+
+constexpr engine::Vector2 kRowSize{520.0f, 160.0f};
+constexpr engine::Vector2 kRequestSize{250.0f, 64.0f};
+
+// The time bar: a dark track and a flat amber fill; it only shows, the row takes the presses.
+engine::Slider* ProgressBar(GameObject* parent, float x, float y, float w, float h) {
+    engine::RectTransform* rect = engine::CreateUIRect("progressBar", parent);
+    AtTopLeft(rect, x, y, w, h);
+    Backing(rect->gameObject(), palette::kInk.WithAlpha(0.25f));
+    engine::Image* fill = Fill("fill", rect->gameObject(), palette::kAmber);
+    auto* slider = rect->gameObject()->AddComponent<engine::Slider>();
+    slider->fillRect = fill->rectTransform();
+    slider->interactable = false;
+    slider->colors.disabledColor = slider->colors.normalColor;
+    slider->SetValueWithoutNotify(0.0f);
+    return slider;
+}
+
+GameObject* BuildOrderItem(GameObject* parent) {
+    engine::BuildScope scope;
+    engine::RectTransform* rect = engine::CreateUIRect("OrderItemUI", parent);
+    rect->sizeDelta = kRowSize;
+    GameObject* row = rect->gameObject();
+    row->AddComponent<engine::Image>()->color = palette::kCreamDeep;
+    row->AddComponent<engine::Button>();
+    auto* tab = engine::CreateUIRect("tab", row);
+    AtTopLeft(tab, 0, 0, 12, kRowSize.y);
+    Backing(tab->gameObject(), palette::kLantern);
+
+    auto* item = row->AddComponent<game::OrderItemUI>();
+    item->tableText = LabelAt("tableText", row, "", 30, palette::kInk, 28, 10, 144, 48,
+                              TextAnchor::MiddleLeft, true);
+    item->foodIcon = Picture("foodIcon", row, "");
+    AtTopLeft(item->foodIcon->rectTransform(), 176, 6, 56, 56);
+    item->foodText = LabelAt("foodText", row, "", 30, palette::kInk, 240, 10, 264, 48,
+                             TextAnchor::MiddleLeft, true);
+    item->progressBar = ProgressBar(row, 28, 68, 472, 24);
+    LabelAt("orderTimeLabel", row, "下单", 24, palette::kInkSoft, 28, 104, 54, 44);
+    item->orderTime_text = LabelAt("orderTime_text", row, "", 26, palette::kInk, 82, 104, 90, 44);
+    LabelAt("currentTimeLabel", row, "现在", 24, palette::kInkSoft, 186, 104, 54, 44);
+    item->currentTime = LabelAt("currentTime", row, "", 26, palette::kInk, 240, 104, 90, 44);
+    LabelAt("endTimeLabel", row, "截止", 24, palette::kInkSoft, 344, 104, 54, 44);
+    item->endTime = LabelAt("endTime", row, "", 26, palette::kLantern, 398, 104, 102, 44,
+                            TextAnchor::MiddleLeft, true);
+    return row;
+}
+
+GameObject* BuildRequestItem(GameObject* parent) {
+    engine::BuildScope scope;
+    engine::RectTransform* rect = engine::CreateUIRect("RequestItemUI", parent);
+    rect->sizeDelta = kRequestSize;
+    GameObject* row = rect->gameObject();
+    Backing(row, palette::kCreamDeep);
+    auto* item = row->AddComponent<game::RequestItemUI>();
+    item->icon = Picture("icon", row, "");
+    AtTopLeft(item->icon->rectTransform(), 8, 6, 40, 52);
+    // The level word sits right against the name: "不要孜然", "多辣椒粉".
+    item->levelText = LabelAt("levelText", row, "", 28, palette::kLantern, 52, 10, 64, 44,
+                              TextAnchor::MiddleRight, true);
+    item->nameText = LabelAt("nameText", row, "", 28, palette::kInk, 122, 10, 122, 44);
+    return row;
+}
+
+}  // namespace
+
+GameObject* BuildOrderQueue(GameObject* parent, game::OrderDetailPanel* detailPanel) {
+    engine::BuildScope scope;
+    GameObject* card = Card("OrderQueueUI", parent, 560, 640, "订单");
+    auto* queue = card->AddComponent<game::OrderQueueUI>();
+    GameObject* band = card->FindChild("headerBand");
+    LabelAt("waitOrderLabel", band, "待做", 28, palette::kCream, 340, 0, 80, 62,
+            TextAnchor::MiddleRight);
+    engine::RectTransform* badge = engine::CreateUIRect("waitOrderBadge", band);
+    AtTopLeft(badge, 430, 9, 92, 44);
+    Backing(badge->gameObject(), palette::kWarmYellow);
+    queue->waitOrderCount = Label("waitOrderCount", badge->gameObject(), "0", 30, palette::kInk,
+                                  TextAnchor::MiddleCenter, true);
+    queue->waitOrderCount->rectTransform()->StretchToParent();
+
+    engine::RectTransform* content = engine::CreateUIRect("content", card);
+    AtTopLeft(content, 20, kHeaderHeight + 12, kRowSize.x, 640 - kHeaderHeight - 24);
+    auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 8;
+    layout->childAlignment = TextAnchor::UpperCenter;
+    queue->content = content->gameObject();
+    queue->orderItemTemplate = BuildOrderItem;
+    queue->orderDetailPanel = detailPanel;
+    return card;
+}
+
+GameObject* BuildOrderDetailPanel(GameObject* parent) {
+    engine::BuildScope scope;
+    GameObject* card = Card("OrderDetailPanel", parent, 560, 420, "");
+    auto* panel = card->AddComponent<game::OrderDetailPanel>();
+
+    engine::RectTransform* empty = engine::CreateUIRect("emptyRoot", card);
+    empty->StretchToParent();
+    LabelAt("emptyTitle", empty->gameObject(), "订单详情", 36, palette::kCream, 30, 6, 500, 62,
+            TextAnchor::MiddleLeft, true);
+    engine::Image* plate = Picture("emptyPlate", empty->gameObject(), "stall/plate");
+    AtTopLeft(plate->rectTransform(), 180, 96, 200, 112);
+    LabelAt("emptyText", empty->gameObject(), "还没有要做的订单", 32, palette::kInk, 30, 228, 500,
+            52, TextAnchor::MiddleCenter, true);
+    LabelAt("emptyHint", empty->gameObject(), "顾客点单后，点左边的订单开始制作", 26,
+            palette::kInkSoft, 30, 284, 500, 44, TextAnchor::MiddleCenter);
+    panel->emptyRoot = empty->gameObject();
+
+    engine::RectTransform* detail = engine::CreateUIRect("detailRoot", card);
+    detail->StretchToParent();
+    GameObject* d = detail->gameObject();
+    panel->titleText = LabelAt("titleText", d, "", 36, palette::kCream, 30, 6, 500, 62,
+                               TextAnchor::MiddleLeft, true);
+    panel->foodIcon = Picture("foodIcon", d, "");
+    AtTopLeft(panel->foodIcon->rectTransform(), 24, 82, 104, 104);
+    panel->foodText = LabelAt("foodText", d, "", 38, palette::kInk, 144, 82, 392, 54,
+                              TextAnchor::MiddleLeft, true);
+    LabelAt("timeLabel", d, "下单", 26, palette::kInkSoft, 144, 140, 58, 44);
+    panel->timeText = LabelAt("timeText", d, "", 28, palette::kInk, 202, 140, 100, 44);
+    LabelAt("incomeLabel", d, "收入 ¥", 26, palette::kInkSoft, 316, 140, 88, 44);
+    panel->incomeText = LabelAt("incomeText", d, "", 30, palette::kLantern, 404, 140, 132, 44,
+                                TextAnchor::MiddleLeft, true);
+    LabelAt("requestLabel", d, "口味要求", 28, palette::kInkSoft, 24, 202, 300, 40,
+            TextAnchor::MiddleLeft, true);
+    engine::RectTransform* requests = engine::CreateUIRect("requestRoot", d);
+    AtTopLeft(requests, 24, 250, 512, 148);
+    auto* grid = requests->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = kRequestSize;
+    grid->spacing = {12, 10};
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 2;
+    panel->requestRoot = requests->gameObject();
+    panel->requestItemTemplate = BuildRequestItem;
+    panel->detailRoot = d;
+    return card;
+}
+
+GameObject* BuildConsumerView(GameObject* parent, const game::CustomerRuntimePtr& customer) {
+    engine::BuildScope scope;
+    engine::RectTransform* rect = engine::CreateUIRect("ConsumerUI", parent);
+    rect->pivot = {0.5f, 0.0f};
+    rect->sizeDelta = {340.0f, 460.0f};
+    GameObject* view = rect->gameObject();
+    auto* consumer = view->AddComponent<game::ConsumerUI>();
+
+    consumer->icon = Picture("icon", view, "");
+    consumer->icon->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {252.0f, 336.0f});
+    engine::Image* hat = Picture("holidayHat", view, "customer/holiday_hat");
+    hat->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {252.0f, 336.0f});
+    hat->gameObject()->SetActive(false);
+    consumer->holidayHat = hat->gameObject();
+
+    consumer->dialogIcon = Picture("dialogIcon", view, "customer/speech_bubble");
+    consumer->dialogIcon->preserveAspect = false;
+    consumer->dialogIcon->rectTransform()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {340.0f, 170.0f});
+    // The flat middle of the bubble picture, clear of its rim and tail.
+    consumer->dialogText = Label("dialogText", consumer->dialogIcon->gameObject(), "", 22,
+                                 palette::kInk, TextAnchor::MiddleCenter);
+    consumer->dialogText->rectTransform()->StretchToParent();
+    consumer->dialogText->rectTransform()->SetOffsetMin({22.0f, 44.0f});
+    consumer->dialogText->rectTransform()->SetOffsetMax({-22.0f, -26.0f});
+    if (customer) consumer->Init(customer);
+    return view;
+}
+
+}  // namespace scenes

@@ -1,0 +1,249 @@
+#include "scenes/stall/WorkPlaceScene.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
+#include "game/BBQ/BBQGameUI.h"
+#include "game/BBQ/Cusumer/Remark/ReviewBarrageUI.h"
+#include "game/BBQ/Cusumer/StallCustomerArea.h"
+#include "game/BBQ/Order/OrderDetailPanel.h"
+#include "game/BBQ/Stall/StallInfoUI.h"
+#include "scenes/shared/ExpandingCanvas.h"
+#include "scenes/shared/PlayerTopTemplate.h"
+#include "scenes/shared/SettingPanelTemplate.h"
+#include "scenes/shared/ViewParts.h"
+#include "scenes/stall/StallCounterTemplates.h"
+#include "scenes/stall/StallGrillTemplates.h"
+#include "scenes/stall/StallViewTemplates.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Vector2;
+using namespace parts;
+
+namespace {
+
+// The reference layout, 1920 x 1080 (wider screens spread the columns to the edges): the
+// order column on the left, the coal, serve button and plate on the right, and between them
+// the customers over the grill and the bottle row.
+constexpr float kMargin = 16.0f;
+constexpr float kColumnWidth = 480.0f;
+constexpr float kColumnTop = 136.0f;
+constexpr float kCentreWidth = 928.0f;
+constexpr float kCustomersTop = 136.0f;
+constexpr float kCustomerScale = 0.8f;
+constexpr float kReviewLineTop = 506.0f;
+constexpr float kGrillTop = 556.0f;
+constexpr float kBottlesTop = 884.0f;
+constexpr float kHintBarTop = 466.0f;
+// The order views are made for 560 units; the column is narrower.
+constexpr float kOrderViewScale = kColumnWidth / 560.0f;
+
+RectTransform* Column(const std::string& name, GameObject* parent, Vector2 anchor, float x,
+                      float width) {
+    RectTransform* rect = engine::CreateUIRect(name, parent);
+    rect->anchorMin = {anchor.x, 0.0f};
+    rect->anchorMax = {anchor.x, 1.0f};
+    rect->pivot = {anchor.x, 0.5f};
+    rect->sizeDelta = {width, 0.0f};
+    rect->anchoredPosition = {x, 0.0f};
+    return rect;
+}
+
+// Puts a view's box with its top edge `top` below the column's top, centred across it.
+void AtColumnTop(GameObject* view, float top, float scale = 1.0f) {
+    auto* rect = view->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1.0f};
+    rect->anchoredPosition = {0.0f, -top};
+    rect->localScale = {scale, scale};
+}
+
+// A round lantern button with an icon and its name under it, 96 wide.
+engine::Button* RoundButton(GameObject* row, const std::string& name, const std::string& icon,
+                            const std::string& caption) {
+    GameObject* object = engine::CreateUIObject(name, row);
+    object->GetComponent<RectTransform>()->sizeDelta = {kTouchSize, kTouchSize};
+    object->AddComponent<engine::Image>()->SetSprite("stall/button_round");
+    auto* button = object->AddComponent<engine::Button>();
+    engine::Image* picture = Picture("icon", object, icon);
+    AtCentre(picture->rectTransform(), 60, 60);
+    engine::Text* label =
+        Label("caption", object, caption, 22, palette::kCream, TextAnchor::MiddleCenter, true);
+    label->rectTransform()->Place({0.5f, 0.0f}, {0.0f, -30.0f}, {120.0f, 30.0f});
+    label->shadowDistance = {2.0f, -2.0f};
+    label->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    return button;
+}
+
+struct StallButtons {
+    engine::Button* autoSeason;
+    engine::Button* stock;
+    engine::Button* cook;
+    engine::Button* rules;
+    engine::Button* setting;
+    engine::Button* home;
+};
+
+StallButtons ButtonRow(GameObject* screen) {
+    RectTransform* row = engine::CreateUIRect("stallButtons", screen);
+    row->Place({1.0f, 1.0f}, {-kMargin, -4.0f}, {6 * kTouchSize + 5 * 10.0f, kTouchSize});
+    auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 10;
+    layout->childAlignment = TextAnchor::UpperRight;
+    GameObject* r = row->gameObject();
+    return {RoundButton(r, "autoSeason", "stall/icon_auto_season", "自动调料"),
+            RoundButton(r, "stockButton", "stall/icon_stock", "库存"),
+            RoundButton(r, "cookButton", "stall/icon_book", "菜谱"),
+            RoundButton(r, "baseRule", "stall/icon_rules", "规则"),
+            RoundButton(r, "settingButton", "stall/icon_settings", "设置"),
+            RoundButton(r, "goHomeButton", "stall/icon_home", "回家")};
+}
+
+// Returns the detail panel, which the serve button and the plate work on.
+game::OrderDetailPanel* OrderColumn(GameObject* screen) {
+    GameObject* column =
+        Column("orderColumn", screen, {0.0f, 0.5f}, kMargin, kColumnWidth)->gameObject();
+    GameObject* detail = BuildOrderDetailPanel(column);
+    auto* detailPanel = detail->GetComponent<game::OrderDetailPanel>();
+    GameObject* queue = BuildOrderQueue(column, detailPanel);
+    AtColumnTop(queue, kColumnTop, kOrderViewScale);
+    AtColumnTop(detail, kColumnTop + 640 * kOrderViewScale + 12, kOrderViewScale);
+    return detailPanel;
+}
+
+void Centre(GameObject* screen, game::BBQGameUI* stall) {
+    GameObject* centre =
+        Column("stallCentre", screen, {0.5f, 0.5f}, 0.0f, kCentreWidth)->gameObject();
+    RectTransform* customers = engine::CreateUIRect("ConsumerArea", centre);
+    customers->sizeDelta = {kCentreWidth / kCustomerScale, 460.0f};
+    AtColumnTop(customers->gameObject(), kCustomersTop, kCustomerScale);
+    auto* row = customers->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 24;
+    row->childAlignment = TextAnchor::LowerCenter;
+    customers->gameObject()->AddComponent<game::StallCustomerArea>()->consumerTemplate =
+        BuildConsumerView;
+
+    GameObject* grill = BuildGrill(centre);
+    AtColumnTop(grill, kGrillTop);
+    GameObject* bottles =
+        BuildSeasonBottleRow(centre, kCentreWidth, [stall] { stall->RefreshTopBar(); });
+    AtColumnTop(bottles, kBottlesTop);
+}
+
+GameObject* CounterColumn(GameObject* screen, game::BBQGameUI* stall) {
+    GameObject* column =
+        Column("counterColumn", screen, {1.0f, 0.5f}, -kMargin, kColumnWidth)->gameObject();
+    GameObject* coal = BuildCoalPanel(column, [stall] { stall->RefreshTopBar(); });
+    AtColumnTop(coal, kColumnTop);
+    return column;
+}
+
+// The views over the stall: the arm and the review run across the columns.
+game::ReviewBarrageUI* Overlay(GameObject* scene) {
+    GameObject* canvas = CreateExpandingCanvas("WorkPlaceOverlay", scene, 5);
+    RectTransform* arms = engine::CreateUIRect("armSpace", canvas);
+    arms->Place({0.5f, 1.0f}, {0.0f, -kCustomersTop}, {kCentreWidth + 2 * kColumnWidth, 744.0f});
+    // From the upper right, over the coal panel, to the middle of the coal bed.
+    BuildSeasonActionArea(arms->gameObject(), {560.0f, 300.0f}, {130.0f, -100.0f});
+    RectTransform* line = engine::CreateUIRect("reviewLine", canvas);
+    line->anchorMin = {0.0f, 1.0f};
+    line->anchorMax = {1.0f, 1.0f};
+    line->pivot = {0.5f, 1.0f};
+    line->sizeDelta = {0.0f, 58.0f};
+    line->anchoredPosition = {0.0f, -kReviewLineTop};
+    return BuildReviewBarrage(line->gameObject())->GetComponent<game::ReviewBarrageUI>();
+}
+
+// The stock of dishes and of seasonings side by side, over a dimmed stall.
+GameObject* StockOverlay(GameObject* panels, engine::Button* openButton) {
+    RectTransform* rect = engine::CreateUIRect("StockOverlay", panels);
+    rect->StretchToParent();
+    GameObject* overlay = rect->gameObject();
+    Fill("backdrop", overlay, palette::kBackdrop)->raycastTarget = true;
+    GameObject* dishes = BuildStockPanel(overlay);
+    dishes->GetComponent<RectTransform>()->anchoredPosition = {-276.0f, 40.0f};
+    GameObject* seasons = BuildSeasonTimePanel(overlay);
+    seasons->GetComponent<RectTransform>()->anchoredPosition = {276.0f, 40.0f};
+    engine::Button* close = WideButton("stockCloseButton", overlay, "关闭");
+    close->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, -380.0f},
+                                                              {280.0f, kTouchSize});
+    close->onClick.AddListener([overlay] { overlay->SetActive(false); });
+    openButton->onClick.AddListener([overlay] { overlay->SetActive(true); });
+    overlay->SetActive(false);
+    return overlay;
+}
+
+// Made on the first opening; its own layer keeps it above the hints and the other panels.
+GameObject* SettingPanelOnTop(GameObject* parent) {
+    GameObject* panel = BuildSettingPanel(parent);
+    auto* canvas = panel->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 20;
+    panel->AddComponent<engine::GraphicRaycaster>();
+    return panel;
+}
+
+// The first evening's hints, over the stall and under the panels. Their bar sits across the
+// customers' feet and the grill's back rim, so it hides neither the speech bubbles nor the top
+// bar nor the skewers.
+void TutorialHints(GameObject* scene) {
+    GameObject* hints = BuildTutorialHints(CreateExpandingCanvas("WorkPlaceHints", scene, 6));
+    hints->FindChild("hintRoot")->GetComponent<RectTransform>()->anchoredPosition.y = -kHintBarTop;
+}
+
+}  // namespace
+
+void BuildWorkPlaceScene() {
+    // One root for every layer, so the hints find the stall's elements and the pager by name.
+    GameObject* scene = GameObject::Create("WorkPlace");
+    GameObject* canvas = CreateExpandingCanvas("WorkPlaceCanvas", scene, 0);
+    engine::Image* background = Fill("background", canvas, engine::Color::white());
+    background->SetSprite("stall/background");
+
+    RectTransform* screenRect = engine::CreateUIRect("BBQGameUI", canvas);
+    screenRect->StretchToParent();
+    GameObject* screen = screenRect->gameObject();
+    auto* stall = screen->AddComponent<game::BBQGameUI>();
+
+    game::OrderDetailPanel* orderDetail = OrderColumn(screen);
+    Centre(screen, stall);
+    GameObject* counter = CounterColumn(screen, stall);
+    game::ReviewBarrageUI* review = Overlay(scene);
+    AtColumnTop(BuildServeButton(counter, orderDetail, review), 476);
+    AtColumnTop(BuildPlate(counter, orderDetail), 784);
+    const StallButtons buttons = ButtonRow(screen);
+
+    TutorialHints(scene);
+    GameObject* panels = CreateExpandingCanvas("WorkPlacePanels", scene, 10);
+    StockOverlay(panels, buttons.stock);
+    auto* coalStock = BuildStallInfo(panels)->GetComponent<game::StallInfoUI>();
+    counter->FindPath("CoalPanelUI/coalStockButton")
+        ->GetComponent<engine::Button>()
+        ->onClick.AddListener([coalStock] { coalStock->OpenPanel(); });
+    GameObject* cookBook = BuildCookBookPanel(panels);
+    GameObject* pager = BuildTutorialPager(panels);
+    // Shown by the stall on the first evening only; its first showing holds customers back.
+    pager->SetActive(false);
+
+    stall->settingButton = buttons.setting;
+    stall->goHomeButton = buttons.home;
+    stall->cookButton = buttons.cook;
+    stall->baseRule = buttons.rules;
+    stall->autoSeason = buttons.autoSeason;
+    stall->cookGamePanel = cookBook;
+    stall->settingPanelPrefab = SettingPanelOnTop;
+    stall->playerTopUIPrefab = BuildPlayerTopUI;
+    stall->tutorialPagerGameO = pager;
+    stall->BGM = Sound("BGM", screen, "music_street_market");
+    stall->SpicalBGM = Sound("SpicalBGM", screen, "music_holiday");
+}
+
+}  // namespace scenes
