@@ -18,6 +18,8 @@ export class Browser {
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--disable-quic", "--no-first-run", "--no-default-browser-check",
             "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+            // Containers give /dev/shm a few megabytes only.
+            "--disable-dev-shm-usage",
         ];
         if (process.getuid?.() === 0) args.push("--no-sandbox");
         // The protocol runs over the child's file descriptors 3 (to it) and 4 (from it).
@@ -25,6 +27,9 @@ export class Browser {
             { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
         let stderr = "";
         child.stderr.on("data", (chunk) => { stderr = (stderr + chunk).slice(-4000); });
+        // Chromium goes with this script, however it ends.
+        process.on("exit", () => child.kill("SIGKILL"));
+        for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
         const browser = new Browser(child, profile);
         child.on("exit", (code) => browser.fail(new Error(`chromium exited (${code}):\n${stderr}`)));
         const { targetId } = await browser.send("Target.createTarget", { url: "about:blank" });
@@ -76,11 +81,22 @@ export class Browser {
         this.waiting.clear();
     }
 
+    // A call the browser has not answered in ten minutes (a page that hangs) fails.
     send(method, params = {}, sessionId = undefined) {
         if (this.failure) return Promise.reject(this.failure);
         const id = this.nextId++;
         this.child.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + "\0");
-        return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject }));
+        return new Promise((resolve, reject) => {
+            const timer = setTimeout(() => {
+                this.waiting.delete(id);
+                reject(new Error(`no answer to ${method} in 600 s\n${this.console.slice(-20).join("\n")}`));
+            }, 600000);
+            const settle = (finish) => (value) => {
+                clearTimeout(timer);
+                finish(value);
+            };
+            this.waiting.set(id, { resolve: settle(resolve), reject: settle(reject) });
+        });
     }
 
     page(method, params = {}) {

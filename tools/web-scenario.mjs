@@ -86,8 +86,9 @@ function playNatively(visit, commands) {
         const run = spawnSync(nativeGame, ["--headless", "--size", `${WIDTH}x${HEIGHT}`,
             "--data-dir", folder, "--seed", String(SEED), "--now", NOW, "--scene", visit.scene,
             "--font", font, "--script", "-"], { input: script.join("\n") + "\n", encoding: "utf8",
-            maxBuffer: 1 << 28 });
-        if (run.status === null) throw new Error(`the native game died: ${run.signal}\n${run.stderr}`);
+            maxBuffer: 1 << 28, timeout: 900000 });
+        if (run.status === null)
+            throw new Error(`the native game did not finish: ${run.signal} ${run.error || ""}\n${run.stderr}`);
         return lines(run.stdout).filter((line) => line.startsWith("{")).map((line) => JSON.parse(line))
             .filter((answer) => answer.cmd !== "click" && answer.cmd !== "screenshot");
     } finally {
@@ -141,7 +142,7 @@ async function playInThePage(browser, visit, commands) {
 }
 
 // Hidden, the page stores what the game holds; a reload starts from it.
-async function goToTheBackgroundAndReload(browser, ready) {
+async function goToTheBackgroundAndReload(browser) {
     await browser.evaluate("window.ngHoldFrames = true");
     const held = async () => JSON.stringify((await browser.evaluate("Module.ngRun('state')"))[0].record);
     const stored = async () => JSON.stringify((await browser.evaluate("Module.ngRun('save')"))[0].record);
@@ -154,16 +155,20 @@ async function goToTheBackgroundAndReload(browser, ready) {
     check(await stored() === kept, "going to the background saved the game");
     await browser.evaluate("window.ngBeforeReload = true");
     await browser.page("Page.reload", { ignoreCache: true });
-    await browser.waitFor(`!window.ngBeforeReload && ${ready}`, "the game to start again after a reload");
+    await browser.waitFor(`!window.ngBeforeReload && ${READY}`, "the game to start again after a reload");
     check(await stored() === kept, "the save is there after a reload");
 }
 
-async function visitPage(browser, visit, commands) {
+const READY = "window.Module && Module.calledRun && Module.ngRun('scene')[0].ok";
+
+// Opens the game in `scene` on an origin cleared of earlier visits, from `save` (a prefs.json,
+// or null for none). Returns the id of the script that prepares each load of the page.
+async function openGame(browser, name, save, scene) {
     const origin = new URL(url).origin;
     await browser.page("Storage.clearDataForOrigin", { origin, storageTypes: "all" });
     // Before the page's own script: the browser's frames wait for the commands, and the
     // prepared save goes in unless one was kept from before.
-    const record = visit.save ? readFileSync(visit.save, "utf8") : null;
+    const record = save ? readFileSync(save, "utf8") : null;
     const { identifier } = await browser.page("Page.addScriptToEvaluateOnNewDocument", {
         source: `window.ngHoldFrames = true;
             window.ngBeforeStart = function (FS, folder) {
@@ -172,13 +177,19 @@ async function visitPage(browser, visit, commands) {
                     FS.writeFile(folder + "/prefs.json", record);
             };`,
     });
-    const ready = "window.Module && Module.calledRun && Module.ngRun('scene')[0].ok";
-    const query = new URLSearchParams({ scene: visit.scene, seed: SEED, now: NOW });
+    const query = new URLSearchParams({ scene, seed: SEED, now: NOW });
     const started = Date.now();
     await browser.page("Page.navigate", { url: `${url}?${query}` });
-    await browser.waitFor(ready, "the game to start");
-    console.log(`${visit.name}: started in ${Date.now() - started} ms`);
-    const size = await browser.evaluate("[Module.canvas.width, Module.canvas.height]");
+    await browser.waitFor(READY, "the game to start");
+    console.log(`${name}: started in ${Date.now() - started} ms`);
+    return identifier;
+}
+
+const canvasSize = (browser) => browser.evaluate("[Module.canvas.width, Module.canvas.height]");
+
+async function visitPage(browser, visit, commands) {
+    const identifier = await openGame(browser, visit.name, visit.save, visit.scene);
+    const size = await canvasSize(browser);
     check(size[0] === WIDTH && size[1] === HEIGHT, `the canvas fills the page (${size})`);
 
     const answers = await playInThePage(browser, visit, commands);
@@ -191,10 +202,37 @@ async function visitPage(browser, visit, commands) {
         await sleep(1500);
         const after = await timeNow();
         check(after - before > 0.5, `the browser's frames run the game (${before} s, then ${after} s)`);
-        await goToTheBackgroundAndReload(browser, ready);
+        await goToTheBackgroundAndReload(browser);
     }
     await browser.page("Page.removeScriptToEvaluateOnNewDocument", { identifier });
     return answers;
+}
+
+// A phone held sideways, then upright: the canvas takes every device pixel of the landscape
+// screen, and upright the page asks for the phone to be turned. The landscape frame is the
+// README's picture (docs/web.png, scaled to half).
+async function onAPhone(browser) {
+    const phone = { deviceScaleFactor: 2.5, mobile: true };
+    const rotateHint = "getComputedStyle(document.getElementById('rotate')).display";
+    const scrolls = "document.scrollingElement.scrollHeight > innerHeight || " +
+        "document.scrollingElement.scrollWidth > innerWidth";
+    await browser.page("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    await browser.page("Emulation.setDeviceMetricsOverride", { ...phone, width: 960, height: 432,
+        screenOrientation: { type: "landscapePrimary", angle: 90 } });
+    const identifier = await openGame(browser, "phone", eveningSave, "WorkPlace");
+    await browser.evaluate("Module.ngRun('frames 600')");
+    const size = await canvasSize(browser);
+    check(size[0] === 2400 && size[1] === 1080, `a phone's canvas has all its pixels (${size})`);
+    check(await browser.evaluate(rotateHint) === "none", "sideways, the page shows the game only");
+    check(!await browser.evaluate(scrolls), "the page does not scroll");
+    writeFileSync(join(out, "phone.png"), await browser.screenshot());
+
+    await browser.page("Emulation.setDeviceMetricsOverride", { ...phone, width: 432, height: 960,
+        screenOrientation: { type: "portraitPrimary", angle: 0 } });
+    await sleep(300);
+    check(await browser.evaluate(rotateHint) === "flex", "upright, the page asks to turn the phone");
+    writeFileSync(join(out, "phone-upright.png"), await browser.screenshot());
+    await browser.page("Page.removeScriptToEvaluateOnNewDocument", { identifier });
 }
 
 const browser = await Browser.launch({ width: WIDTH, height: HEIGHT });
@@ -213,6 +251,7 @@ try {
             (parted < 0 ? "" : ` (first apart: ${JSON.stringify(web[parted]).slice(0, 300)}` +
                 ` / ${JSON.stringify(native[parted]).slice(0, 300)})`));
     }
+    await onAPhone(browser);
 } finally {
     writeFileSync(join(out, "web-console.txt"), browser.console.join("\n") + "\n");
     await browser.close();

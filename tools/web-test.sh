@@ -42,7 +42,7 @@ address="$(sed -n 's|^serving .* on \(http://[^ ]*\)$|\1|p' "$work/serve.log")"
 [ -n "$address" ] || { cat "$work/serve.log"; exit 1; }
 
 status=0
-node tools/web-scenario.mjs "$address" build/debug/app/nightgrill \
+timeout 1800 node tools/web-scenario.mjs "$address" build/debug/app/nightgrill \
     build/web/page-files/fonts/NotoSansCJKsc-Regular.otf "$work/evening/prefs.json" "$out" ||
     status=1
 echo "[$((SECONDS - t0)) s] frames and answers in $out"
