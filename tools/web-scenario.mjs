@@ -20,18 +20,53 @@ const [WIDTH, HEIGHT] = [1280, 720];
 
 const VISITS = [
     {
-        // No save yet: the game begins at home.
+        // A new game's first day: at home, to the market for wings, seasoning and coal, home to
+        // price the dishes, then the whole evening at the stall until 02:00 sends the player
+        // home on the next day.
         name: "new-game", save: null, scene: "Home", background: false, commands: `
             frames 30
             scene
             expect scene Home
             screenshot home
+            tap gotoMarketButton
+            frames 30
+            scene
+            expect scene Market
+            tap GoodsUI[0]
+            click checkoutButton
+            frames 1
+            click GoodsUI[2]
+            click checkoutButton
+            frames 1
+            click GoodsUI[1]
+            click GoodsUI[1]
+            tap checkoutButton
+            frames 1
+            screenshot market
+            tap goHomeButton
+            frames 30
+            scene
+            expect scene Home
+            click accompanimentButton
+            frames 10
+            click saveButton
+            frames 1
+            click closeButton
+            frames 10
+            tap gotoWorkingButton
+            frames 600
+            scene
+            expect scene WorkPlace
+            wait 4800
+            scene
+            expect scene Home
+            clock
+            expect date 2026-05-23
             state`,
     },
     {
-        // A prepared evening (dishes, coal, seasoning): from home to the stall, where the first
-        // customers speak, then the whole evening until 02:00 sends the player home; going to
-        // the background there stores the day.
+        // A prepared evening (dishes, coal, seasoning): at the stall, the first customers speak.
+        // Going to the background stores the evening so far.
         name: "evening", save: eveningSave, scene: "Home", background: true, commands: `
             frames 30
             tap gotoWorkingButton
@@ -39,11 +74,6 @@ const VISITS = [
             scene
             expect scene WorkPlace
             screenshot stall 460,110,380,28
-            wait 4800
-            scene
-            expect scene Home
-            clock
-            expect date 2026-05-23
             state`,
     },
 ];
@@ -71,13 +101,15 @@ function checkExpectations(side, commands, answers) {
     }
 }
 
-// The native run: taps become clicks, screenshots files; the answers of both kinds are left
-// out, as the page gives none for them.
+// The native run: taps become clicks, screenshots files; their answers are left out, as the
+// page gives none for them.
 function playNatively(visit, commands) {
     const folder = mkdtempSync(join(tmpdir(), "ng-native-"));
     try {
         if (visit.save) copyFileSync(visit.save, join(folder, "prefs.json"));
-        const script = commands.filter((line) => !line.startsWith("expect")).map((line) => {
+        const script = commands.filter((line) => !line.startsWith("expect"));
+        const pageOnly = script.map((line) => ["tap", "screenshot"].includes(words(line)[0]));
+        const translated = script.map((line) => {
             const [command, name] = words(line);
             if (command === "tap") return `click ${name}`;
             if (command === "screenshot") return `screenshot ${join(out, `native-${name}.png`)}`;
@@ -85,12 +117,15 @@ function playNatively(visit, commands) {
         });
         const run = spawnSync(nativeGame, ["--headless", "--size", `${WIDTH}x${HEIGHT}`,
             "--data-dir", folder, "--seed", String(SEED), "--now", NOW, "--scene", visit.scene,
-            "--font", font, "--script", "-"], { input: script.join("\n") + "\n", encoding: "utf8",
-            maxBuffer: 1 << 28, timeout: 900000 });
+            "--font", font, "--script", "-"], { input: translated.join("\n") + "\n",
+            encoding: "utf8", maxBuffer: 1 << 28, timeout: 900000 });
         if (run.status === null)
             throw new Error(`the native game did not finish: ${run.signal} ${run.error || ""}\n${run.stderr}`);
-        return lines(run.stdout).filter((line) => line.startsWith("{")).map((line) => JSON.parse(line))
-            .filter((answer) => answer.cmd !== "click" && answer.cmd !== "screenshot");
+        const answers = lines(run.stdout).filter((line) => line.startsWith("{"))
+            .map((line) => JSON.parse(line));
+        if (answers.length !== script.length)
+            throw new Error(`the native game answered ${answers.length} of ${script.length} commands`);
+        return answers.filter((_, i) => !pageOnly[i]);
     } finally {
         rmSync(folder, { recursive: true, force: true });
     }
