@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
@@ -18,6 +17,7 @@
 #include "game/Common/Player/PlayerTopUI.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 
 namespace game {
 
@@ -174,10 +174,7 @@ void BBQGameUI::GoHome() {
     // Skewers left on the grill belong to customers who are gone: kept, they would be served
     // and paid for next evening and block the plate until then.
     if (GrillManager::Instance) GrillManager::Instance->Clear();
-    // The passage to the home plays in "TransitionScene" once that scene and its
-    // SceneTransitionManager exist: SetFromScene("WorkPlace", "Home"), then load it. Until then
-    // the stall goes straight home.
-    engine::SceneManager::LoadScene("Home");
+    TravelThroughPassage("WorkPlace", "Home");
 }
 
 }  // namespace game

@@ -105,7 +105,9 @@ bool ReadEveryFile(Catalogues& next, std::string& error) {
            ReadPhoneProductCatalogue(next.phoneProducts, error) &&
            ReadTaskCatalogue(next.tasks, error) &&
            AchievementManager::ReadCatalogue(next.achievements, error) &&
-           MarketCatalogue::Read(MarketCatalogue::kFile, next.market, error);
+           MarketCatalogue::Read(MarketCatalogue::kFile, next.market, error) &&
+           ReadPassageCatalogue(kPassageCatalogueFile, next.passages, error) &&
+           ReadStoryCatalogue(kStoryCatalogueFile, next.stories, error);
 }
 
 }  // namespace

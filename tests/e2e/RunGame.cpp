@@ -63,6 +63,17 @@ Run RunGame(const std::string& folder, const std::vector<std::string>& script,
     return run;
 }
 
+Output RunNightgrill(const std::string& folder, const std::vector<std::string>& args) {
+    std::string command = Quote(NG_NIGHTGRILL_EXE) + " --data-dir " + Quote(folder);
+    for (const std::string& arg : args)
+        command += " " + Quote(arg);
+    command += " > " + Quote(folder + "/out.txt") + " 2> " + Quote(folder + "/err.txt");
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            engine::ReadWholeFile(folder + "/out.txt").value_or(""),
+            engine::ReadWholeFile(folder + "/err.txt").value_or("")};
+}
+
 std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,
                                            const std::vector<std::string>& extraArgs) {
     DataFolder folder;

@@ -92,9 +92,19 @@ void UserDataManager::InitUserData() {
 }
 
 void UserDataManager::Write(const UserData& data) {
+    if (batchDepth_ > 0 && &data == &userData_) {
+        batchedWrite_ = true;
+        return;
+    }
     Store().SetString(kStoreKey, engine::ToJson(data));
     if (!Store().Flush()) engine::Debug::LogError("the saved game could not be written");
     hasGameToKeep_ = true;
+}
+
+void UserDataManager::EndSaveBatch() {
+    if (--batchDepth_ > 0 || !batchedWrite_) return;
+    batchedWrite_ = false;
+    Write(userData_);
 }
 
 void UserDataManager::Save() {
