@@ -1,9 +1,12 @@
 // The browser half of tools/web-test.sh: plays each visit below in headless Chromium and in the
 // native game from the same save, seed and clock, and fails when they part. The page runs the
-// commands with its own frames held, so both step the same frames; `tap PATH` touches a widget
-// through the browser's touch events (natively: click), `screenshot NAME [X,Y,W,H]` compares the
-// page's frame with the native one (the region: a line of text held tightly), `expect FIELD
-// VALUE` checks the answer before it. Every other answer must be the same on both sides.
+// commands with its own frames held, so both step the same frames. Besides the automation
+// commands: `tap PATH` touches a widget through the browser's touch events (natively: click);
+// `screenshot NAME [X,Y,W,H]` compares the page's frame with the native one (the region: a line
+// of text held tightly); `expect FIELD VALUE` checks the answer before it; `reload` sends the
+// page to the background and reloads it (natively: the game quits and starts again), `reload
+// unsaved` where the game holds play not stored yet. Every other answer must be the same on
+// both sides.
 //   node tools/web-scenario.mjs URL NATIVE_GAME FONT EVENING_SAVE OUT_DIR
 import { spawnSync } from "node:child_process";
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -20,16 +23,26 @@ const [WIDTH, HEIGHT] = [1280, 720];
 
 const VISITS = [
     {
-        // A new game's first day: at home, to the market for wings, seasoning and coal, home to
-        // price the dishes, then the whole evening at the stall until 02:00 sends the player
-        // home on the next day.
-        name: "new-game", save: null, scene: "Home", background: false, commands: `
+        // A new player's first day: from the menu past the opening story to the home, to the
+        // market for wings, seasoning and coal, home to price the dishes, past the stall's
+        // introduction to the whole evening there until 02:00 sends the player home, and a
+        // night's rest. Reloaded, the menu continues that game.
+        name: "new-game", save: null, scene: null, commands: `
+            wait 1
+            scene
+            expect scene StartGame
+            screenshot menu
+            tap startGame
+            frames 2
+            scene
+            expect scene StoryBackground
+            tap skipButton
             frames 30
             scene
             expect scene Home
             screenshot home
             tap gotoMarketButton
-            frames 30
+            wait 3
             scene
             expect scene Market
             tap GoodsUI[0]
@@ -44,7 +57,7 @@ const VISITS = [
             frames 1
             screenshot market
             tap goHomeButton
-            frames 30
+            wait 3
             scene
             expect scene Home
             click accompanimentButton
@@ -54,7 +67,11 @@ const VISITS = [
             click closeButton
             frames 10
             tap gotoWorkingButton
-            frames 600
+            wait 3
+            scene
+            expect scene GameIntroduction
+            tap skipButton
+            wait 3
             scene
             expect scene WorkPlace
             wait 4800
@@ -62,21 +79,42 @@ const VISITS = [
             expect scene Home
             clock
             expect date 2026-05-23
+            tap restButton
+            frames 10
+            tap endToday
+            wait 3
+            clock
+            expect date 2026-05-24
+            state
+            reload
+            wait 1
+            active continueGame
+            expect active true
+            tap continueGame
+            frames 2
+            scene
+            expect scene Home
             state`,
     },
     {
-        // A prepared evening (dishes, coal, seasoning): at the stall, the first customers speak.
-        // Going to the background stores the evening so far.
-        name: "evening", save: eveningSave, scene: "Home", background: true, commands: `
+        // A prepared evening (dishes, coal, seasoning): at the stall the first customers speak;
+        // going to the background in the middle of the evening stores it.
+        name: "evening", save: eveningSave, scene: "Home", commands: `
             frames 30
             tap gotoWorkingButton
             frames 600
             scene
             expect scene WorkPlace
             screenshot stall 460,110,380,28
+            state
+            reload unsaved
+            scene
+            expect scene Home
             state`,
     },
 ];
+// The commands that only the page answers.
+const PAGE_ONLY = ["tap", "screenshot", "reload", "expect"];
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const failures = [];
@@ -95,37 +133,45 @@ function checkExpectations(side, commands, answers) {
         if (command === "expect") {
             const seen = last && String(last[field]);
             check(seen === value, `${side}: ${field} is ${value} (${seen})`);
-        } else if (command !== "screenshot" && command !== "tap") {
+        } else if (!PAGE_ONLY.includes(command)) {
             last = answers[index++];
         }
     }
 }
 
-// The native run: taps become clicks, screenshots files; their answers are left out, as the
-// page gives none for them.
+// The native run: taps become clicks, screenshots files, a reload a new start of the game on
+// the same folder; the answers of the clicks and screenshots are left out.
 function playNatively(visit, commands) {
     const folder = mkdtempSync(join(tmpdir(), "ng-native-"));
     try {
         if (visit.save) copyFileSync(visit.save, join(folder, "prefs.json"));
-        const script = commands.filter((line) => !line.startsWith("expect"));
-        const pageOnly = script.map((line) => ["tap", "screenshot"].includes(words(line)[0]));
-        const translated = script.map((line) => {
+        const answers = [];
+        let session = [];
+        const start = () => {
+            const run = spawnSync(nativeGame, ["--headless", "--size", `${WIDTH}x${HEIGHT}`,
+                "--data-dir", folder, "--seed", String(SEED), "--now", NOW,
+                ...(visit.scene ? ["--scene", visit.scene] : []), "--font", font, "--script", "-"],
+            { input: session.map((step) => step.line).join("\n") + "\n", encoding: "utf8",
+                maxBuffer: 1 << 28, timeout: 900000 });
+            if (run.status === null)
+                throw new Error(`the native game did not finish: ${run.signal} ${run.error || ""}\n${run.stderr}`);
+            const replies = lines(run.stdout).filter((line) => line.startsWith("{"))
+                .map((line) => JSON.parse(line));
+            if (replies.length !== session.length)
+                throw new Error(`the native game answered ${replies.length} of ${session.length} commands`);
+            answers.push(...replies.filter((_, i) => session[i].answered));
+            session = [];
+        };
+        for (const line of commands) {
             const [command, name] = words(line);
-            if (command === "tap") return `click ${name}`;
-            if (command === "screenshot") return `screenshot ${join(out, `native-${name}.png`)}`;
-            return line;
-        });
-        const run = spawnSync(nativeGame, ["--headless", "--size", `${WIDTH}x${HEIGHT}`,
-            "--data-dir", folder, "--seed", String(SEED), "--now", NOW, "--scene", visit.scene,
-            "--font", font, "--script", "-"], { input: translated.join("\n") + "\n",
-            encoding: "utf8", maxBuffer: 1 << 28, timeout: 900000 });
-        if (run.status === null)
-            throw new Error(`the native game did not finish: ${run.signal} ${run.error || ""}\n${run.stderr}`);
-        const answers = lines(run.stdout).filter((line) => line.startsWith("{"))
-            .map((line) => JSON.parse(line));
-        if (answers.length !== script.length)
-            throw new Error(`the native game answered ${answers.length} of ${script.length} commands`);
-        return answers.filter((_, i) => !pageOnly[i]);
+            if (command === "reload") start();
+            else if (command === "tap") session.push({ line: `click ${name}`, answered: false });
+            else if (command === "screenshot")
+                session.push({ line: `screenshot ${join(out, `native-${name}.png`)}`, answered: false });
+            else if (command !== "expect") session.push({ line, answered: true });
+        }
+        start();
+        return answers;
     } finally {
         rmSync(folder, { recursive: true, force: true });
     }
@@ -144,7 +190,7 @@ async function tap(browser, path) {
     await browser.evaluate("Module.ngRun('frames 1')");
 }
 
-async function playInThePage(browser, visit, commands) {
+async function playInThePage(browser, commands) {
     const answers = [];
     let batch = [];
     const flush = async () => {
@@ -155,33 +201,37 @@ async function playInThePage(browser, visit, commands) {
     for (const line of commands) {
         const [command, name, region] = words(line);
         if (command === "expect") continue;
-        if (command !== "tap" && command !== "screenshot") {
+        if (!PAGE_ONLY.includes(command)) {
             batch.push(line);
             continue;
         }
         await flush();
         if (command === "tap") {
             await tap(browser, name);
-            continue;
+        } else if (command === "reload") {
+            await goToTheBackgroundAndReload(browser, name === "unsaved");
+        } else {
+            const web = join(out, `web-${name}.png`);
+            writeFileSync(web, await browser.screenshot());
+            const compare = spawnSync("/usr/bin/python3", [join(here, "web-compare.py"),
+                join(out, `native-${name}.png`), web, region || "", join(out, `difference-${name}.png`)],
+            { encoding: "utf8" });
+            process.stdout.write(compare.stdout + compare.stderr);
+            check(compare.status === 0, `the page's ${name} is the native one`);
         }
-        const web = join(out, `web-${name}.png`);
-        writeFileSync(web, await browser.screenshot());
-        const compare = spawnSync("/usr/bin/python3", [join(here, "web-compare.py"),
-            join(out, `native-${name}.png`), web, region || "", join(out, `difference-${name}.png`)],
-        { encoding: "utf8" });
-        process.stdout.write(compare.stdout + compare.stderr);
-        check(compare.status === 0, `the page's ${name} is the native one`);
     }
     await flush();
     return answers;
 }
 
-// Hidden, the page stores what the game holds; a reload starts from it.
-async function goToTheBackgroundAndReload(browser) {
-    await browser.evaluate("window.ngHoldFrames = true");
+const READY = "window.Module && Module.calledRun && Module.ngRun('scene')[0].ok";
+
+// Hidden, the page stores what the game holds, as the native game does when it quits; a reload
+// starts from that.
+async function goToTheBackgroundAndReload(browser, unsaved) {
     const held = async () => JSON.stringify((await browser.evaluate("Module.ngRun('state')"))[0].record);
     const stored = async () => JSON.stringify((await browser.evaluate("Module.ngRun('save')"))[0].record);
-    check(await stored() !== await held(), "before going to the background, the game holds what is not stored yet");
+    if (unsaved) check(await stored() !== await held(), "the game holds play not stored yet");
     await browser.evaluate(`Object.defineProperty(document, "hidden", { value: true, configurable: true });
         Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
         document.dispatchEvent(new Event("visibilitychange"));`);
@@ -193,8 +243,6 @@ async function goToTheBackgroundAndReload(browser) {
     await browser.waitFor(`!window.ngBeforeReload && ${READY}`, "the game to start again after a reload");
     check(await stored() === kept, "the save is there after a reload");
 }
-
-const READY = "window.Module && Module.calledRun && Module.ngRun('scene')[0].ok";
 
 // Opens the game in `scene` on an origin cleared of earlier visits, from `save` (a prefs.json,
 // or null for none). Returns the id of the script that prepares each load of the page.
@@ -212,7 +260,7 @@ async function openGame(browser, name, save, scene) {
                     FS.writeFile(folder + "/prefs.json", record);
             };`,
     });
-    const query = new URLSearchParams({ scene, seed: SEED, now: NOW });
+    const query = new URLSearchParams({ seed: SEED, now: NOW, ...(scene ? { scene } : {}) });
     const started = Date.now();
     await browser.page("Page.navigate", { url: `${url}?${query}` });
     await browser.waitFor(READY, "the game to start");
@@ -226,21 +274,20 @@ async function visitPage(browser, visit, commands) {
     const identifier = await openGame(browser, visit.name, visit.save, visit.scene);
     const size = await canvasSize(browser);
     check(size[0] === WIDTH && size[1] === HEIGHT, `the canvas fills the page (${size})`);
-
-    const answers = await playInThePage(browser, visit, commands);
+    const answers = await playInThePage(browser, commands);
     writeFileSync(join(out, `web-${visit.name}.json`), JSON.stringify(answers, null, 1));
-    if (visit.background) {
-        // Real time: the browser's frames move the game's clock on.
-        const timeNow = async () => (await browser.evaluate("Module.ngRun('frames 0')"))[0].time;
-        await browser.evaluate("window.ngHoldFrames = false");
-        const before = await timeNow();
-        await sleep(1500);
-        const after = await timeNow();
-        check(after - before > 0.5, `the browser's frames run the game (${before} s, then ${after} s)`);
-        await goToTheBackgroundAndReload(browser);
-    }
     await browser.page("Page.removeScriptToEvaluateOnNewDocument", { identifier });
     return answers;
+}
+
+// Let go, the browser's own frames move the game's clock on.
+async function inRealTime(browser) {
+    const timeNow = async () => (await browser.evaluate("Module.ngRun('frames 0')"))[0].time;
+    await browser.evaluate("window.ngHoldFrames = false");
+    const before = await timeNow();
+    await sleep(1500);
+    const after = await timeNow();
+    check(after - before > 0.5, `the browser's frames run the game (${before} s, then ${after} s)`);
 }
 
 // A phone held sideways, then upright: the canvas takes every device pixel of the landscape
@@ -286,6 +333,7 @@ try {
             (parted < 0 ? "" : ` (first apart: ${JSON.stringify(web[parted]).slice(0, 300)}` +
                 ` / ${JSON.stringify(native[parted]).slice(0, 300)})`));
     }
+    await inRealTime(browser);
     await onAPhone(browser);
 } finally {
     writeFileSync(join(out, "web-console.txt"), browser.console.join("\n") + "\n");
