@@ -173,6 +173,7 @@ void Platform::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) ui_->Invalidate();
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
                 break;
@@ -208,7 +209,8 @@ void Platform::PumpEvents() {
 }
 
 void Platform::RenderPhase() {
-    if (!drawingHeld_) Present();
+    // A still screen is not drawn again: the window keeps showing it.
+    if (!drawingHeld_ && ui_->RenderFrame(true)) SDL_RenderPresent(renderer_);
 }
 
 void Platform::Present() {

@@ -55,8 +55,7 @@ TEST(HomeDay, DishesStallAccountsRestAndTheNextMorning) {
     Do(game, "click DishPanelUI/closeButton");
 
     Do(game, "click gotoWorkingButton");
-    Do(game, "frames 2");
-    ASSERT_EQ(game.Send("scene")["scene"], "WorkPlace");
+    Travel(game, "WorkPlace");
     Do(game, "click AddCoalButton", 8);
     for (int i = 0; i < 40 && Number(game.Text("waitOrderCount")) < 1; ++i)
         Do(game, "wait 0.5");
@@ -75,8 +74,7 @@ TEST(HomeDay, DishesStallAccountsRestAndTheNextMorning) {
     const int maxPower = evening["maxPowerPerDay"].get<int>();
 
     Do(game, "click goHomeButton");
-    Do(game, "frames 2");
-    ASSERT_EQ(game.Send("scene")["scene"], "Home");
+    Travel(game, "Home");
     Do(game, "click restButton");
     EXPECT_EQ(game.Text("fixedCostText"), "-40");
     EXPECT_EQ(game.Text("purchaseCostText"), "-0");

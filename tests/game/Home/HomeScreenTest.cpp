@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Home/Phone/FurnitureAndAppliancesController.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
@@ -36,7 +37,7 @@ class HomeScreenTest : public HomeTest {
         engine::EventSystem::InstallInputPhase();
         engine::Screen::SetSize(1920, 1080);
         engine::SceneManager::Register("Home", scenes::BuildHomeScene);
-        for (const char* away : {"Market", "WorkPlace"})
+        for (const char* away : {"TransitionScene", "GameIntroduction"})
             engine::SceneManager::Register(away, [] {});
         engine::SceneManager::SetBootstrap(game::EnsureServices);
         Record().businessDay = 1;
@@ -44,6 +45,12 @@ class HomeScreenTest : public HomeTest {
     void TearDown() override {
         engine::SceneManager::SetBootstrap({});
         HomeTest::TearDown();
+    }
+    static void ExpectPassage(const std::string& from, const std::string& to) {
+        Frames(1);
+        EXPECT_EQ(Scene(), "TransitionScene");
+        EXPECT_EQ(game::SceneTransitionManager::Instance->fromScene, from);
+        EXPECT_EQ(game::SceneTransitionManager::Instance->toScene, to);
     }
     static void OpenHome() {
         engine::Engine::LoadFirstScene("Home");
@@ -98,6 +105,19 @@ TEST_F(HomeScreenTest, TheFadeHoldsThePointerAndTheDayAdvancesOnce) {
     EXPECT_EQ(TextOf("moneyText"), "¥ 960");
     Click("restButton");
     EXPECT_TRUE(Driver::Active("SettlementPanel2"));
+}
+
+TEST_F(HomeScreenTest, TheClockStandsStillAtHomeAlsoAfterTheSettings) {
+    Clock().SetDateTime(2026, 6, 1, 1, 59, 30);
+    Clock().ToggleTimeStop(false);
+    OpenHome();
+    EXPECT_TRUE(Clock().data->isTimeStopped);
+    Click("settingButton");
+    Click("SettingPanelUI/closeButton");
+    Frames(120);
+    EXPECT_TRUE(Clock().data->isTimeStopped);
+    EXPECT_EQ(Clock().GetSecond(), 30);
+    EXPECT_EQ(Store().GetOperationLogNum(OperationType::OpenSetting), 1);
 }
 
 // ---- The dish panel ----
@@ -320,22 +340,29 @@ TEST_F(HomeScreenTest, LeavingHomeForTheMarketAndTheStall) {
 
     Record().currentPower = 6;
     Click("gotoMarketButton");
-    EXPECT_EQ(Scene(), "Market");
+    ExpectPassage("Home", "Market");
     EXPECT_EQ(Record().currentPower, 1);
 
-    // The first evening's story scene is not in the game yet: the stall opens directly.
-    OpenHome();
-    Record().businessDay = 0;
+    // The first evening opens the neighbour's introduction, later ones walk to the stall.
     Store().AddGoodsCount(*GoodsItemManager::Instance->GetDishItem(GoodsId::Coal), 10);
     Record().foodItemCounts = {DishLot(FoodType::ChickenWings, 60)};
     for (SeasonTimeData& season : Record().seasonTimeDatas)
         season.remainTime = 50;
-    Feedback::TakeToasts();
-    Click("gotoWorkingButton");
-    EXPECT_TRUE(Feedback::TakeToasts().empty());
-    EXPECT_EQ(Scene(), "WorkPlace");
-    EXPECT_TRUE(Record().isGo);
-    EXPECT_EQ(Clock().GetHour(), 18);
+    for (const int businessDay : {0, 1}) {
+        OpenHome();
+        Record().businessDay = businessDay;
+        Record().isGo = false;
+        Feedback::TakeToasts();
+        Click("gotoWorkingButton");
+        EXPECT_TRUE(Feedback::TakeToasts().empty());
+        Frames(1);
+        if (businessDay == 0)
+            EXPECT_EQ(Scene(), "GameIntroduction");
+        else
+            ExpectPassage("Home", "WorkPlace");
+        EXPECT_TRUE(Record().isGo);
+        EXPECT_EQ(Clock().GetHour(), 18);
+    }
 }
 
 }  // namespace
