@@ -15,9 +15,8 @@ if [ "${1:-}" = "--web" ]; then
             *) echo "usage: ./play.sh --web [--host ADDR] [--port N]" >&2; exit 2 ;;
         esac
     done
-    sysroot="$(tools/web-deps.sh | tail -1)"
-    cmake --preset web -DNG_WEB_SYSROOT="$sysroot" >/dev/null
-    cmake --build --preset web
+    . tools/web-lib.sh
+    ng_web_build
     if [ "$host" = 0.0.0.0 ]; then
         echo "On a phone on the same network, open one of:"
         for address in $(hostname -I); do echo "  http://$address:$port/"; done

@@ -26,19 +26,31 @@ endforeach()
 add_custom_target(page_files ALL DEPENDS "${ng_font}" ${ng_page_shell_copies})
 
 file(GLOB_RECURSE ng_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+
+# Links `target` as a program of a page: TARGET.{js,wasm,data} in `folder`, the .data holding the
+# files named by PRELOAD ("HOST_PATH@PAGE_PATH" each) and DEPENDS naming them for a relink.
+function(ng_web_program target folder)
+    cmake_parse_arguments(ARG "" "" "PRELOAD;DEPENDS" ${ARGN})
+    add_dependencies(${target} page_files)
+    set_target_properties(${target} PROPERTIES
+        SUFFIX ".js"
+        RUNTIME_OUTPUT_DIRECTORY "${folder}"
+        LINK_DEPENDS "${ARG_DEPENDS}")
+    target_link_options(${target} PRIVATE
+        -sALLOW_MEMORY_GROWTH=1
+        -sENVIRONMENT=web
+        # SDL's audio driver calls these JS functions; Emscripten's own SDL port would add them.
+        # (From a file: their names start with '$', which no quoting carries to the shell.)
+        -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web/library-functions.json)
+    foreach(item ${ARG_PRELOAD})
+        target_link_options(${target} PRIVATE "SHELL:--preload-file ${item}")
+    endforeach()
+endfunction()
+
 target_sources(nightgrill PRIVATE ${CMAKE_SOURCE_DIR}/web/PageBridge.cpp)
-add_dependencies(nightgrill page_files)
-set_target_properties(nightgrill PROPERTIES
-    SUFFIX ".js"
-    RUNTIME_OUTPUT_DIRECTORY "${NG_PAGE_DIR}"
-    LINK_DEPENDS "${ng_font};${ng_assets}")
+ng_web_program(nightgrill "${NG_PAGE_DIR}"
+    PRELOAD "${CMAKE_SOURCE_DIR}/assets@/assets" "${CMAKE_BINARY_DIR}/page-files/fonts@/fonts"
+    DEPENDS "${ng_font};${ng_assets}")
 target_link_options(nightgrill PRIVATE
-    -sALLOW_MEMORY_GROWTH=1
-    -sENVIRONMENT=web
     -lidbfs.js
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/page-files/fonts@/fonts"
-    -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency
-    # SDL's audio driver calls these JS functions; Emscripten's own SDL port would add them.
-    # (From a file: their names start with '$', which no quoting carries through to the shell.)
-    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web/library-functions.json)
+    -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency)

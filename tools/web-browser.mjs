@@ -13,7 +13,7 @@ export class Browser {
         const args = [
             "--headless=new", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
             `--window-size=${width},${height}`, "--enable-unsafe-swiftshader",
-            "--use-angle=swiftshader", "--autoplay-policy=no-user-gesture-required",
+            "--use-angle=swiftshader",
             // The closed network refuses Chromium's own background connections.
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--disable-quic", "--no-first-run", "--no-default-browser-check",
@@ -23,12 +23,13 @@ export class Browser {
         ];
         if (process.getuid?.() === 0) args.push("--no-sandbox");
         // The protocol runs over the child's file descriptors 3 (to it) and 4 (from it).
+        // In a process group of its own, so that its helpers go with it.
         const child = spawn(chromium, [...args, "about:blank"],
-            { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
+            { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"], detached: true });
         let stderr = "";
         child.stderr.on("data", (chunk) => { stderr = (stderr + chunk).slice(-4000); });
         // Chromium goes with this script, however it ends.
-        process.on("exit", () => child.kill("SIGKILL"));
+        process.on("exit", () => Browser.killGroup(child));
         for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
         const browser = new Browser(child, profile);
         child.on("exit", (code) => browser.fail(new Error(`chromium exited (${code}):\n${stderr}`)));
@@ -126,12 +127,20 @@ export class Browser {
         return Buffer.from(data, "base64");
     }
 
+    static killGroup(child) {
+        try {
+            process.kill(-child.pid, "SIGKILL");
+        } catch {
+            // gone already
+        }
+    }
+
     async close() {
         if (this.child.exitCode === null) {
             const exited = new Promise((done) => this.child.once("exit", done));
-            this.child.kill();
+            Browser.killGroup(this.child);
             await exited;
         }
-        rmSync(this.profile, { recursive: true, force: true });
+        rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     }
 }

@@ -5,7 +5,8 @@
 // `screenshot NAME [X,Y,W,H]` compares the page's frame with the native one (the region: a line
 // of text held tightly); `expect FIELD VALUE` checks the answer before it; `reload` sends the
 // page to the background and reloads it (natively: the game quits and starts again), `reload
-// unsaved` where the game holds play not stored yet. Every other answer must be the same on
+// unsaved` where the game holds play not stored yet; `sound STATE` checks the page's sound
+// (suspended until the first gesture, then running). Every other answer must be the same on
 // both sides.
 //   node tools/web-scenario.mjs URL NATIVE_GAME FONT EVENING_SAVE OUT_DIR
 import { spawnSync } from "node:child_process";
@@ -24,7 +25,8 @@ const [WIDTH, HEIGHT] = [1280, 720];
 const VISITS = [
     {
         // A new player's first day: from the menu past the opening story to the home, to the
-        // market for wings, seasoning and coal, home to price the dishes, past the stall's
+        // market (past the shopkeeper's greeting) for wings, seasoning and coal, home to make
+        // the dishes, past the stall's
         // introduction to the whole evening there until 02:00 sends the player home, and a
         // night's rest. Reloaded, the menu continues that game.
         name: "new-game", save: null, scene: null, commands: `
@@ -32,7 +34,9 @@ const VISITS = [
             scene
             expect scene StartGame
             screenshot menu
+            sound suspended
             tap startGame
+            sound running
             frames 2
             scene
             expect scene StoryBackground
@@ -45,7 +49,15 @@ const VISITS = [
             wait 3
             scene
             expect scene Market
+            tap talkRoot/backdrop
+            click talkRoot/backdrop
+            click talkRoot/backdrop
+            click talkRoot/backdrop
+            click talkRoot/backdrop
+            active talkRoot
+            expect active false
             tap GoodsUI[0]
+            click GoodsUI[0]
             click checkoutButton
             frames 1
             click GoodsUI[2]
@@ -64,7 +76,7 @@ const VISITS = [
             frames 10
             click saveButton
             frames 1
-            click closeButton
+            click DishPanelUI/closeButton
             frames 10
             tap gotoWorkingButton
             wait 3
@@ -114,7 +126,7 @@ const VISITS = [
     },
 ];
 // The commands that only the page answers.
-const PAGE_ONLY = ["tap", "screenshot", "reload", "expect"];
+const PAGE_ONLY = ["tap", "screenshot", "reload", "sound", "expect"];
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const failures = [];
@@ -168,7 +180,7 @@ function playNatively(visit, commands) {
             else if (command === "tap") session.push({ line: `click ${name}`, answered: false });
             else if (command === "screenshot")
                 session.push({ line: `screenshot ${join(out, `native-${name}.png`)}`, answered: false });
-            else if (command !== "expect") session.push({ line, answered: true });
+            else if (!PAGE_ONLY.includes(command)) session.push({ line, answered: true });
         }
         start();
         return answers;
@@ -210,6 +222,12 @@ async function playInThePage(browser, commands) {
             await tap(browser, name);
         } else if (command === "reload") {
             await goToTheBackgroundAndReload(browser, name === "unsaved");
+        } else if (command === "sound") {
+            // A context resumes a moment after the gesture.
+            const state = "Module.SDL2 && Module.SDL2.audioContext.state";
+            const reached = await browser.waitFor(`${state} === ${JSON.stringify(name)}`, "", 10)
+                .then(() => true, () => false);
+            check(reached, `the page's sound is ${name} (${await browser.evaluate(state)})`);
         } else {
             const web = join(out, `web-${name}.png`);
             writeFileSync(web, await browser.screenshot());
