@@ -6,8 +6,8 @@
 // of text held tightly); `expect FIELD VALUE` checks the answer before it; `reload` sends the
 // page to the background and reloads it (natively: the game quits and starts again), `reload
 // unsaved` where the game holds play not stored yet; `sound STATE` checks the page's sound
-// (suspended until the first gesture, then running). Every other answer must be the same on
-// both sides.
+// (suspended until the first gesture, then running); `keyboard TEXT` types on the keyboard a
+// focused field opened (natively: type). Every other answer must be the same on both sides.
 //   node tools/web-scenario.mjs URL NATIVE_GAME FONT EVENING_SAVE OUT_DIR
 import { spawnSync } from "node:child_process";
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -110,7 +110,8 @@ const VISITS = [
     },
     {
         // A prepared evening (dishes, coal, seasoning): at the stall the first customers speak;
-        // going to the background in the middle of the evening stores it.
+        // going to the background in the middle of the evening stores it. At home again, the
+        // settings, and a gift code typed on the keyboard its field opened.
         name: "evening", save: eveningSave, scene: "Home", commands: `
             frames 30
             tap gotoWorkingButton
@@ -120,13 +121,24 @@ const VISITS = [
             screenshot stall 460,110,380,28
             state
             reload unsaved
+            frames 30
             scene
             expect scene Home
+            state
+            tap settingButton
+            frames 30
+            screenshot settings
+            tap giftButton
+            tap codeInput
+            keyboard gratefulreview
+            tap confirmButton
+            toast
+            expect toast 感谢测评
             state`,
     },
 ];
 // The commands that only the page answers.
-const PAGE_ONLY = ["tap", "screenshot", "reload", "sound", "expect"];
+const PAGE_ONLY = ["tap", "screenshot", "reload", "sound", "keyboard", "expect"];
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const failures = [];
@@ -171,6 +183,8 @@ function playNatively(visit, commands) {
                 .map((line) => JSON.parse(line));
             if (replies.length !== session.length)
                 throw new Error(`the native game answered ${replies.length} of ${session.length} commands`);
+            const refused = replies.find((reply, i) => !session[i].answered && !reply.ok);
+            if (refused) throw new Error(`natively: ${JSON.stringify(refused)}`);
             answers.push(...replies.filter((_, i) => session[i].answered));
             session = [];
         };
@@ -178,6 +192,7 @@ function playNatively(visit, commands) {
             const [command, name] = words(line);
             if (command === "reload") start();
             else if (command === "tap") session.push({ line: `click ${name}`, answered: false });
+            else if (command === "keyboard") session.push({ line: `type ${name}`, answered: false });
             else if (command === "screenshot")
                 session.push({ line: `screenshot ${join(out, `native-${name}.png`)}`, answered: false });
             else if (!PAGE_ONLY.includes(command)) session.push({ line, answered: true });
@@ -202,6 +217,14 @@ async function tap(browser, path) {
     await browser.evaluate("Module.ngRun('frames 1')");
 }
 
+// A phone opens its keyboard for the page's focused field; what is typed there reaches the game.
+async function typeOnTheKeyboard(browser, text) {
+    const focused = await browser.evaluate("document.activeElement && document.activeElement.id");
+    check(focused === "keyboard", `the game's field opened the keyboard (focus on ${focused})`);
+    await browser.page("Input.insertText", { text });
+    await browser.evaluate("Module.ngRun('frames 1')");
+}
+
 async function playInThePage(browser, commands) {
     const answers = [];
     let batch = [];
@@ -222,6 +245,8 @@ async function playInThePage(browser, commands) {
             await tap(browser, name);
         } else if (command === "reload") {
             await goToTheBackgroundAndReload(browser, name === "unsaved");
+        } else if (command === "keyboard") {
+            await typeOnTheKeyboard(browser, name);
         } else if (command === "sound") {
             // A context resumes a moment after the gesture.
             const state = "Module.SDL2 && Module.SDL2.audioContext.state";

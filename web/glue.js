@@ -1,5 +1,6 @@
 // The page around the game: program arguments, the save folder kept in IndexedDB, the phone's
-// keyboard, sound unlocked by the first gesture, and the automation call used by tools/web-test.sh.
+// keyboard, sound unlocked by the first gesture, full screen, and the automation call used by
+// tools/web-test.sh.
 "use strict";
 
 (function () {
@@ -82,6 +83,25 @@
     for (const type of ["pointerdown", "touchend", "keydown"]) {
         document.addEventListener(type, unlockSound, { capture: true, passive: true });
     }
+
+    // The game's full screen is the browser's, which is granted only shortly after a gesture: a
+    // wish the browser refuses waits for the next one. Browsers without it keep their bars.
+    let fullScreenWish = null;
+    function grantFullScreenWish() {
+        if (fullScreenWish === null) return;
+        const root = document.documentElement;
+        const asked = fullScreenWish === !!document.fullscreenElement ? null
+            : fullScreenWish ? root.requestFullscreen && root.requestFullscreen({ navigationUI: "hide" })
+            : document.exitFullscreen && document.exitFullscreen();
+        if (!asked) {
+            fullScreenWish = null;
+            return;
+        }
+        asked.then(function () { fullScreenWish = null; }, function () {});
+    }
+    for (const type of ["pointerup", "touchend", "keydown"]) {
+        document.addEventListener(type, grantFullScreenWish, { capture: true, passive: true });
+    }
     // Pinch zoom and double-tap zoom stay off on phones that ignore the viewport's limits.
     document.addEventListener("gesturestart", function (event) { event.preventDefault(); });
     document.addEventListener("dblclick", function (event) { event.preventDefault(); });
@@ -114,6 +134,10 @@
                 if (copying || copyAsked) storedWaiters.push(done);
                 else done();
             });
+        },
+        ngSetFullScreen: function (on) {
+            fullScreenWish = !!on;
+            grantFullScreenWish();
         },
         ngShowKeyboard: function (shown) {
             if (shown) keyboard.focus({ preventScroll: true });

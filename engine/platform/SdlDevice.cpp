@@ -11,15 +11,16 @@ namespace engine {
 
 namespace {
 
-// A phone's browser opens its keyboard only for a focused page field; the page keeps a hidden
-// one and forwards what is typed there (web/glue.js).
-void ShowPageKeyboard([[maybe_unused]] bool shown) {
+// In the browser, what only the page can do is asked of its script (web/glue.js): a phone opens
+// its keyboard for a focused page field only, and full screen hides the browser's own bars.
+void AskPage([[maybe_unused]] const char* hook, [[maybe_unused]] bool on) {
 #ifdef __EMSCRIPTEN__
     EM_ASM(
         {
-            if (Module.ngShowKeyboard) Module.ngShowKeyboard($0);
+            const hook = Module[UTF8ToString($0)];
+            if (hook) hook($1);
         },
-        shown);
+        hook, on);
 #endif
 }
 
@@ -42,7 +43,13 @@ bool SdlDevice::OpenURL(const std::string& url) {
 }
 
 void SdlDevice::SetFullScreen(bool fullScreen) {
+#ifdef __EMSCRIPTEN__
+    // The canvas fills the page whatever the mode; SDL's own full screen would resize it to the
+    // screen and letterbox it.
+    AskPage("ngSetFullScreen", fullScreen);
+#else
     if (window_) SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#endif
 }
 
 void SdlDevice::StartTextInput(const float area[4]) {
@@ -59,12 +66,12 @@ void SdlDevice::StartTextInput(const float area[4]) {
         SDL_SetTextInputRect(&rect);
     }
     SDL_StartTextInput();
-    ShowPageKeyboard(true);
+    AskPage("ngShowKeyboard", true);
 }
 
 void SdlDevice::StopTextInput() {
     SDL_StopTextInput();
-    ShowPageKeyboard(false);
+    AskPage("ngShowKeyboard", false);
 }
 
 }  // namespace engine
