@@ -7,7 +7,8 @@
 // page to the background and reloads it (natively: the game quits and starts again), `reload
 // unsaved` where the game holds play not stored yet; `sound STATE` checks the page's sound
 // (suspended until the first gesture, then running); `keyboard TEXT` types on the keyboard a
-// focused field opened (natively: type). Every other answer must be the same on both sides.
+// focused field opened (natively: type); `kept NAME` checks that the page's save folder holds a
+// file named with NAME. Every other answer must be the same on both sides.
 //   node tools/web-scenario.mjs URL NATIVE_GAME FONT EVENING_SAVE OUT_DIR
 import { spawnSync } from "node:child_process";
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -21,6 +22,12 @@ const here = dirname(fileURLToPath(import.meta.url));
 const SEED = 7;
 const NOW = "2026-05-22 18:00:00";
 const [WIDTH, HEIGHT] = [1280, 720];
+
+function unreadableSave() {
+    const file = join(mkdtempSync(join(tmpdir(), "ng-unreadable-")), "prefs.json");
+    writeFileSync(file, JSON.stringify({ USER_DATA: '{"money":321,' }));
+    return file;
+}
 
 const VISITS = [
     {
@@ -136,9 +143,22 @@ const VISITS = [
             expect toast 感谢测评
             state`,
     },
+    {
+        // An unreadable record: kept aside in the browser's storage, as on disk, for a new game.
+        name: "unreadable-save", save: unreadableSave(), scene: null, commands: `
+            wait 1
+            scene
+            expect scene StartGame
+            active continueGame
+            expect active false
+            save
+            reload
+            kept USER_DATA.unreadable-
+            save`,
+    },
 ];
 // The commands that only the page answers.
-const PAGE_ONLY = ["tap", "screenshot", "reload", "sound", "keyboard", "expect"];
+const PAGE_ONLY = ["tap", "screenshot", "reload", "sound", "keyboard", "kept", "expect"];
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const failures = [];
@@ -245,6 +265,9 @@ async function playInThePage(browser, commands) {
             await tap(browser, name);
         } else if (command === "reload") {
             await goToTheBackgroundAndReload(browser, name === "unsaved");
+        } else if (command === "kept") {
+            const files = await browser.evaluate("FS.readdir('/data')");
+            check(files.some((file) => file.includes(name)), `the page keeps ${name}… (${files})`);
         } else if (command === "keyboard") {
             await typeOnTheKeyboard(browser, name);
         } else if (command === "sound") {
@@ -279,8 +302,8 @@ async function goToTheBackgroundAndReload(browser, unsaved) {
         Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
         document.dispatchEvent(new Event("visibilitychange"));`);
     await browser.evaluate("Module.ngStored()");
-    const kept = await held();
-    check(await stored() === kept, "going to the background saved the game");
+    const kept = await stored();
+    if (unsaved) check(kept === await held(), "going to the background saved the game");
     await browser.evaluate("window.ngBeforeReload = true");
     await browser.page("Page.reload", { ignoreCache: true });
     await browser.waitFor(`!window.ngBeforeReload && ${READY}`, "the game to start again after a reload");

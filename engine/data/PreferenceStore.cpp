@@ -185,7 +185,9 @@ bool PreferenceStore::Flush() {
 std::string PreferenceStore::KeepAside(const std::string& name, const std::string& text) {
     if (folder_.empty()) return "";
     const std::string path = StampedPath(std::filesystem::path(folder_) / name);
-    return WriteFileAtomically(path, text) ? path : "";
+    if (!WriteFileAtomically(path, text)) return "";
+    WebStorage::SchedulePersist();
+    return path;
 }
 
 std::string PreferenceStore::KeepOpenedFileAside() {
