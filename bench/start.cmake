@@ -5,7 +5,7 @@ add_executable(bare_first_frame start/BareFirstFrame.cpp)
 target_link_libraries(bare_first_frame PRIVATE PkgConfig::NG_BARE_DEPS)
 ng_target_options(bare_first_frame)
 
-ng_add_bench(process_bench start/ProcessBench.cpp LIBS scenes)
+ng_add_bench(process_bench start/ProcessBench.cpp stall/BusyStall.cpp LIBS scenes)
 add_dependencies(process_bench nightgrill bare_first_frame)
 target_compile_definitions(process_bench PRIVATE
     NG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

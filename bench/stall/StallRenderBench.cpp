@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace busy_stall;
+using namespace bench;
 
 // A whole frame, the game's update and the drawing of every layer, against the bare loop's
 // drawing of the same textures at the same places, in turn.

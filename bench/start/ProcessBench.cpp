@@ -129,8 +129,8 @@ class Setup {
         if (auto font = engine::FindChineseFont()) font_ = *font;
         const auto record = engine::ReadWholeFile(NG_SOURCE_DIR "/tests/e2e/StallEvening.json");
         evening_ = engine::OrderedJson{{"USER_DATA", record.value_or("{}")}}.dump();
-        busy_stall::Stall().ready();
-        busy_stall::RecordedFrame(busy_stall::Stall()).WriteRecipe(recipe().c_str());
+        bench::Stall().ready();
+        bench::RecordedFrame(bench::Stall()).WriteRecipe(recipe().c_str());
     }
     ~Setup() { fs::remove_all(folder_); }
 
