@@ -26,7 +26,8 @@ class Engine {
     static void RequestQuit();
     static bool QuitRequested();
 
-    // Destroys every object (OnDestroy runs) and resets time: a clean slate for tests.
+    // Destroys every object (OnDestroy runs), resets time and forgets the derived random
+    // streams: a clean slate for tests.
     static void Reset();
 
     // Visits every object of the active scene, then the surviving ones, depth first.

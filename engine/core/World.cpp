@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -482,6 +483,7 @@ bool Engine::QuitRequested() {
 }
 void Engine::Reset() {
     World::Get().ResetAll();
+    Random::ForgetDerivedStreams();
 }
 
 void Engine::ForEachRoot(const std::function<void(GameObject*)>& visit) {

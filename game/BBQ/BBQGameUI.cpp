@@ -1,9 +1,8 @@
 #include "game/BBQ/BBQGameUI.h"
 
-#include <vector>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
@@ -11,7 +10,7 @@
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
-#include "game/Common/Catalogue.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/PlayerTopUI.h"
@@ -37,13 +36,7 @@ void SetLoop(engine::AudioSource* source) {
 }  // namespace
 
 std::string BBQGameUI::ReviewGiftCode() {
-    std::vector<RedeemCodeData> codes;
-    std::string error;
-    if (!ReadCatalogue(RedeemCodeManager::kCodeFile, codes, error, {"code", {"message"}})) {
-        engine::Debug::LogError("兑换码读取失败, 自动调料按钮不会出现: {}", error);
-        return {};
-    }
-    for (const RedeemCodeData& code : codes)
+    for (const RedeemCodeData& code : GameCatalogues().redeemCodes)
         if (code.rewardType == RewardType::MaxEnergy)
             return RedeemCodeManager::Normalize(code.code);
     return {};

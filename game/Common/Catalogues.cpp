@@ -99,6 +99,7 @@ bool ReadEveryFile(Catalogues& next, std::string& error) {
            ReadSoundEntries(kSoundCatalogueFile, next.sounds, error) &&
            ReadReviewCatalogue(kReviewCatalogueFile, next.goodReviews, next.badReviews, error) &&
            ReadCustomerTuning(kCustomerTuningFile, next.customers, error) &&
+           ReadFireTuning(kFireTuningFile, next.fire, error) &&
            ContactDatabase::Read(ContactDatabase::kFile, next.contacts, error) &&
            RedeemCodeManager::ReadCodes(RedeemCodeManager::kCodeFile, next.redeemCodes, error) &&
            SettingConfig::ReadChecked(SettingConfig::kFile, next.settings, error) &&

@@ -7,6 +7,7 @@
 #include "game/Audio/SoundEntry.h"
 #include "game/BBQ/Cusumer/CustomerTuning.h"
 #include "game/BBQ/Cusumer/Remark/ReviewData.h"
+#include "game/BBQ/Fire/FireTuning.h"
 #include "game/BBQ/Season/SeasonItem.h"
 #include "game/Common/Player/Records.h"
 #include "game/Common/RedeemCode/RedeemCodeData.h"
@@ -38,6 +39,7 @@ struct Catalogues {
     std::vector<GoodReviewData> goodReviews;           // reviews.json, entries without issue
     std::vector<BadReviewData> badReviews;             // reviews.json, entries with an issue
     CustomerTuning customers;                          // customers.json
+    FireTuning fire;                                   // fire.json
     ContactDatabase contacts;                          // contacts.json
     std::vector<RedeemCodeData> redeemCodes;           // redeem_codes.json
     SettingConfig settings;                            // settings.json

@@ -46,10 +46,6 @@ void HomeBGPanel::Start() {
     GameTimeManager::Instance->StopTime();
 }
 
-void HomeBGPanel::Update() {
-    GameTimeManager::Instance->StopTime();
-}
-
 void HomeBGPanel::OpenMarket() {
     if (!home_day::TryLeaveForMarket()) return;
     TravelThroughPassage("Home", "Market");

@@ -2,6 +2,7 @@
 // (tests/e2e/StallEvening.json: dishes of every food, coal, seasonings, a good reputation).
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,53 @@ TEST_F(StallEvening, At0200ThePlayerGoesHomeTheNextDay) {
     Do(game, "wait 6");
     EXPECT_EQ(game.Send("scene")["scene"], "Home");
     EXPECT_EQ(game.Finish(), 0);
+}
+
+// Same seed, same inputs, same game: an evening of a perfect serve, a wave of newcomers and a
+// burned serve, played twice from the same record, ends with the same live and saved records.
+TEST(StallReplay, TheSameScriptWithTheSameSeedSavesTheSameRecord) {
+    std::vector<std::string> script(1, "frames 2");
+    script.insert(script.end(), 8, "click AddCoalButton");  // a medium fire
+    for (const char* line : {"click OrderItemUI",
+                             "click RightBottomMeat",
+                             "click CuminJar",
+                             "click CuminJar",
+                             "click SesameJar",
+                             "wait 7",
+                             "click GrillFoodView",
+                             "wait 7",
+                             "click CookedMeat",
+                             "wait 150",
+                             "click AddCoalButton",
+                             "click AddCoalButton",
+                             "click OrderItemUI",
+                             "click RightBottomMeat",
+                             "click ChiliJar",
+                             "wait 20",
+                             "click CookedMeat",
+                             "wait 60",
+                             "state",
+                             "save"})
+        script.push_back(line);
+    std::vector<OrderedJson> live, saved;
+    for (int run = 0; run < 2; ++run) {
+        e2e::DataFolder folder;
+        PrepareEvening(folder.path, [](OrderedJson& record) {
+            record["fixedCustomers"] = OrderedJson::array({Regular()});
+        });
+        const e2e::Run played =
+            e2e::RunGame(folder.path, script,
+                         {"--seed", "3", "--now", "2026-05-22 20:00:00", "--scene", "WorkPlace"});
+        ASSERT_EQ(played.exitCode, 0);
+        ASSERT_EQ(played.lines.size(), script.size());
+        live.push_back(played.lines[script.size() - 2]["record"]);
+        saved.push_back(played.lines.back()["record"]);
+    }
+    EXPECT_GT(saved[0]["money"].get<int>(), 2000);  // the perfect serve paid and saved
+    EXPECT_EQ(live[0]["serviceNum"], 2);
+    EXPECT_EQ(live[0]["badReviewNum"], 1);  // the second skewer burned
+    EXPECT_EQ(live[0], live[1]);
+    EXPECT_EQ(saved[0], saved[1]);
 }
 
 }  // namespace

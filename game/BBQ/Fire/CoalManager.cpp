@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
 
@@ -11,6 +12,15 @@ namespace game {
 
 namespace {
 constexpr float kNoFireNeedTime = 9999.0f;
+}
+
+void CoalManager::Awake() {
+    if (!ClaimInstance()) return;
+    const FireTuning& fire = GameCatalogues().fire;
+    coalData.maxCoalCount = fire.maxCoalCount;
+    coalData.lowPersistTime = fire.lowPersistTime;
+    coalData.mPersistTime = fire.mPersistTime;
+    coalData.hPersistTime = fire.hPersistTime;
 }
 
 void CoalManager::Start() {
@@ -25,8 +35,9 @@ FireLevel CoalManager::GetFireLevel() const {
     if (coalData.maxCoalCount <= 0 || coalData.currentCoalCount <= 0) return FireLevel::None;
     const float filling =
         static_cast<float>(coalData.currentCoalCount) / static_cast<float>(coalData.maxCoalCount);
-    if (filling >= 0.7f) return FireLevel::High;
-    if (filling >= 0.3f) return FireLevel::Medium;
+    const FireTuning& fire = GameCatalogues().fire;
+    if (filling >= fire.highFilling) return FireLevel::High;
+    if (filling >= fire.mediumFilling) return FireLevel::Medium;
     return FireLevel::Low;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Time.h"
 #include "game/BBQ/Fire/CoalManager.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/StaminaWarning.h"
 
@@ -14,13 +15,14 @@ void GrillManager::Update() {
 
 float GrillManager::GetFirePointPerSecond() const {
     if (!currentMakeOrder || !CoalManager::Instance) return 0.0f;
+    const FireTuning& fire = GameCatalogues().fire;
     switch (CoalManager::Instance->GetFireLevel()) {
         case FireLevel::Low:
-            return 1.0f;
+            return fire.lowPointsPerSecond;
         case FireLevel::Medium:
-            return 3.0f;
+            return fire.mediumPointsPerSecond;
         case FireLevel::High:
-            return 8.0f;
+            return fire.highPointsPerSecond;
         case FireLevel::None:
             break;
     }

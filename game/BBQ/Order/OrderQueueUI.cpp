@@ -19,7 +19,6 @@ void OrderQueueUI::Start() {
 
 void OrderQueueUI::OnDestroy() {
     if (OrderManager::Instance) OrderManager::Instance->OnOrderChanged.Unsubscribe(this);
-    LatestInstance::OnDestroy();
 }
 
 void OrderQueueUI::ReadOpenOrders() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,8 @@ class UserDataManager : public engine::Service<UserDataManager> {
     std::optional<UserData> ReadStoredRecord();
     void Write(const UserData& data);
     void EndSaveBatch();
+    // Writes the store; when it cannot, the player is told once per cause why nothing is saved.
+    bool FlushStore();
     void FillSeasonStock(UserData& data) const;
     // The clock's date, or the record's when no clock runs.
     CalendarDate Today() const;
@@ -164,6 +167,8 @@ class UserDataManager : public engine::Service<UserDataManager> {
     bool hasGameToKeep_ = false;
     int batchDepth_ = 0;
     bool batchedWrite_ = false;
+    // Why saving failed, each told to the player once.
+    std::set<std::string> toldSaveProblems_;
 };
 
 // Whether the player owns the phone product (false while no record is loaded).

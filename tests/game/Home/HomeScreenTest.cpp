@@ -107,6 +107,19 @@ TEST_F(HomeScreenTest, TheFadeHoldsThePointerAndTheDayAdvancesOnce) {
     EXPECT_TRUE(Driver::Active("SettlementPanel2"));
 }
 
+TEST_F(HomeScreenTest, TheClockStandsStillAtHomeAlsoAfterTheSettings) {
+    Clock().SetDateTime(2026, 6, 1, 1, 59, 30);
+    Clock().ToggleTimeStop(false);
+    OpenHome();
+    EXPECT_TRUE(Clock().data->isTimeStopped);
+    Click("settingButton");
+    Click("SettingPanelUI/closeButton");
+    Frames(120);
+    EXPECT_TRUE(Clock().data->isTimeStopped);
+    EXPECT_EQ(Clock().GetSecond(), 30);
+    EXPECT_EQ(Store().GetOperationLogNum(OperationType::OpenSetting), 1);
+}
+
 // ---- The dish panel ----
 
 TEST_F(HomeScreenTest, DishPanelPagesOfThreeRowsAndTheProfitColours) {

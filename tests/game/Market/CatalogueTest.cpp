@@ -22,7 +22,7 @@ class CatalogueTest : public GameTest {
         std::filesystem::create_directories(assets / "data");
         for (const char* file :
              {"goods.json", "foods.json", "seasons.json", "sounds.json", "reviews.json",
-              "customers.json", "contacts.json", "redeem_codes.json", "settings.json",
+              "customers.json", "fire.json", "contacts.json", "redeem_codes.json", "settings.json",
               "phone_products.json", "tasks.json", "achievements.json", "market.json",
               "passages.json", "stories.json"})
             std::filesystem::copy_file(std::filesystem::path(shipped) / "data" / file,
