@@ -16,6 +16,7 @@
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
@@ -67,7 +68,7 @@ void ConsumerManager::CloseStall() {
 }
 
 void ConsumerManager::ReadCalendar() {
-    const GameTimeManager* clock = GameTimeManager::Instance;
+    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
     if (!clock) return;
     currentHoliday = clock->isHoliday();
     currentDayOfWeek = clock->GetWeekDayInt();
@@ -92,16 +93,18 @@ float ConsumerManager::GetCurrentSpawnInterval() const {
 }
 
 void ConsumerManager::Update() {
-    if (isPause || !stallOpen_ || !GameTimeManager::Instance || !UserDataManager::Instance) return;
-    currentHour = GameTimeManager::Instance->GetHour();
+    if (isPause || !stallOpen_) return;
+    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!clock || !store) return;
+    currentHour = clock->GetHour();
     if (!IsBusinessTime()) {
         timer = 0.0f;
         guaranteeTimer = 0.0f;
         return;
     }
     const CustomerFlowTuning& flow = tuning.flow;
-    const bool newStall =
-        UserDataManager::Instance->GetUserData().businessDay < flow.newStallBusinessDays;
+    const bool newStall = store->GetUserData().businessDay < flow.newStallBusinessDays;
     guaranteeSpawnInterval =
         newStall ? flow.newStallGuaranteeSpawnInterval : flow.guaranteeSpawnInterval;
     RefreshCurrentConsumers();
@@ -191,23 +194,22 @@ void ConsumerManager::SpawnOneConsumer() {
 ConsumerManager::Arrival ConsumerManager::ArriveOne(bool explain) {
     using engine::Debug;
     std::shared_ptr<CustomerData> profile = GetSpawnableCustomer();
-    if (!profile || !UserDataManager::Instance) return Arrival::NoCustomer;
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!profile || !store) return Arrival::NoCustomer;
     auto runtime = std::make_shared<CustomerRuntime>();
     runtime->data = profile;
     runtime->isRegular = profile->customerType == CustomerType::Regular;
 
     const CustomerArrivalTuning& arrival = tuning.arrival;
     const int skewers = DrawInclusive(arrival.minSkewerCount, arrival.maxSkewerCount);
-    UserDataManager& store = *UserDataManager::Instance;
-    const UserData& user = store.GetUserData();
+    const UserData& user = store->GetUserData();
     if (!HasSomethingToSell(user, arrival.minLotServings)) {
         Feedback::Toast("没有食物了", 0);
         return Arrival::NothingToSell;
     }
 
-    FoodItemPtr food = FoodManager::Instance
-                           ? FoodManager::Instance->GetRandomFoodItem(profile->consumerLevel)
-                           : nullptr;
+    const FoodManager* foods = RequireService<FoodManager>("FoodManager");
+    FoodItemPtr food = foods ? foods->GetRandomFoodItem(profile->consumerLevel) : nullptr;
     if (!food) {
         if (explain)
             Debug::Log("{}离开没有相关食物(消费档次{}没有食物)", profile->customerName,
@@ -220,13 +222,12 @@ ConsumerManager::Arrival ConsumerManager::ArriveOne(bool explain) {
         return Arrival::NoLotOfFood;
     }
 
-    GoodsItemPtr goods = GoodsItemManager::Instance
-                             ? GoodsItemManager::Instance->GetDishItem(food->goodsId)
-                             : nullptr;
+    GoodsItemManager* goodsBook = RequireService<GoodsItemManager>("GoodsItemManager");
+    GoodsItemPtr goods = goodsBook ? goodsBook->GetDishItem(food->goodsId) : nullptr;
     const int profit = CalculateProfit(goods.get(), lot->sellPrice);
-    const auto verdict = consumer_rules::DecidePurchase(*profile, profit, store.GetGoodReviewRate(),
-                                                        user.goodReviewNum, arrival,
-                                                        &engine::Random::value, explain);
+    const auto verdict = consumer_rules::DecidePurchase(
+        *profile, profit, store->GetGoodReviewRate(), user.goodReviewNum, arrival,
+        &engine::Random::value, explain);
     switch (verdict) {
         case consumer_rules::PurchaseVerdict::Buys:
             break;
@@ -238,12 +239,10 @@ ConsumerManager::Arrival ConsumerManager::ArriveOne(bool explain) {
             return Arrival::LowReputation;
     }
 
-    if (!OrderManager::Instance) {
-        Debug::LogError("没有订单管理，顾客离开");
-        return Arrival::NoOrders;
-    }
+    OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    if (!orders) return Arrival::NoOrders;
     const int count = food->foodType == FoodType::KingCrab ? 1 : skewers;
-    runtime->order = OrderManager::Instance->Create(runtime, food, count, lot->sellPrice);
+    runtime->order = orders->Create(runtime, food, count, lot->sellPrice);
     if (runtime->isRegular) Feedback::Sound("RegularCustomer");
     currentConsumers.push_back(runtime);
     OnConsumersChanged.Raise();
@@ -259,10 +258,12 @@ std::shared_ptr<CustomerData> ConsumerManager::GetSpawnableCustomer() {
 }
 
 std::shared_ptr<CustomerData> ConsumerManager::GetRandomRegularCustomer() {
-    if (!UserDataManager::Instance || !GameTimeManager::Instance) return nullptr;
-    const auto& regulars = UserDataManager::Instance->GetUserData().fixedCustomers;
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    if (!store || !clock) return nullptr;
+    const auto& regulars = store->GetUserData().fixedCustomers;
     if (regulars.empty()) return nullptr;
-    const int today = GameTimeManager::Instance->YearMothDayInt();
+    const int today = clock->YearMothDayInt();
     std::vector<std::shared_ptr<CustomerData>> pool;
     for (const auto& regular : regulars)
         if (regular && regular->lastVisitDay != today) pool.push_back(regular);
@@ -278,8 +279,8 @@ std::shared_ptr<CustomerData> ConsumerManager::CreateRandomCustomer() {
     const CustomerArrivalTuning& arrival = tuning.arrival;
     auto profile = std::make_shared<CustomerData>();
     profile->icon = GetRandomRoleIcon();
-    const std::size_t orders =
-        OrderManager::Instance ? OrderManager::Instance->orderDataList.size() : 0;
+    const OrderManager* book = RequireService<OrderManager>("OrderManager");
+    const std::size_t orders = book ? book->orderDataList.size() : 0;
     profile->customerName = std::to_string(orders) + "号";
     profile->requests = GetRandOneRangeThreeOrderRequestsNew();
     profile->minSatisfaction =

@@ -7,6 +7,7 @@
 #include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -71,26 +72,21 @@ void CoalManager::TickAutoConsumeCoal() {
 }
 
 int CoalManager::GetTotalCoalNum() const {
-    if (!UserDataManager::Instance) {
-        engine::Debug::Log("UserDataManager.Instance==null");
-        return 0;
-    }
-    return UserDataManager::Instance->GetGoodsCount(GoodsId::Coal);
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    return store ? store->GetGoodsCount(GoodsId::Coal) : 0;
 }
 
 bool CoalManager::AddCoal() {
-    if (!UserDataManager::Instance) {
-        engine::Debug::Log("UserDataManager==null");
-        return false;
-    }
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return false;
     if (coalData.currentCoalCount >= coalData.maxCoalCount) return false;
     if (GetTotalCoalNum() <= 0) {
         engine::Debug::Log("totalCoal <= 0");
         return false;
     }
     Feedback::Sound("click_success");
-    UserDataManager::Instance->SubGoodsCountData(GoodsId::Coal, 1);
-    UserDataManager::Instance->TryConsumePower(1);
+    store->SubGoodsCountData(GoodsId::Coal, 1);
+    store->TryConsumePower(1);
     ++coalData.currentCoalCount;
     OnCoalChanged.Raise();
     return true;

@@ -6,6 +6,7 @@
 #include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/StaminaWarning.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -14,9 +15,10 @@ void GrillManager::Update() {
 }
 
 float GrillManager::GetFirePointPerSecond() const {
-    if (!currentMakeOrder || !CoalManager::Instance) return 0.0f;
+    const CoalManager* coal = RequireService<CoalManager>("CoalManager");
+    if (!currentMakeOrder || !coal) return 0.0f;
     const FireTuning& fire = GameCatalogues().fire;
-    switch (CoalManager::Instance->GetFireLevel()) {
+    switch (coal->GetFireLevel()) {
         case FireLevel::Low:
             return fire.lowPointsPerSecond;
         case FireLevel::Medium:
@@ -30,7 +32,8 @@ float GrillManager::GetFirePointPerSecond() const {
 }
 
 void GrillManager::TickCook(float deltaTime) {
-    if (!CoalManager::Instance || CoalManager::Instance->coalData.currentCoalCount < 1) return;
+    const CoalManager* coal = RequireService<CoalManager>("CoalManager");
+    if (!coal || coal->coalData.currentCoalCount < 1) return;
     const float rate = GetFirePointPerSecond();
     Feedback::Sound("oil");
     for (const GrillFoodPtr& skewer : grillFoods) {

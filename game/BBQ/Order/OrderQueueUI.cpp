@@ -7,13 +7,14 @@
 #include "game/BBQ/Order/OrderItemUI.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/RequireService.h"
 #include "game/Tool/UILineTool.h"
 
 namespace game {
 
 void OrderQueueUI::Start() {
-    if (OrderManager::Instance)
-        OrderManager::Instance->OnOrderChanged.Subscribe(this, [this] { RefreshUI(); });
+    if (OrderManager* orders = RequireService<OrderManager>("OrderManager"))
+        orders->OnOrderChanged.Subscribe(this, [this] { RefreshUI(); });
     RefreshUI();
 }
 
@@ -22,8 +23,8 @@ void OrderQueueUI::OnDestroy() {
 }
 
 void OrderQueueUI::ReadOpenOrders() {
-    orderList = OrderManager::Instance ? OrderManager::Instance->GetOrderDataNoComplete()
-                                       : std::vector<OrderDataPtr>{};
+    const OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    orderList = orders ? orders->GetOrderDataNoComplete() : std::vector<OrderDataPtr>{};
     if (waitOrderCount) waitOrderCount->text = std::to_string(orderList.size());
 }
 
