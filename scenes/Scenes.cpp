@@ -5,15 +5,16 @@
 #include "scenes/dev/UITestScene.h"
 #include "scenes/dev/ViewsTestScene.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/market/MarketScene.h"
 #include "scenes/stall/WorkPlaceScene.h"
 
 namespace scenes {
 
 void RegisterAllScenes(bool withDevScenes) {
-    // Bare stand-ins until their screens exist.
-    for (const char* name : {"StartGame", "Market"})
-        engine::SceneManager::Register(name, [] {});
+    // A bare stand-in until the main menu exists.
+    engine::SceneManager::Register("StartGame", [] {});
     engine::SceneManager::Register("Home", BuildHomeScene);
+    engine::SceneManager::Register("Market", BuildMarketScene);
     engine::SceneManager::Register("WorkPlace", BuildWorkPlaceScene);
     if (!withDevScenes) return;
     RegisterSettingsTestScene();

@@ -46,6 +46,8 @@ EveningTally StallEvening::Play() {
     ReadCookBook();
     ReadJars();
     ReadStock();
+    for (const Lot& lot : lots_)
+        tally_.dishes[lot.food];
     while (screen_.Scene() == kStall && !screen_.QuitRequested()) {
         if (screen_.Active("GrillFoodView"))
             Cook();
@@ -55,6 +57,8 @@ EveningTally StallEvening::Play() {
             GoHome();
         screen_.Frames(kPollFrames);
     }
+    for (const Lot& lot : lots_)
+        tally_.dishes[lot.food].left += lot.servings;
     return tally_;
 }
 
@@ -98,11 +102,19 @@ bool StallEvening::SomethingToSell() const {
 
 bool StallEvening::Idle() {
     const int hour = screen_.Hour();
-    if (hour >= kLastCustomerHour && hour < kOpeningHour) return true;
-    if (OutOfFire()) return true;
+    if (hour >= kLastCustomerHour && hour < kOpeningHour) {
+        tally_.end = EveningEnd::Closed;
+        return true;
+    }
+    if (OutOfFire()) {
+        tally_.end = EveningEnd::Tired;
+        return true;
+    }
     if (SomethingToSell()) return false;
     ReadStock();  // the bot's own count says it is over: look once more before leaving
-    return !SomethingToSell();
+    if (SomethingToSell()) return false;
+    tally_.end = EveningEnd::SoldOut;
+    return true;
 }
 
 void StallEvening::GoHome() {
@@ -123,6 +135,7 @@ void StallEvening::StartOrder() {
         FillCoalTo(kCarelessFill);
 
     screen_.Click("RightBottomMeat");
+    tally_.dishes[food].wanted += count;
     if (!screen_.Active("GrillFoodView")) {  // too few servings: the customer has gone
         ReadStock();
         return;
@@ -179,12 +192,14 @@ int StallEvening::CoalInGrill() {
 }
 
 void StallEvening::FillCoalTo(int pieces) {
-    for (int coal = CoalInGrill(); coal < pieces && !coalRefused_;) {
+    for (int coal = CoalInGrill(); coal < pieces && !coalRefused_; coal = CoalInGrill()) {
+        screen_.Sounds();
         screen_.Click("AddCoalButton");
-        const int now = CoalInGrill();
-        // No stamina or no coal in stock: neither comes back before tomorrow.
-        coalRefused_ = now <= coal;
-        coal = now;
+        // A piece going in sounds; without stamina or coal in stock none does, and neither
+        // comes back before tomorrow. (The count alone misleads when a piece burns away in
+        // the same frame.)
+        coalRefused_ = !Has(screen_.Sounds(), "click_success");
+        if (!coalRefused_) ++tally_.coalAdded;
     }
 }
 

@@ -5,17 +5,21 @@
 
 namespace game {
 
-// Sits on the stall screen's area over the grill and hands it to the long-lived services that
-// play the arm animations there: the seasoning shakes and the grill's flip. When the area goes
-// with its scene it takes itself back, so no service is left pointing at a destroyed screen.
+// The stall screen's area over the grill where the arm swings: it makes one animation object
+// under itself for every shake the seasoning service announces and every flip of the grill.
+// It listens from its creation until it goes with its scene.
 class SeasonActionArea : public engine::Behaviour {
   public:
-    ScreenTemplate shakeAnimation;  // one shake, carrying a SeasonActionUI
-    ScreenTemplate flipAnimation;   // the flip arm, carrying a SeasonActionUI
+    ScreenTemplate shakeAnimation;  // one shake, carrying a SeasonArmAnimation
+    ScreenTemplate flipAnimation;   // the flip arm, carrying a SeasonArmAnimation
 
   protected:
     void Awake() override;
     void OnDestroy() override;
+
+  private:
+    void ShowShake();
+    void ShowFlip();
 };
 
 }  // namespace game

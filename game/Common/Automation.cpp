@@ -1,6 +1,8 @@
 #include "game/Common/Automation.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -31,15 +33,36 @@ OrderedJson StoredRecord() {
     std::optional<OrderedJson> record = engine::ParseJsonLimited(entry->get<std::string>());
     return record && record->is_object() ? *record : OrderedJson(nullptr);
 }
+
+std::string TimeOfDay(const GameTimeManager& clock) {
+    return fmt::format("{:02}:{:02}:{:02}", clock.GetHour(), clock.GetMinute(), clock.GetSecond());
+}
+
+// "HH:MM:SS" with each part in range; anything else is refused rather than clamped, so a
+// script's typo fails where it stands.
+void SetTimeOfDay(GameTimeManager& clock, const std::string& text) {
+    int hour = -1, minute = -1, second = -1;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%2d:%2d:%2d%c", &hour, &minute, &second, &end) != 3 ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        throw ScriptError("expects clock set HH:MM:SS");
+    clock.SetTime(hour, minute, second);
+}
 }  // namespace
 
 void RegisterScriptCommands(ScriptRunner& runner) {
-    runner.Register("clock", [](const ScriptRunner::Command&, OrderedJson& reply) {
-        const GameTimeManager* clock = GameTimeManager::Instance;
+    runner.Register("clock", [](const ScriptRunner::Command& command, OrderedJson& reply) {
+        GameTimeManager* clock = GameTimeManager::Instance;
         if (!clock) throw ScriptError("no game clock");
+        if (!command.args.empty()) {
+            if (command.args.size() != 2 || command.args[0] != "set")
+                throw ScriptError("expects clock set HH:MM:SS");
+            SetTimeOfDay(*clock, command.args[1]);
+            reply["time"] = TimeOfDay(*clock);
+            return;
+        }
         reply["date"] = clock->GetTodayFullDate();
-        reply["time"] = fmt::format("{:02}:{:02}:{:02}", clock->GetHour(), clock->GetMinute(),
-                                    clock->GetSecond());
+        reply["time"] = TimeOfDay(*clock);
         reply["stopped"] = clock->data->isTimeStopped;
         reply["timeScale"] = clock->data->realSecondsPerGameSecond;
     });

@@ -17,7 +17,9 @@
 #include "game/Home/Phone/PhoneProductDataManager.h"
 #include "game/Home/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
+#include "game/Market/Cart/CartManager2.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
+#include "game/Market/talk/TalkDialogueTypeManager.h"
 #include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace game {
@@ -36,6 +38,8 @@ void EnsureServices() {
     Ensure<SeasonManager>("SeasonManager");
     Ensure<ToastManager>("ToastManager");
     Ensure<GoodsItemManager>("GoodsItemManager");
+    Ensure<CartManager2>("CartManager2");
+    Ensure<TalkDialogueTypeManager>("TalkDialogueTypeManager");
     Ensure<FoodManager>("FoodManager");
     Ensure<CoalManager>("CoalManager");
     Ensure<GrillManager>("GrillManager");

@@ -16,6 +16,7 @@
 #include "game/Home/Phone/PhoneProductData.h"
 #include "game/Home/Task/TaskData.h"
 #include "game/Market/Goods/GoodsItem.h"
+#include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ struct Catalogues {
     std::vector<PhoneProductData> phoneProducts;       // phone_products.json
     std::vector<TaskData> tasks;                       // tasks.json
     std::vector<AchievementData> achievements;         // achievements.json
+    MarketCatalogue market;                            // market.json
 };
 
 // Reads every file of the asset folder's data/ and checks them one by one and against each

@@ -18,4 +18,22 @@ TEST(Script, AnswersEachCommandWithOneJsonLine) {
     EXPECT_TRUE(lines[5]["log"].is_array());
 }
 
+// `clock set` moves the time of day and keeps the date; a malformed or out-of-range time is
+// refused and leaves the clock where it was.
+TEST(Script, ClockSetMovesTheTimeOfDayAndRefusesBadTimes) {
+    const auto lines =
+        e2e::RunScript({"frames 1", "clock set 01:59:30", "clock set 24:00:00", "clock set 1:60:00",
+                        "clock set 12:00", "clock set", "clock reset 12:00:00", "clock"});
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[1],
+              (engine::OrderedJson{{"cmd", "clock"}, {"ok", true}, {"time", "01:59:30"}}));
+    for (int i = 2; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(lines[i]["ok"].get<bool>());
+        EXPECT_EQ(lines[i]["error"], "expects clock set HH:MM:SS");
+    }
+    EXPECT_EQ(lines[7]["time"], "01:59:30");
+    EXPECT_EQ(lines[7]["date"], "2026-05-22");
+}
+
 }  // namespace

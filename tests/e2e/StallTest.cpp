@@ -226,11 +226,14 @@ TEST_F(StallEvening, At0200ThePlayerGoesHomeTheNextDay) {
     e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
     Do(game, "frames 2");
     ASSERT_EQ(game.Send("clock")["time"], "18:00:00");
-    // 18:00 to 01:59 is 8 game hours at 6 game seconds per real second.
-    Do(game, "wait 4795");
-    EXPECT_EQ(game.Send("scene")["scene"], "WorkPlace");
+    // The evening skipped to just before midnight: 6 game seconds pass per real second.
+    EXPECT_EQ(game.Send("clock set 23:59:40")["time"], "23:59:40");
+    Do(game, "wait 5");
     EXPECT_EQ(game.Send("clock")["date"], "2026-05-23");
-    Do(game, "wait 10");
+    EXPECT_EQ(game.Send("clock set 01:59:30")["time"], "01:59:30");
+    Do(game, "wait 4");
+    EXPECT_EQ(game.Send("scene")["scene"], "WorkPlace");
+    Do(game, "wait 6");
     EXPECT_EQ(game.Send("scene")["scene"], "Home");
     EXPECT_EQ(game.Finish(), 0);
 }

@@ -66,19 +66,9 @@ Run PlayDays(const fs::path& folder, int days) {
     const std::vector<std::string> args{NG_NIGHTGRILL_EXE, "--headless",
                                         "--data-dir",      folder.string(),
                                         "--seed",          "7",
-                                        "--scene",         "Home",
+                                        "--scene",         "Home",  // a new game
                                         "--autoplay",      std::to_string(days),
                                         "--report",        (folder / "days.csv").string()};
-    // Until the main menu exists the days start at home, from the prepared evening.
-    std::ifstream recordFile(NG_SOURCE_DIR "/tests/e2e/StallEvening.json");
-    std::stringstream record;
-    record << recordFile.rdbuf();
-    std::string escaped;
-    for (char c : record.str()) {
-        if (c == '"' || c == '\\') escaped += '\\';
-        if (c != '\n') escaped += c;
-    }
-    std::ofstream(folder / "prefs.json") << "{\"USER_DATA\":\"" << escaped << "\"}";
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setenv("ASAN_OPTIONS", "detect_leaks=1", 1);

@@ -50,21 +50,19 @@ void ConsumerManager::Awake() {
     guaranteeSpawnInterval = tuning.flow.guaranteeSpawnInterval;
 }
 
-void ConsumerManager::OpenStall(engine::GameObject* root, ConsumerViewTemplate view) {
-    consumerRoot = root;
-    consumerTemplate = std::move(view);
+void ConsumerManager::OpenStall() {
     stallOpen_ = true;
     ReadCalendar();
     if (IsBusinessTime()) SpawnCustomersInWave();
 }
 
 void ConsumerManager::CloseStall() {
+    const bool anyone = !currentConsumers.empty();
     currentConsumers.clear();
-    consumerRoot = nullptr;
-    consumerTemplate = nullptr;
     stallOpen_ = false;
     timer = 0.0f;
     guaranteeTimer = 0.0f;
+    if (anyone) OnConsumersChanged.Raise();
 }
 
 void ConsumerManager::ReadCalendar() {
@@ -206,9 +204,8 @@ ConsumerManager::Arrival ConsumerManager::ArriveOne() {
     const int count = food->foodType == FoodType::KingCrab ? 1 : skewers;
     runtime->order = OrderManager::Instance->Create(runtime, food, count, lot->sellPrice);
     if (runtime->isRegular) Feedback::Sound("RegularCustomer");
-    if (consumerTemplate) runtime->ui = consumerTemplate(consumerRoot, runtime);
     currentConsumers.push_back(runtime);
-    RefreshConsumerOrderInUI();
+    OnConsumersChanged.Raise();
     return Arrival::Stays;
 }
 
@@ -266,7 +263,7 @@ std::shared_ptr<CustomerData> ConsumerManager::GetRandomCustomer(
 engine::PictureRef ConsumerManager::GetRandomRoleIcon() const {
     std::vector<engine::PictureRef> free = roleIcons;
     for (const CustomerRuntimePtr& customer : currentConsumers) {
-        if (!customer || !customer->ui || !customer->data) continue;
+        if (!customer || !customer->data) continue;
         auto shown = std::find(free.begin(), free.end(), customer->data->icon);
         if (shown != free.end()) free.erase(shown);
     }
@@ -283,20 +280,12 @@ int ConsumerManager::CalculateProfit(const GoodsItem* goodsItem, int currentSale
 
 void ConsumerManager::RemoveConsumer(const CustomerRuntimePtr& runtime) {
     if (!runtime) return;
-    std::erase(currentConsumers, runtime);
-    if (runtime->ui) engine::GameObject::Destroy(runtime->ui);
-    runtime->ui = nullptr;
-    RefreshConsumerOrderInUI();
+    if (std::erase(currentConsumers, runtime) > 0) OnConsumersChanged.Raise();
 }
 
 void ConsumerManager::RefreshCurrentConsumers() {
-    std::erase_if(currentConsumers, [](const CustomerRuntimePtr& c) { return !c || !c->data; });
-}
-
-void ConsumerManager::RefreshConsumerOrderInUI() {
-    for (std::size_t i = 0; i < currentConsumers.size(); ++i)
-        if (currentConsumers[i] && currentConsumers[i]->ui)
-            currentConsumers[i]->ui->SetSiblingIndex(static_cast<int>(i));
+    if (std::erase_if(currentConsumers, [](const CustomerRuntimePtr& c) { return !c || !c->data; }))
+        OnConsumersChanged.Raise();
 }
 
 ConsumerLevel ConsumerLevelGenerator::GetRandomLevel() {

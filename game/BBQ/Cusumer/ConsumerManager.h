@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Notification.h"
 #include "engine/core/Service.h"
 #include "engine/data/PictureRef.h"
 #include "game/BBQ/Cusumer/CustomerRuntime.h"
@@ -12,14 +12,10 @@
 
 namespace game {
 
-// Makes one customer's view under the parent and shows that customer in it; returns the view.
-using ConsumerViewTemplate = std::function<engine::GameObject*(engine::GameObject* parent,
-                                                               const CustomerRuntimePtr& customer)>;
-
 // The customers of the evening: waves during business hours, a guaranteed arrival when the
 // stall stands empty, regulars before new faces, and each arrival's decision to buy or leave.
-// A long-lived service; customers come only while a stall is open (OpenStall .. CloseStall),
-// since their views live in the stall's scene.
+// A long-lived service; customers come only while a stall is open (OpenStall .. CloseStall).
+// The stall screen shows them, following OnConsumersChanged.
 class ConsumerManager : public engine::Service<ConsumerManager> {
   public:
     // customers.json's, taken when the manager is created.
@@ -27,11 +23,10 @@ class ConsumerManager : public engine::Service<ConsumerManager> {
     // While true (settings panel or rules pager open) the flow stands still.
     bool isPause = false;
 
+    // Raised whenever currentConsumers gains, loses or drops customers.
+    engine::Notification OnConsumersChanged;
     // The customers' pictures; no two customers present share one while enough exist.
     std::vector<engine::PictureRef> roleIcons;
-    // Where the open stall shows its customers; none: customers come without a view.
-    ConsumerViewTemplate consumerTemplate;
-    engine::GameObject* consumerRoot = nullptr;
 
     std::vector<CustomerRuntimePtr> currentConsumers;  // in arrival order
     float timer = 0.0f;
@@ -64,16 +59,16 @@ class ConsumerManager : public engine::Service<ConsumerManager> {
     static int CalculateProfit(const GoodsItem* goodsItem, int currentSalePrice);
 
     const std::vector<CustomerRuntimePtr>& GetCurrentConsumers() const { return currentConsumers; }
-    // A customer leaves: served, or its order dropped for want of stock. Its view goes too.
+    // A customer leaves: served, or its order dropped for want of stock.
     void RemoveConsumer(const CustomerRuntimePtr& runtime);
+    // Drops entries without a profile.
     void RefreshCurrentConsumers();
-    void RefreshConsumerOrderInUI();
 
-    // The stall opens for the evening: customers will be shown under `root`, the holiday and
-    // weekday of the evening are read, and a first wave comes at once (in business hours).
-    void OpenStall(engine::GameObject* root = nullptr, ConsumerViewTemplate view = {});
-    // The stall's scene goes: the customers present are forgotten (their views go with the
-    // scene) and none come until a stall opens again.
+    // The stall opens for the evening: the holiday and weekday of the evening are read, and a
+    // first wave comes at once (in business hours).
+    void OpenStall();
+    // The stall's scene goes: the customers present are forgotten and none come until a stall
+    // opens again.
     void CloseStall();
     bool IsStallOpen() const { return stallOpen_; }
 

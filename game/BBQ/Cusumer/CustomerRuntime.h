@@ -4,10 +4,6 @@
 
 #include "game/Common/Player/Records.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace game {
 
 struct OrderData;
@@ -18,8 +14,6 @@ struct CustomerRuntime {
     // Shared with the regulars pool and with the customer's order: one profile, never a copy.
     std::shared_ptr<CustomerData> data;
     std::shared_ptr<OrderData> order;
-    // The customer's view on the stall screen; null while none is shown (headless runs).
-    engine::GameObject* ui = nullptr;
     // Whether the profile was a regular's when the customer arrived.
     bool isRegular = false;
 };

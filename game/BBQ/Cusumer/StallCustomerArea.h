@@ -1,13 +1,21 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
-#include "game/BBQ/Cusumer/ConsumerManager.h"
+#include "game/BBQ/Cusumer/CustomerRuntime.h"
 
 namespace game {
 
-// Sits on the stall screen's customer area and ties the customer flow to it: the stall opens
-// when the area starts and closes when the area goes with its scene. The flow itself outlives
-// the scene, so every evening's stall screen hands it its own area this way.
+// Makes one customer's view under the parent and shows that customer in it; returns the view.
+using ConsumerViewTemplate = std::function<engine::GameObject*(engine::GameObject* parent,
+                                                               const CustomerRuntimePtr& customer)>;
+
+// The stall screen's customer area: it opens the stall when it starts and closes it when it
+// goes with its scene (the customer flow outlives the scene), and shows every customer present
+// in a view of its own, in arrival order, following the flow's changes.
 class StallCustomerArea : public engine::Behaviour {
   public:
     // Set by the scene builder: makes one customer's view under this area.
@@ -18,7 +26,11 @@ class StallCustomerArea : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Views for newcomers, none for those gone, all in the flow's order.
+    void ShowCustomers();
+
     bool opened_ = false;
+    std::vector<std::pair<CustomerRuntimePtr, engine::GameObject*>> views_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/BBQ/Fire/CoalManager.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/Player/StaminaWarning.h"
 #include "game/Common/Player/UserDataManager.h"
 
 namespace game {
@@ -99,16 +100,11 @@ void CoalPanelUI::RefreshCoalBar(float percent) {
 }
 
 void CoalPanelUI::OnClickAddCoal() {
-    UserDataManager* store = UserDataManager::Instance;
-    const int stamina = store ? store->GetUserData().currentPower : 0;
-    if (stamina <= 0) {
-        Feedback::Toast("太累了,明天再来吧", 1);
-        Feedback::Sound("no_studio");
+    if (!WarnAboutStamina()) {
         Feedback::Sound("reject_click");
         return;
     }
-    if (stamina <= 5) Feedback::Toast("体力快用完了", 0);
-    store->AddOperationLog(OperationType::AddCoal);
+    UserDataManager::Instance->AddOperationLog(OperationType::AddCoal);
     if (playerTopUI) playerTopUI();
     if (CoalManager::Instance) CoalManager::Instance->AddCoal();
 }

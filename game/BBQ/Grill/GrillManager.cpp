@@ -3,9 +3,8 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Time.h"
 #include "game/BBQ/Fire/CoalManager.h"
-#include "game/BBQ/Season/SeasonArmAnimation.h"
 #include "game/Common/Feedback.h"
-#include "game/Common/Player/UserDataManager.h"
+#include "game/Common/Player/StaminaWarning.h"
 
 namespace game {
 
@@ -56,26 +55,11 @@ void GrillManager::LoadCurrentOrderToGrill() {
 }
 
 void GrillManager::FlipAllFood() {
-    if (UserDataManager::Instance) {
-        const int stamina = UserDataManager::Instance->GetUserData().currentPower;
-        if (stamina <= 0) {
-            Feedback::Sound("no_studio");
-            Feedback::Toast("太累了,明天再来吧", 1);
-        } else if (stamina <= 5) {
-            Feedback::Toast("体力快用完了", 0);
-        }
-    }
+    WarnAboutStamina();
     for (const GrillFoodPtr& skewer : grillFoods)
         skewer->Flip();
-    PlayFlipAnimation();
+    OnFoodFlipped.Raise();
     OnGrillChanged.Raise();
-}
-
-void GrillManager::PlayFlipAnimation() {
-    if (!flipOverAni) return;
-    engine::GameObject* animation = flipOverAni(seasonActionRoot);
-    if (!animation) return;
-    if (auto* arm = animation->GetComponent<SeasonArmAnimation>()) arm->Play();
 }
 
 void GrillManager::Clear() {

@@ -3,11 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Service.h"
 #include "game/BBQ/Grill/GrillFoodRuntime.h"
-#include "game/BBQ/Grill/ScreenTemplate.h"
 #include "game/BBQ/Order/OrderData.h"
 
 namespace game {
@@ -20,9 +18,8 @@ class GrillManager : public engine::Service<GrillManager> {
   public:
     // Raised after a load, flip, clear or discard.
     engine::Notification OnGrillChanged;
-    // The flip animation (it carries a SeasonActionUI), placed under seasonActionRoot.
-    ScreenTemplate flipOverAni;
-    engine::GameObject* seasonActionRoot = nullptr;
+    // Raised when the skewers are turned over, before OnGrillChanged: the flip arm swings.
+    engine::Notification OnFoodFlipped;
     OrderDataPtr currentMakeOrder;
     std::vector<GrillFoodPtr> grillFoods;  // in foodIndex order
 
@@ -48,9 +45,6 @@ class GrillManager : public engine::Service<GrillManager> {
     void Awake() override { ClaimInstance(); }
     // Cooks on scaled frame time while skewers lie on the grill.
     void Update() override;
-
-  private:
-    void PlayFlipAnimation();
 };
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
-#include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Grill/GrillManager.h"
+#include "game/BBQ/Order/FinishOrder.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Season/SeasonManager.h"
@@ -50,12 +50,8 @@ void PlateUI::OnClickPlate() {
 void PlateUI::SendCustomerAway(const OrderDataPtr& order) {
     Feedback::Toast("库存不足", 0);
     Feedback::Sound("no_stock");
-    OrderManager::Instance->CompleteOrder(order);
-    GrillManager::Instance->Clear();
-    OrderManager::Instance->ClearCurrentOrder();
+    FinishOrder(order);
     if (orderDetailPanel) orderDetailPanel->Refresh();
-    if (ConsumerManager::Instance)
-        ConsumerManager::Instance->RemoveConsumer(order->customerRuntime.lock());
 }
 
 void PlateUI::AutoSeason() {

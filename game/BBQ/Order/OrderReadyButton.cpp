@@ -14,9 +14,6 @@ void OrderReadyButton::Start() {
     serving.showReview = [this](const std::string& content, bool isGood) {
         if (reviewBarrageUI) reviewBarrageUI->Play(content, isGood);
     };
-    serving.refreshOrderDetail = [this] {
-        if (orderDetailPanel) orderDetailPanel->Refresh();
-    };
     if (GrillManager::Instance)
         GrillManager::Instance->OnGrillChanged.Subscribe(this, [this] { UpdateButtonState(); });
     UpdateButtonState();
@@ -33,7 +30,7 @@ void OrderReadyButton::UpdateButtonState() {
 }
 
 void OrderReadyButton::OnClickServe() {
-    serving.OnClickServe();
+    if (serving.OnClickServe() && orderDetailPanel) orderDetailPanel->Refresh();
 }
 
 }  // namespace game

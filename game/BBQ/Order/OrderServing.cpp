@@ -5,10 +5,9 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
-#include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Cusumer/Remark/ReviewManager.h"
 #include "game/BBQ/Grill/GrillManager.h"
-#include "game/BBQ/Order/OrderManager.h"
+#include "game/BBQ/Order/FinishOrder.h"
 #include "game/BBQ/Order/OrderText.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
@@ -167,14 +166,7 @@ void OrderServing::TryAddToRegularPool(const std::shared_ptr<CustomerData>& cust
 }
 
 void OrderServing::commonOrderOperation(const OrderDataPtr& order) {
-    if (ConsumerManager::Instance)
-        ConsumerManager::Instance->RemoveConsumer(order->customerRuntime.lock());
-    if (GrillManager::Instance) GrillManager::Instance->Clear();
-    if (OrderManager::Instance) {
-        OrderManager::Instance->ClearCurrentOrder();
-        OrderManager::Instance->CompleteOrder(order);
-    }
-    if (refreshOrderDetail) refreshOrderDetail();
+    FinishOrder(order);
 }
 
 void OrderServing::ShowGoodReview(const OrderData& order) {

@@ -35,11 +35,10 @@ class OrderServing {
     std::function<float()> chance = &engine::Random::value;
     // Shows a review on the stall screen; none: the review is counted but not shown.
     std::function<void(const std::string& content, bool isGood)> showReview;
-    // Refreshes the order detail view once the order is finished.
-    std::function<void()> refreshOrderDetail;
 
     // The serve. Nothing (a log line) without an order on the grill; the service count and the
-    // OrderReady log grow even when the grill turns out to hold no skewer.
+    // OrderReady log grow even when the grill turns out to hold no skewer. An outcome means the
+    // order was finished (FinishOrder).
     std::optional<ServeOutcome> OnClickServe();
     // Whether the first skewer meets the order's requests; true for an order without any.
     bool CheckOrderRequest(const OrderData& order) const;

@@ -1,5 +1,6 @@
 # The order book, serving, and the views of the open orders.
 list(APPEND NG_RULES_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/FinishOrder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OrderManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OrderRequestGenerator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OrderServing.cpp

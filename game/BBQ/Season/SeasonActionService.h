@@ -1,24 +1,27 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Notification.h"
 #include "engine/core/Service.h"
-#include "game/BBQ/Grill/ScreenTemplate.h"
 #include "game/BBQ/Season/SeasonManager.h"
 
 namespace game {
 
-// Plays the arm animation of a shake: one object made from the template under actionRoot,
-// which removes itself when its animation ends. Several may run at once.
+// Announces the arm animation of each shake; the stall screen's arm area shows it. Several may
+// run at once.
 class SeasonActionService : public engine::Service<SeasonActionService> {
   public:
-    ScreenTemplate seasonActionPrefab;  // carries a SeasonActionUI
-    engine::GameObject* actionRoot = nullptr;
+    // Raised once per shake to show; GetShakingSeason() names its seasoning while it is raised.
+    engine::Notification OnShake;
 
-    // Without a seasoning or a template: a warning and no animation.
+    // Without a seasoning, or with no screen listening to show it: a warning and no animation.
     void Play(const SeasonItemPtr& seasonItem);
+    const SeasonItemPtr& GetShakingSeason() const { return shaking_; }
 
   protected:
     void Awake() override { ClaimInstance(); }
+
+  private:
+    SeasonItemPtr shaking_;
 };
 
 }  // namespace game

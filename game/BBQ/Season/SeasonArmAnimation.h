@@ -5,8 +5,8 @@
 
 namespace game {
 
-// What the grill and the seasoning service ask of an arm animation object made from their
-// templates: play a shake of a seasoning, or the flip. The object removes itself when done.
+// What the arm area asks of an arm animation object made from its templates: play a shake of
+// a seasoning, or the flip. The object removes itself when done.
 class SeasonArmAnimation : public engine::Behaviour {
   public:
     virtual void Play(const SeasonItemPtr& seasonItem) = 0;

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/data/AssetRegistry.h"
+#include "game/BBQ/Cusumer/StallCustomerArea.h"
 #include "tests/game/BBQ/StallTestFixture.h"
 
 namespace {
@@ -222,36 +225,56 @@ TEST_F(ConsumerFlowTest, CustomersLeaveWhenTheirFoodCannotBeHad) {
     }
 }
 
+// The stall screen's customer area opens the stall, keeps one view per customer present in
+// arrival order (each named after its customer here), and drops the view of one who leaves.
 TEST_F(ConsumerFlowTest, ViewsShowDistinctPicturesInArrivalOrder) {
-    engine::GameObject* area = engine::GameObject::Create("consumerRoot");
     const auto icon = [](const char* name) {
         return engine::AssetRegistry::Instance().Picture(name);
     };
     Flow().roleIcons = {icon("a"), icon("b"), icon("c")};
-    Flow().OpenStall(area, [](engine::GameObject* parent, const game::CustomerRuntimePtr&) {
-        return engine::GameObject::Create("ConsumerUI", parent);
-    });
+    engine::GameObject* area = engine::GameObject::Create("consumerRoot");
+    area->AddComponent<game::StallCustomerArea>()->consumerTemplate =
+        [](engine::GameObject* parent, const game::CustomerRuntimePtr& customer) {
+            return engine::GameObject::Create(customer->data->customerName, parent);
+        };
+    Frames(1);
+    ASSERT_TRUE(Flow().IsStallOpen());
     for (int attempt = 0; attempt < 1000 && Present() < 3; ++attempt)
         Flow().SpawnOneConsumer();
     ASSERT_EQ(Present(), 3u);
+    // The first views under the area, one per customer present.
+    const auto viewNames = [area] {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < Present() && i < area->childCount(); ++i)
+            names.push_back(area->child(i)->name());
+        return names;
+    };
+    const auto customerNames = [] {
+        std::vector<std::string> names;
+        for (const auto& customer : Flow().GetCurrentConsumers())
+            names.push_back(customer->data->customerName);
+        return names;
+    };
+    EXPECT_EQ(viewNames(), customerNames());
     std::set<int> pictures;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto& customer = Flow().GetCurrentConsumers()[i];
-        ASSERT_NE(customer->ui, nullptr);
-        EXPECT_EQ(customer->ui->GetSiblingIndex(), static_cast<int>(i));
+    for (const auto& customer : Flow().GetCurrentConsumers())
         pictures.insert(customer->data->icon.instanceID);
-    }
     EXPECT_EQ(pictures.size(), 3u);
     EXPECT_EQ(pictures.count(0), 0u);
     engine::Debug::TakeCaptured();
     EXPECT_FALSE(Flow().GetRandomRoleIcon());
     EXPECT_TRUE(Logged(engine::Debug::TakeCaptured(), "没有可利用的头像"));
 
-    const auto leaving = Flow().GetCurrentConsumers().front();
-    engine::GameObject* view = leaving->ui;
-    Flow().RemoveConsumer(leaving);
-    EXPECT_TRUE(view->pendingDestroy());
-    EXPECT_EQ(Flow().GetCurrentConsumers().front()->ui->GetSiblingIndex(), 0);
+    Flow().RemoveConsumer(Flow().GetCurrentConsumers().front());
+    EXPECT_EQ(viewNames(), customerNames());
+    ASSERT_EQ(area->childCount(), 3u);  // the leaver's view goes at the end of the frame
+    EXPECT_TRUE(area->child(2)->pendingDestroy());
+
+    // The area going with its scene closes the stall.
+    engine::GameObject::Destroy(area);
+    Frames(1);
+    EXPECT_FALSE(Flow().IsStallOpen());
+    EXPECT_FALSE(Flow().OnConsumersChanged.HasSubscribers());
 }
 
 TEST_F(ConsumerFlowTest, ClosedOrPausedStallGetsNobody) {

@@ -13,6 +13,7 @@
 #include "game/BBQ/Season/SeasonActionService.h"
 #include "game/BBQ/Season/SeasonArmAnimation.h"
 #include "game/BBQ/Season/SeasonManager.h"
+#include "game/BBQ/SeasonActionArea.h"
 #include "game/Common/Feedback.h"
 #include "tests/game/Common/GameTestFixture.h"
 
@@ -53,15 +54,18 @@ class GrillTest : public GameTest {
         if (!S::Instance) engine::GameObject::Create(name)->AddComponent<S>();
     }
 
-    // Animation templates that record their plays instead of drawing.
-    static void UseRecordingArms() {
+    // An arm area whose animations record their plays instead of drawing; returns the area.
+    static engine::GameObject* UseRecordingArms() {
         auto make = [](engine::GameObject* parent) {
             engine::GameObject* arm = engine::GameObject::Create("SeasonActionUI", parent);
             arm->AddComponent<RecordingArm>();
             return arm;
         };
-        game::GrillManager::Instance->flipOverAni = make;
-        game::SeasonActionService::Instance->seasonActionPrefab = make;
+        engine::GameObject* area = engine::GameObject::Create("SeasonActionArea");
+        auto* arms = area->AddComponent<game::SeasonActionArea>();
+        arms->shakeAnimation = make;
+        arms->flipAnimation = make;
+        return area;
     }
 
     static std::shared_ptr<game::FoodItem> Food(float rawMax, float cookingMax, float cookedMax,

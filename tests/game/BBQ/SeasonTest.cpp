@@ -15,11 +15,12 @@ class SeasonTest : public GrillTest {
   protected:
     void SetUp() override {
         GrillTest::SetUp();
-        UseRecordingArms();
+        arms = UseRecordingArms();
         cumin = Seasons().GetSeasonItem(SeasonType::Cumin);
         ASSERT_NE(cumin, nullptr);
     }
     SeasonItemPtr cumin;
+    engine::GameObject* arms = nullptr;
 };
 
 TEST_F(SeasonTest, AShakeUsesAPortionAndSeasonsOnlyWhileOneWasLeft) {
@@ -122,7 +123,10 @@ TEST_F(SeasonTest, MissingSeasoningsAndTemplatesAreLoggedAndSkipped) {
     EXPECT_EQ(Seasons().GetSeasonItem(SeasonType::Cumin), nullptr);
     EXPECT_TRUE(Logged(engine::Debug::TakeCaptured(), "没有找到调料：Cumin"));
 
-    SeasonActionService::Instance->seasonActionPrefab = nullptr;
+    SeasonActionService::Instance->Play(nullptr);
+    EXPECT_TRUE(Logged(engine::Debug::TakeCaptured(), "Play season action failed: missing data."));
+    engine::GameObject::Destroy(arms);  // no screen shows the arm
+    Frames(1);
     SeasonActionService::Instance->Play(cumin);
     EXPECT_TRUE(Logged(engine::Debug::TakeCaptured(), "Play season action failed: missing data."));
     EXPECT_TRUE(RecordingArm::plays.empty());

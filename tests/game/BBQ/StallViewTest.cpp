@@ -617,9 +617,10 @@ TEST_F(StallEveningTest, GoingHomeClearsTheOrdersAndKeepsTheDishes) {
     Frames(1);
     EXPECT_EQ(Scene(), "Home");
     EXPECT_EQ(Store().GetFoodCount(FoodType::ChickenWings), 12);
-    // The arm's services no longer point at the stall that went.
-    EXPECT_EQ(Grill().seasonActionRoot, nullptr);
-    EXPECT_EQ(SeasonActionService::Instance->actionRoot, nullptr);
+    // No service still calls on the stall screen that went.
+    EXPECT_FALSE(Grill().OnFoodFlipped.HasSubscribers());
+    EXPECT_FALSE(SeasonActionService::Instance->OnShake.HasSubscribers());
+    EXPECT_FALSE(ConsumerManager::Instance->OnConsumersChanged.HasSubscribers());
 }
 
 TEST_F(StallEveningTest, StallElementsCarryTheNamesTheTutorialPointsAt) {

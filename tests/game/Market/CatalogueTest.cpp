@@ -23,7 +23,7 @@ class CatalogueTest : public GameTest {
         for (const char* file :
              {"goods.json", "foods.json", "seasons.json", "sounds.json", "reviews.json",
               "customers.json", "contacts.json", "redeem_codes.json", "settings.json",
-              "phone_products.json", "tasks.json", "achievements.json"})
+              "phone_products.json", "tasks.json", "achievements.json", "market.json"})
             std::filesystem::copy_file(std::filesystem::path(shipped) / "data" / file,
                                        assets / "data" / file);
         engine::AssetRegistry::Instance().SetAssetFolder(assets.string());
