@@ -1,6 +1,7 @@
 // nightgrill: the game's executable.
 #include <unistd.h>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -35,7 +36,8 @@ std::atomic<bool> gStopSignal{false};
 
 struct Options {
     std::string dataDir;
-    std::optional<std::uint64_t> seed;
+    std::string seed;                        // as typed; checked before use
+    std::optional<std::uint64_t> seedValue;  // the checked seed
     std::string now;
     std::string scene = "StartGame";
     bool headless = false;
@@ -75,6 +77,16 @@ bool ParseSize(const std::string& text, engine::PlatformOptions& options) {
     return true;
 }
 
+// A whole number from 0 to 2^64-1, all of the text: a sign or an overflow is refused rather
+// than bent into some other seed.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return seed;
+}
+
 void RegisterAutomation(engine::ScriptRunner& runner) {
     engine::RegisterDriverCommands(runner);
     game::RegisterScriptCommands(runner);
@@ -87,6 +99,11 @@ int RunScript(const std::string& script) {
     if (script == "-") {
         failures = runner.RunStream(std::cin, std::cout);
     } else {
+        std::error_code error;
+        if (std::filesystem::is_directory(script, error)) {
+            std::cerr << "the script " << script << " is a folder, not a file of commands\n";
+            return 2;
+        }
         std::ifstream file(script);
         if (!file) {
             std::cerr << "cannot read the script " << script << "\n";
@@ -103,7 +120,7 @@ int RunAutoplay(const Options& o) {
     autoplay::AutoplayOptions play;
     play.days = o.autoplayDays;
     play.style = o.style;
-    play.seed = o.seed.value_or(play.seed);
+    play.seed = o.seedValue.value_or(play.seed);
     play.reportFile = o.report;
     return autoplay::RunAutoplay(play, runner, std::cout, ::isatty(STDOUT_FILENO) != 0);
 }
@@ -163,7 +180,16 @@ int main(int argc, char** argv) {
         }
         engine::DeviceClock::Fix(*moment);
     }
-    if (o.seed) engine::Random::InitState(*o.seed);
+    if (!o.seed.empty()) {
+        const std::optional<std::uint64_t> seed = ParseSeed(o.seed);
+        if (!seed) {
+            std::cerr << "--seed expects a whole number from 0 to 18446744073709551615, got \""
+                      << o.seed << "\"\n";
+            return 2;
+        }
+        engine::Random::InitState(*seed);
+        o.seedValue = seed;
+    }
 
     const std::string dataDir = o.dataDir.empty() ? app::DefaultDataFolder() : o.dataDir;
     std::error_code error;

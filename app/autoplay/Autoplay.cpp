@@ -13,7 +13,6 @@ int RunAutoplay(const AutoplayOptions& options, engine::ScriptRunner& automation
     DayReport report(out, terminal, options.days, options.reportFile);
     DayPlayer player(screen, options.style, options.seed);
     screen.Frames(1);
-    const int startMoney = screen.Record().value("money", 0);
     int status = 0;
     for (int day = 1; day <= options.days && status == 0; ++day) {
         DayRow row;
@@ -24,7 +23,8 @@ int RunAutoplay(const AutoplayOptions& options, engine::ScriptRunner& automation
             status = 1;
         }
     }
-    report.Finish(startMoney, NameOf(options.style));
+    report.Finish(player.startMoney(), NameOf(options.style));
+
     return status;
 }
 

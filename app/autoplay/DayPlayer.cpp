@@ -21,6 +21,9 @@ constexpr int kSecondWeek = 8;
 constexpr int kShoppingReserve = 1000;
 // What the market must leave for the day's fixed cost.
 constexpr int kDayCostReserve = 60;
+// The menu's buttons slide in within a second.
+constexpr int kMenuIntroFrames = 60;
+constexpr int kMostStoryLines = 60;
 
 Supplies SuppliesIn(const OrderedJson& record) {
     Supplies supplies;
@@ -58,8 +61,13 @@ bool DayPlayer::Play(DayRow& row) {
             Add(StallEvening(screen_, style_, dice_).Play(), row);
             phase = Phase::Night;
         } else if (scene == "Market") {
-            Shop();
+            Shop(row);
+
             phase = Phase::Dishes;
+        } else if (scene == "StartGame") {
+            OpenGame();
+        } else if (scene == "StoryBackground" || scene == "GameIntroduction") {
+            ReadStory(scene);
         } else if (scene == "Home" && phase == Phase::Morning) {
             Morning(row, phase);
         } else if (scene == "Home" && phase == Phase::Dishes) {
@@ -80,7 +88,24 @@ bool DayPlayer::Play(DayRow& row) {
     return true;
 }
 
-void DayPlayer::Morning(const DayRow& row, Phase& phase) {
+void DayPlayer::OpenGame() {
+    screen_.Frames(kMenuIntroFrames);
+    // A game already begun in this folder is played on, never wiped by a new one.
+    if (!screen_.Click("continueGame")) screen_.Click("startGame");
+    screen_.Frames(2);
+}
+
+void DayPlayer::ReadStory(const std::string& story) {
+    // One press a line, and one more to leave.
+    for (int line = 0; line < kMostStoryLines && screen_.Scene() == story; ++line) {
+        screen_.Click("DialogueManager");
+        screen_.Frames(2);
+    }
+}
+
+void DayPlayer::Morning(DayRow& row, Phase& phase) {
+    row.date = screen_.Date();
+    if (!startMoney_) startMoney_ = screen_.Record().value("money", 0);
     HomeVisit home(screen_);
     const bool secondWeek = row.day >= kSecondWeek;
     if (secondWeek) home.HandInTasks();
@@ -89,8 +114,12 @@ void DayPlayer::Morning(const DayRow& row, Phase& phase) {
     if (!home.LeaveForMarket()) phase = Phase::Dishes;
 }
 
-void DayPlayer::Shop() {
-    bought_ = MarketVisit(screen_).Shop(SuppliesIn(screen_.Record()), larder_);
+void DayPlayer::Shop(DayRow& row) {
+    MarketVisit market(screen_);
+    bought_ = market.Shop(SuppliesIn(screen_.Record()), larder_);
+    const bool firstVisit = offered_.empty();
+    for (const ShelfTag& tag : market.shelf())
+        if (offered_.insert(tag.good).second && !firstVisit) row.newGoods.push_back(tag.good);
 }
 
 void DayPlayer::Add(const EveningTally& evening, DayRow& row) {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
+
 #include <string>
 
 #include "app/autoplay/DayReport.h"
@@ -20,12 +23,16 @@ class DayPlayer {
     DayPlayer(Screen& screen, Style style, std::uint64_t seed);
     // Plays the day into `row`; false when the bot found no way on.
     bool Play(DayRow& row);
+    // The money of the first morning.
+    int startMoney() const { return startMoney_.value_or(0); }
 
   private:
     enum class Phase { Morning, Dishes, Night };
 
-    void Morning(const DayRow& row, Phase& phase);
-    void Shop();
+    void OpenGame();
+    void ReadStory(const std::string& story);
+    void Morning(DayRow& row, Phase& phase);
+    void Shop(DayRow& row);
     void Add(const EveningTally& evening, DayRow& row);
 
     Screen& screen_;
@@ -33,7 +40,9 @@ class DayPlayer {
     Dice dice_;
     Larder larder_;
     std::map<std::string, int> bought_;  // this morning, units by good
+    std::set<std::string> offered_;      // every good the market has shown
     int goodRate_ = 0;
+    std::optional<int> startMoney_;
 };
 
 }  // namespace autoplay

@@ -16,6 +16,8 @@ class MarketVisit {
     explicit MarketVisit(Screen& screen) : screen_(screen) {}
     // Units paid for, by good.
     std::map<std::string, int> Shop(const Supplies& supplies, const Larder& larder);
+    // The goods on offer, as the price tags showed them.
+    const std::vector<ShelfTag>& shelf() const { return shelf_; }
 
   private:
     void ListenToTheShopkeeper();

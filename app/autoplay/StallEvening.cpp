@@ -151,6 +151,13 @@ void StallEvening::StartOrder() {
     // Early by up to a third of the window, or as late; about half the serves come too soon.
     impatience_ = (dice_.Unit() * 2 - 1) * (window_.burnedMin - window_.cookedMax) / 3;
 
+    // The automatic seasoner shakes its first jar as the skewers go on: the careful player
+    // leaves the rest to it.
+    if (style_ == Style::Careful && !autoSeasoned_) {
+        screen_.Frames(2);
+        autoSeasoned_ = screen_.Active("GrillFoodView/SeasonEffect");
+    }
+    if (style_ == Style::Careful && autoSeasoned_) return;
     const auto shakes =
         style_ == Style::Careful ? ShakesAsAsked(jars_, wishes) : ShakesByHabit(jars_);
     for (const std::string& jar : shakes)

@@ -74,7 +74,8 @@ class StallEvening {
     std::map<std::string, DonenessWindow> windows_;
     std::vector<Jar> jars_;
     std::vector<Lot> lots_;
-    bool coalRefused_ = false;  // out of stamina or of coal in stock
+    bool coalRefused_ = false;   // out of stamina or of coal in stock
+    bool autoSeasoned_ = false;  // the phone's automatic seasoner is at work
 
     DonenessWindow window_;
     SkewerWatch skewer_;

@@ -9,18 +9,24 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/data/AssetRegistry.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
@@ -140,6 +146,8 @@ class RecordedFrame : public engine::DrawContext {
     }
 
     std::size_t quadCount() const { return quads_.size(); }
+    // What the bare start-up program makes to hold the same textures (see bench/README.md).
+    void WriteRecipe(const char* path) const { std::ofstream(path) << recipe_.str(); }
     // The bare loop's frame: clear, then every quad with its texture, as SDL draws them.
     void Draw(SDL_Renderer* renderer) const {
         SDL_SetRenderDrawColor(renderer, 20, 16, 24, 255);
@@ -158,10 +166,13 @@ class RecordedFrame : public engine::DrawContext {
     void DrawPicture(engine::PictureRef picture, engine::Vector2 pixelSize,
                      const engine::Material* material, const engine::ScreenQuad& quad,
                      engine::Color color) override {
-        SDL_Surface* surface =
-            source_.Rasterise(picture, std::max(1, static_cast<int>(std::ceil(pixelSize.x))),
-                              std::max(1, static_cast<int>(std::ceil(pixelSize.y))), material);
-        Add(Texture(surface), quad, color);
+        const int w = std::max(1, static_cast<int>(std::ceil(pixelSize.x)));
+        const int h = std::max(1, static_cast<int>(std::ceil(pixelSize.y)));
+        Add(Texture(source_.Rasterise(picture, w, h, material)), quad, color);
+        if (auto name = source_.NameOf(picture))
+            recipe_ << "picture " << w << " " << h << " "
+                    << engine::AssetRegistry::Instance().assetFolder() << "/art/" << *name
+                    << ".svg\n";
     }
     engine::Vector2 MeasureText(std::string_view text, const engine::Font& font, int pixelSize,
                                 engine::FontStyle style) override {
@@ -175,6 +186,8 @@ class RecordedFrame : public engine::DrawContext {
         if (!face) return;
         fonts_.push_back(face);
         if (style == engine::FontStyle::Bold) TTF_SetFontStyle(face, TTF_STYLE_BOLD);
+        recipe_ << "text " << pixelSize << " " << (style == engine::FontStyle::Bold) << " " << text
+                << "\n";
         Add(Texture(TTF_RenderUTF8_Blended(face, std::string(text).c_str(), {255, 255, 255, 255})),
             quad, color);
     }
@@ -211,6 +224,7 @@ class RecordedFrame : public engine::DrawContext {
     std::vector<Quad> quads_;
     std::vector<SDL_Texture*> textures_;
     std::vector<TTF_Font*> fonts_;
+    std::ostringstream recipe_;
 };
 
 // A whole frame: the game's update and the drawing of every layer.
@@ -239,11 +253,45 @@ void BM_BusyStallDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyStallDrawing)->Unit(benchmark::kMillisecond);
 
+// Heap allocations of one busy frame in its steady state: the logic (Engine::Step) and the
+// drawing apart, each the mean over the timed frames, and the share of frames whose logic
+// allocates at all (those where a shake makes its falling seasoning).
+void BM_BusyStallAllocations(benchmark::State& state) {
+    BusyStall& stall = Stall();
+    if (!stall.ready()) return state.SkipWithError("no offscreen screen");
+    for (int i = 0; i < 120; ++i) {  // every cache warm, every vector at its size
+        stall.KeepBusy();
+        engine::Engine::Step(kFrame);
+        stall.renderer().RenderFrame();
+    }
+    std::size_t logic = 0, drawing = 0, allocating = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stall.KeepBusy();
+        state.ResumeTiming();
+        const std::size_t before = HeapAllocations();
+        engine::Engine::Step(kFrame);
+        const std::size_t stepped = HeapAllocations();
+        stall.renderer().RenderFrame();
+        drawing += HeapAllocations() - stepped;
+        logic += stepped - before;
+        allocating += stepped != before;
+    }
+    state.counters["logic_allocs"] =
+        benchmark::Counter(double(logic), benchmark::Counter::kAvgIterations);
+    state.counters["draw_allocs"] =
+        benchmark::Counter(double(drawing), benchmark::Counter::kAvgIterations);
+    state.counters["allocating_frames"] =
+        benchmark::Counter(double(allocating), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BusyStallAllocations)->Iterations(600)->Unit(benchmark::kMillisecond);
+
 // The same textures at the same places, drawn by a bare SDL loop.
 void BM_BareSdlSameTextures(benchmark::State& state) {
     BusyStall& stall = Stall();
     if (!stall.ready()) return state.SkipWithError("no offscreen screen");
     const RecordedFrame frame(stall);
+    if (const char* recipe = std::getenv("NG_FRAME_RECIPE")) frame.WriteRecipe(recipe);
     for (auto _ : state) {
         frame.Draw(stall.sdl());
         SDL_RenderFlush(stall.sdl());

@@ -26,8 +26,12 @@ class Engine {
     static void RequestQuit();
     static bool QuitRequested();
 
-    // Destroys every object (OnDestroy runs) and resets time: a clean slate for tests.
+    // Destroys every object (OnDestroy runs), resets time and forgets the derived random
+    // streams: a clean slate for tests.
     static void Reset();
+    // How many times Reset ran: state kept outside the world (a once-only warning) can tell a
+    // fresh world from the one it saw.
+    static unsigned long long ResetCount();
 
     // Visits every object of the active scene, then the surviving ones, depth first.
     static void ForEachRoot(const std::function<void(GameObject*)>& visit);

@@ -79,6 +79,8 @@ class GameObject {
     }
     std::size_t componentCount() const { return components_.size(); }
     Component* component(std::size_t i) const { return components_[i].get(); }
+    // The components that are behaviours, in the order they were added.
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
   private:
     friend class Scene;
@@ -93,6 +95,7 @@ class GameObject {
     Scene* scene_ = nullptr;  // set on roots only
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <string>
 
 namespace engine {
 
@@ -9,6 +11,11 @@ namespace {
 std::uint64_t EntropySeed() {
     std::random_device device;
     return (std::uint64_t(device()) << 32) ^ device();
+}
+
+std::map<std::string, RandomSource, std::less<>>& DerivedStreams() {
+    static std::map<std::string, RandomSource, std::less<>> streams;
+    return streams;
 }
 }  // namespace
 
@@ -44,6 +51,19 @@ RandomSource& Random::Stream() {
 
 void Random::InitState(std::uint64_t seed) {
     Stream() = RandomSource(seed);
+    ForgetDerivedStreams();
+}
+
+RandomSource& Random::Derived(std::string_view purpose) {
+    auto& streams = DerivedStreams();
+    auto found = streams.find(purpose);
+    if (found == streams.end())
+        found = streams.emplace(std::string(purpose), RandomSource::Derived()).first;
+    return found->second;
+}
+
+void Random::ForgetDerivedStreams() {
+    DerivedStreams().clear();
 }
 
 int Random::Range(int min, int maxExclusive) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 namespace engine {
 
@@ -25,11 +26,19 @@ class RandomSource {
 // The process-wide random stream.
 class Random {
   public:
+    // Reseeds the stream and forgets the derived streams.
     static void InitState(std::uint64_t seed);
     static int Range(int min, int maxExclusive);  // min when max <= min
     static float Range(float min, float max);     // inclusive of both ends
     static float value();                         // [0, 1)
     static RandomSource& Stream();
+
+    // A stream of its own per purpose, for draws that must not shift the process-wide stream
+    // (looks, one generator's rolls). Derived from the process-wide stream the first time it
+    // is asked for after a seeding or a reset of the world, so a seeded run replays it.
+    static RandomSource& Derived(std::string_view purpose);
+    // Forgets the derived streams; Engine::Reset calls it with the world.
+    static void ForgetDerivedStreams();
 };
 
 }  // namespace engine

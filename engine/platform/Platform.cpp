@@ -158,6 +158,7 @@ void Platform::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) ui_->Invalidate();
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
                 break;
@@ -193,8 +194,8 @@ void Platform::PumpEvents() {
 }
 
 void Platform::RenderPhase() {
-    ui_->RenderFrame();
-    SDL_RenderPresent(renderer_);
+    // A still screen is not drawn again: the window keeps showing it.
+    if (ui_->RenderFrame(true)) SDL_RenderPresent(renderer_);
 }
 
 bool Platform::Screenshot(const std::string& path) {

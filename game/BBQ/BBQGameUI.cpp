@@ -1,7 +1,5 @@
 #include "game/BBQ/BBQGameUI.h"
 
-#include <vector>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -12,12 +10,14 @@
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
-#include "game/Common/Catalogue.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/PlayerTopUI.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
+#include "game/Common/RequireService.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 
 namespace game {
 
@@ -37,13 +37,7 @@ void SetLoop(engine::AudioSource* source) {
 }  // namespace
 
 std::string BBQGameUI::ReviewGiftCode() {
-    std::vector<RedeemCodeData> codes;
-    std::string error;
-    if (!ReadCatalogue(RedeemCodeManager::kCodeFile, codes, error, {"code", {"message"}})) {
-        engine::Debug::LogError("兑换码读取失败, 自动调料按钮不会出现: {}", error);
-        return {};
-    }
-    for (const RedeemCodeData& code : codes)
+    for (const RedeemCodeData& code : GameCatalogues().redeemCodes)
         if (code.rewardType == RewardType::MaxEnergy)
             return RedeemCodeManager::Normalize(code.code);
     return {};
@@ -53,7 +47,7 @@ void BBQGameUI::Start() {
     SetLoop(BGM);
     SetLoop(SpicalBGM);
 
-    const UserDataManager* store = UserDataManager::Instance;
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
     if (tutorialPagerGameO) {
         tutorialPagerGameO->SetActive(store && store->GetUserData().businessDay == 0);
         tutorialPager = tutorialPagerGameO->GetComponent<TutorialPager>();
@@ -73,7 +67,7 @@ void BBQGameUI::Start() {
     Bind(goHomeButton, [this] { GoHome(); });
     Bind(baseRule, [this] { ToggleBaseRule(); });
 
-    GameTimeManager* clock = GameTimeManager::Instance;
+    GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
     const bool holiday = clock && clock->isHoliday();
     engine::AudioSource* playing = holiday ? SpicalBGM : BGM;
     engine::AudioSource* paused = holiday ? BGM : SpicalBGM;
@@ -103,8 +97,8 @@ void BBQGameUI::WireAutoSeasonButton() {
 }
 
 void BBQGameUI::Update() {
-    const GameTimeManager* clock = GameTimeManager::Instance;
-    if (!UserDataManager::Instance || !clock) return;
+    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    if (!RequireService<UserDataManager>("UserDataManager") || !clock) return;
     const int hour = clock->GetHour();
     if (hour >= kClosingHour && hour <= kLastClosedHour) GoHome();
 }
@@ -115,15 +109,14 @@ void BBQGameUI::RefreshTopBar() {
 
 void BBQGameUI::AutoSeason() {
     if (IsRunning(autoSeason_)) StopCoroutine(autoSeason_);
-    if (SeasonManager::Instance)
-        autoSeason_ =
-            StartCoroutine(SeasonManager::Instance->AutoSeasonCoroutine(kAutoSeasonPause));
+    if (SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager"))
+        autoSeason_ = StartCoroutine(seasons->AutoSeasonCoroutine(kAutoSeasonPause));
 }
 
 void BBQGameUI::ToggleBaseRule() {
     Feedback::Sound("click_success");
-    if (UserDataManager::Instance)
-        UserDataManager::Instance->AddOperationLog(OperationType::OpenGameDesc);
+    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
+        store->AddOperationLog(OperationType::OpenGameDesc);
     if (tutorialPagerGameO && tutorialPagerGameO->activeSelf())
         CloseBaseRule();
     else
@@ -154,9 +147,11 @@ void BBQGameUI::ToggleSetting() {
 }
 
 void BBQGameUI::OpenSettingPanel() {
-    if (ConsumerManager::Instance) ConsumerManager::Instance->isPause = true;
+    if (ConsumerManager* flow = RequireService<ConsumerManager>("ConsumerManager"))
+        flow->isPause = true;
     engine::Time::SetTimeScale(0.0f);
-    if (GameTimeManager::Instance) GameTimeManager::Instance->StopTime();
+    if (GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager"))
+        clock->StopTime();
     if (!settingInstance && settingPanelPrefab) settingInstance = settingPanelPrefab(gameObject());
     if (settingInstance) settingInstance->SetActive(true);
 }
@@ -170,14 +165,11 @@ void BBQGameUI::GoHome() {
     if (leaving_) return;
     leaving_ = true;
     Feedback::Sound("click_success");
-    if (OrderManager::Instance) OrderManager::Instance->Clear();
+    if (OrderManager* orders = RequireService<OrderManager>("OrderManager")) orders->Clear();
     // Skewers left on the grill belong to customers who are gone: kept, they would be served
     // and paid for next evening and block the plate until then.
-    if (GrillManager::Instance) GrillManager::Instance->Clear();
-    // The passage to the home plays in "TransitionScene" once that scene and its
-    // SceneTransitionManager exist: SetFromScene("WorkPlace", "Home"), then load it. Until then
-    // the stall goes straight home.
-    engine::SceneManager::LoadScene("Home");
+    if (GrillManager* grill = RequireService<GrillManager>("GrillManager")) grill->Clear();
+    TravelThroughPassage("WorkPlace", "Home");
 }
 
 }  // namespace game

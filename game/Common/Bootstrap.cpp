@@ -12,6 +12,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RedeemCode/ToastManager.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Common/Support/SupportManager.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
@@ -52,6 +53,7 @@ void EnsureServices() {
     Ensure<TaskManager>("TaskManager");
     Ensure<AchievementManager>("AchievementManager");
     Ensure<PhoneProductDataManager>("PhoneProductDataManager");
+    Ensure<SceneTransitionManager>("SceneTransitionManager");
     if (!AudioCueManager::Instance) AudioCueManager::CreateFromRegistry();
 }
 

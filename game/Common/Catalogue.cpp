@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "engine/data/AssetRegistry.h"
+#include "engine/data/AtomicFile.h"
 
 namespace game {
 
@@ -36,20 +35,22 @@ std::string CatalogueEntryError(const std::string& file, std::size_t index,
     return where + ": " + problem;
 }
 
-std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, std::string& error) {
+std::optional<engine::OrderedJson> ReadCatalogueJson(const std::string& file, std::string& error) {
     const std::string path = CataloguePath(file);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    const engine::FileRead read = engine::ReadRegularFile(path);
+    if (read.outcome != engine::FileRead::Outcome::Read) {
+        error = path + ": cannot be read" + (read.why.empty() ? "" : " (" + read.why + ")");
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<engine::OrderedJson> value = engine::ParseJsonLimited(text.str());
-    if (!value) {
-        error = path + ": not valid JSON";
-        return std::nullopt;
-    }
+    std::optional<engine::OrderedJson> value = engine::ParseJsonLimited(read.bytes);
+    if (!value) error = path + ": not valid JSON";
+    return value;
+}
+
+std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, std::string& error) {
+    std::optional<engine::OrderedJson> value = ReadCatalogueJson(file, error);
+    if (!value) return std::nullopt;
+    const std::string path = CataloguePath(file);
     if (!value->is_array()) {
         error = path + ": expected a list of entries";
         return std::nullopt;

@@ -34,6 +34,8 @@ std::string CataloguePath(const std::string& file);
 std::string CatalogueEntryError(const std::string& file, std::size_t index,
                                 const std::string& entryName, const std::string& problem);
 
+// The file's JSON value; nullopt with `error` set when it is missing or not JSON.
+std::optional<engine::OrderedJson> ReadCatalogueJson(const std::string& file, std::string& error);
 // The file's list of entries; nullopt with `error` set when it is missing, not JSON or not a list.
 std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, std::string& error);
 
@@ -54,6 +56,21 @@ bool ReadValue(const engine::OrderedJson& in, E& out, std::string& problem) {
     out = static_cast<E>(value);  // whether it names a member is the catalogue's own check
     return true;
 }
+
+// Collects the first rule a tuning section breaks.
+class Checks {
+  public:
+    void Require(bool holds, const char* problem) {
+        if (!holds && first_.empty()) first_ = problem;
+    }
+    void Chance(float value, const char* problem) {
+        Require(value >= 0.0f && value <= 1.0f, problem);
+    }
+    const std::string& first() const { return first_; }
+
+  private:
+    std::string first_;
+};
 
 bool IsOptional(const CatalogueOptions& options, const std::string& key);
 std::string EntryName(const engine::OrderedJson& entry, const CatalogueOptions& options);
@@ -84,7 +101,8 @@ std::string ReadEntry(const engine::OrderedJson& entry, T& record,
         },
         T::Fields());
     if (problem.empty() && known != entry.size()) {
-        for (const auto& [key, value] : entry.items()) {
+        for (const auto& item : entry.items()) {
+            const std::string& key = item.key();
             bool declared = false;
             std::apply([&](const auto&... field) { declared = ((key == field.key) || ...); },
                        T::Fields());

@@ -99,13 +99,16 @@ bool ReadEveryFile(Catalogues& next, std::string& error) {
            ReadSoundEntries(kSoundCatalogueFile, next.sounds, error) &&
            ReadReviewCatalogue(kReviewCatalogueFile, next.goodReviews, next.badReviews, error) &&
            ReadCustomerTuning(kCustomerTuningFile, next.customers, error) &&
+           ReadFireTuning(kFireTuningFile, next.fire, error) &&
            ContactDatabase::Read(ContactDatabase::kFile, next.contacts, error) &&
            RedeemCodeManager::ReadCodes(RedeemCodeManager::kCodeFile, next.redeemCodes, error) &&
            SettingConfig::ReadChecked(SettingConfig::kFile, next.settings, error) &&
            ReadPhoneProductCatalogue(next.phoneProducts, error) &&
            ReadTaskCatalogue(next.tasks, error) &&
            AchievementManager::ReadCatalogue(next.achievements, error) &&
-           MarketCatalogue::Read(MarketCatalogue::kFile, next.market, error);
+           MarketCatalogue::Read(MarketCatalogue::kFile, next.market, error) &&
+           ReadPassageCatalogue(kPassageCatalogueFile, next.passages, error) &&
+           ReadStoryCatalogue(kStoryCatalogueFile, next.stories, error);
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include "game/Audio/SoundEntry.h"
 #include "game/BBQ/Cusumer/CustomerTuning.h"
 #include "game/BBQ/Cusumer/Remark/ReviewData.h"
+#include "game/BBQ/Fire/FireTuning.h"
 #include "game/BBQ/Season/SeasonItem.h"
 #include "game/Common/Player/Records.h"
 #include "game/Common/RedeemCode/RedeemCodeData.h"
+#include "game/Common/SceneTransition/SceneTransitionConfig.h"
 #include "game/Common/Setting/SettingConfig.h"
 #include "game/Common/Support/ContactDatabase.h"
+#include "game/Dialog/StoryCatalogue.h"
 #include "game/Food/FoodItem.h"
 #include "game/Home/Phone/PhoneProductData.h"
 #include "game/Home/Task/TaskData.h"
@@ -36,6 +39,7 @@ struct Catalogues {
     std::vector<GoodReviewData> goodReviews;           // reviews.json, entries without issue
     std::vector<BadReviewData> badReviews;             // reviews.json, entries with an issue
     CustomerTuning customers;                          // customers.json
+    FireTuning fire;                                   // fire.json
     ContactDatabase contacts;                          // contacts.json
     std::vector<RedeemCodeData> redeemCodes;           // redeem_codes.json
     SettingConfig settings;                            // settings.json
@@ -43,6 +47,8 @@ struct Catalogues {
     std::vector<TaskData> tasks;                       // tasks.json
     std::vector<AchievementData> achievements;         // achievements.json
     MarketCatalogue market;                            // market.json
+    std::vector<SceneTransitionConfig> passages;       // passages.json
+    std::vector<StoryData> stories;                    // stories.json
 };
 
 // Reads every file of the asset folder's data/ and checks them one by one and against each

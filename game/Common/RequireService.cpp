@@ -4,13 +4,18 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 
 void ReportMissingService(std::string_view name) {
-    // Only which names were already reported; it carries no game state, so it need not be
-    // reset with the world.
+    // The names already reported in this world; a reset world reports afresh.
     static std::set<std::string, std::less<>> reported;
+    static unsigned long long world = engine::Engine::ResetCount();
+    if (world != engine::Engine::ResetCount()) {
+        reported.clear();
+        world = engine::Engine::ResetCount();
+    }
     if (!reported.emplace(name).second) return;
     engine::Debug::LogError(
         "missing service {}: this is a programming error, the action does "

@@ -4,9 +4,10 @@
 
 namespace game {
 
-// Says once per service name, as an error, that a service the game cannot work without is
-// missing: a programming error (a bootstrap or a fixture that forgot it), not a state to
-// survive quietly. Later calls for the same name stay silent so a frame loop does not flood.
+// Says once per service name (and per world, see Engine::Reset), as an error, that a service
+// the game cannot work without is missing: a programming error (a bootstrap or a fixture that
+// forgot it), not a state to survive quietly. Later calls for the same name stay silent so a
+// frame loop does not flood.
 void ReportMissingService(std::string_view name);
 
 // The service's Instance, or null after ReportMissingService: the caller returns at once.

@@ -80,4 +80,16 @@ std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& scrip
     return RunGame(folder.path, script, extraArgs).lines;
 }
 
+Exit RunCommandLine(const std::vector<std::string>& args) {
+    DataFolder folder;
+    std::string command = Quote(NG_NIGHTGRILL_EXE) + " --headless --data-dir " + Quote(folder.path);
+    for (const auto& arg : args)
+        command += " " + Quote(arg);
+    const std::string errorFile = folder.path + "/err.txt";
+    command += " < /dev/null > /dev/null 2> " + Quote(errorFile);
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            engine::ReadWholeFile(errorFile).value_or("")};
+}
+
 }  // namespace e2e

@@ -33,4 +33,11 @@ Output RunNightgrill(const std::string& folder, const std::vector<std::string>& 
 std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,
                                            const std::vector<std::string>& extraArgs = {});
 
+struct Exit {
+    int code = -1;
+    std::string errors;  // what it wrote to stderr
+};
+// Runs `nightgrill --headless ARGS` in a throw-away data folder, nothing on its input.
+Exit RunCommandLine(const std::vector<std::string>& args);
+
 }  // namespace e2e

@@ -66,7 +66,6 @@ Run PlayDays(const fs::path& folder, int days) {
     const std::vector<std::string> args{NG_NIGHTGRILL_EXE, "--headless",
                                         "--data-dir",      folder.string(),
                                         "--seed",          "7",
-                                        "--scene",         "Home",  // a new game
                                         "--autoplay",      std::to_string(days),
                                         "--report",        (folder / "days.csv").string()};
     const pid_t pid = ::fork();

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/BBQ/CookBook/FoodItemDataUI.h"
 #include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/RequireService.h"
 #include "game/Food/asset/FoodManager.h"
 
 namespace game {
@@ -13,8 +14,9 @@ void CookBookPanel::Awake() {
 
 void CookBookPanel::Refresh() {
     DestroyChildren(contentRoot);
-    if (!contentRoot || !itemPrefab || !FoodManager::Instance) return;
-    for (const FoodItemPtr& food : FoodManager::Instance->GetFoodItemListHas()) {
+    const FoodManager* foods = RequireService<FoodManager>("FoodManager");
+    if (!contentRoot || !itemPrefab || !foods) return;
+    for (const FoodItemPtr& food : foods->GetFoodItemListHas()) {
         engine::GameObject* entry = itemPrefab(contentRoot);
         if (auto* view = entry ? entry->GetComponent<FoodItemDataUI>() : nullptr)
             view->SetData(*food);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -15,6 +16,7 @@
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
@@ -66,7 +68,7 @@ void ConsumerManager::CloseStall() {
 }
 
 void ConsumerManager::ReadCalendar() {
-    const GameTimeManager* clock = GameTimeManager::Instance;
+    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
     if (!clock) return;
     currentHoliday = clock->isHoliday();
     currentDayOfWeek = clock->GetWeekDayInt();
@@ -91,16 +93,18 @@ float ConsumerManager::GetCurrentSpawnInterval() const {
 }
 
 void ConsumerManager::Update() {
-    if (isPause || !stallOpen_ || !GameTimeManager::Instance || !UserDataManager::Instance) return;
-    currentHour = GameTimeManager::Instance->GetHour();
+    if (isPause || !stallOpen_) return;
+    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!clock || !store) return;
+    currentHour = clock->GetHour();
     if (!IsBusinessTime()) {
         timer = 0.0f;
         guaranteeTimer = 0.0f;
         return;
     }
     const CustomerFlowTuning& flow = tuning.flow;
-    const bool newStall =
-        UserDataManager::Instance->GetUserData().businessDay < flow.newStallBusinessDays;
+    const bool newStall = store->GetUserData().businessDay < flow.newStallBusinessDays;
     guaranteeSpawnInterval =
         newStall ? flow.newStallGuaranteeSpawnInterval : flow.guaranteeSpawnInterval;
     RefreshCurrentConsumers();
@@ -122,7 +126,10 @@ void ConsumerManager::TickGuarantee() {
     const bool helped =
         user.totalIncome < tuning.flow.guaranteeIncomeLimit ||
         static_cast<int>(user.foodItemCounts.size()) >= tuning.flow.guaranteeMinDishLots;
-    if (helped && TrySpawnOneCustomerGuarantee()) guaranteeTimer = 0.0f;
+    if (!helped) return;
+    // Tried again an interval later even when it fails: what stopped it rarely changes sooner.
+    TrySpawnOneCustomerGuarantee();
+    guaranteeTimer = 0.0f;
 }
 
 void ConsumerManager::SpawnCustomersInWave() {
@@ -135,74 +142,107 @@ void ConsumerManager::SpawnCustomersInWave() {
 }
 
 bool ConsumerManager::TrySpawnOneCustomerGuarantee() {
+    std::set<Arrival> causes;
     for (int i = 0; i < tuning.flow.guaranteeAttempts; ++i) {
         const std::size_t before = currentConsumers.size();
-        const Arrival arrival = ArriveOne();
+        // Only the first attempt explains itself: the rest would repeat it a thousand times.
+        const Arrival arrival = ArriveOne(i == 0);
         RefreshCurrentConsumers();
         if (currentConsumers.size() > before) {
             engine::Debug::Log("保底生成成功");
-            guaranteeFailureLogged_ = false;
             return true;
         }
+        causes.insert(arrival);
         // Nothing on sale cannot change before the next frame: more attempts would only
         // repeat the same toast.
         if (arrival == Arrival::NothingToSell) break;
     }
-    if (!guaranteeFailureLogged_) engine::Debug::LogWarning("保底生成失败");
-    guaranteeFailureLogged_ = true;
+    for (Arrival cause : causes)
+        engine::Debug::LogWarningOnce(std::string("guarantee failed: ") + CauseText(cause),
+                                      "保底生成失败：{}", CauseText(cause));
     return false;
+}
+
+const char* ConsumerManager::CauseText(Arrival arrival) {
+    switch (arrival) {
+        case Arrival::Stays:
+            return "顾客留下";
+        case Arrival::NothingToSell:
+            return "没有食物了";
+        case Arrival::NoCustomer:
+            return "没有可来的顾客";
+        case Arrival::NoFoodAtLevel:
+            return "顾客的消费档次没有食物";
+        case Arrival::NoLotOfFood:
+            return "没有顾客要的食物";
+        case Arrival::TooProfitable:
+            return "利润率太高";
+        case Arrival::OverPriced:
+            return "利润率超过顾客预期";
+        case Arrival::LowReputation:
+            return "满意度不足";
+        case Arrival::NoOrders:
+            return "没有订单管理";
+    }
+    return "";
 }
 
 void ConsumerManager::SpawnOneConsumer() {
     ArriveOne();
 }
 
-ConsumerManager::Arrival ConsumerManager::ArriveOne() {
+ConsumerManager::Arrival ConsumerManager::ArriveOne(bool explain) {
     using engine::Debug;
     std::shared_ptr<CustomerData> profile = GetSpawnableCustomer();
-    if (!profile || !UserDataManager::Instance) return Arrival::Leaves;
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!profile || !store) return Arrival::NoCustomer;
     auto runtime = std::make_shared<CustomerRuntime>();
     runtime->data = profile;
     runtime->isRegular = profile->customerType == CustomerType::Regular;
 
     const CustomerArrivalTuning& arrival = tuning.arrival;
     const int skewers = DrawInclusive(arrival.minSkewerCount, arrival.maxSkewerCount);
-    UserDataManager& store = *UserDataManager::Instance;
-    const UserData& user = store.GetUserData();
+    const UserData& user = store->GetUserData();
     if (!HasSomethingToSell(user, arrival.minLotServings)) {
         Feedback::Toast("没有食物了", 0);
         return Arrival::NothingToSell;
     }
 
-    FoodItemPtr food = FoodManager::Instance
-                           ? FoodManager::Instance->GetRandomFoodItem(profile->consumerLevel)
-                           : nullptr;
+    const FoodManager* foods = RequireService<FoodManager>("FoodManager");
+    FoodItemPtr food = foods ? foods->GetRandomFoodItem(profile->consumerLevel) : nullptr;
     if (!food) {
-        Debug::Log("{}离开没有相关食物(消费档次{}没有食物)", profile->customerName,
-                   static_cast<int>(profile->consumerLevel));
-        return Arrival::Leaves;
+        if (explain)
+            Debug::Log("{}离开没有相关食物(消费档次{}没有食物)", profile->customerName,
+                       static_cast<int>(profile->consumerLevel));
+        return Arrival::NoFoodAtLevel;
     }
     const std::shared_ptr<FoodItemCount> lot = FirstLotOf(user, food->foodType);
     if (!lot || lot->count == 0) {
-        Debug::Log("{}离开没有相关食物{}", profile->customerName, food->foodName);
-        return Arrival::Leaves;
+        if (explain) Debug::Log("{}离开没有相关食物{}", profile->customerName, food->foodName);
+        return Arrival::NoLotOfFood;
     }
 
-    GoodsItemPtr goods = GoodsItemManager::Instance
-                             ? GoodsItemManager::Instance->GetDishItem(food->goodsId)
-                             : nullptr;
+    GoodsItemManager* goodsBook = RequireService<GoodsItemManager>("GoodsItemManager");
+    GoodsItemPtr goods = goodsBook ? goodsBook->GetDishItem(food->goodsId) : nullptr;
     const int profit = CalculateProfit(goods.get(), lot->sellPrice);
-    const auto verdict =
-        consumer_rules::DecidePurchase(*profile, profit, store.GetGoodReviewRate(),
-                                       user.goodReviewNum, arrival, &engine::Random::value);
-    if (verdict != consumer_rules::PurchaseVerdict::Buys) return Arrival::Leaves;
-
-    if (!OrderManager::Instance) {
-        Debug::LogError("没有订单管理，顾客离开");
-        return Arrival::Leaves;
+    const auto verdict = consumer_rules::DecidePurchase(
+        *profile, profit, store->GetGoodReviewRate(), user.goodReviewNum, arrival,
+        &engine::Random::value, explain);
+    switch (verdict) {
+        case consumer_rules::PurchaseVerdict::Buys:
+            break;
+        case consumer_rules::PurchaseVerdict::TooProfitable:
+            return Arrival::TooProfitable;
+        case consumer_rules::PurchaseVerdict::OverPriced:
+            return Arrival::OverPriced;
+        case consumer_rules::PurchaseVerdict::LowReputation:
+            return Arrival::LowReputation;
     }
+
+    OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    if (!orders) return Arrival::NoOrders;
     const int count = food->foodType == FoodType::KingCrab ? 1 : skewers;
-    runtime->order = OrderManager::Instance->Create(runtime, food, count, lot->sellPrice);
+    runtime->order = orders->Create(runtime, food, count, lot->sellPrice);
     if (runtime->isRegular) Feedback::Sound("RegularCustomer");
     currentConsumers.push_back(runtime);
     OnConsumersChanged.Raise();
@@ -218,10 +258,12 @@ std::shared_ptr<CustomerData> ConsumerManager::GetSpawnableCustomer() {
 }
 
 std::shared_ptr<CustomerData> ConsumerManager::GetRandomRegularCustomer() {
-    if (!UserDataManager::Instance || !GameTimeManager::Instance) return nullptr;
-    const auto& regulars = UserDataManager::Instance->GetUserData().fixedCustomers;
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    if (!store || !clock) return nullptr;
+    const auto& regulars = store->GetUserData().fixedCustomers;
     if (regulars.empty()) return nullptr;
-    const int today = GameTimeManager::Instance->YearMothDayInt();
+    const int today = clock->YearMothDayInt();
     std::vector<std::shared_ptr<CustomerData>> pool;
     for (const auto& regular : regulars)
         if (regular && regular->lastVisitDay != today) pool.push_back(regular);
@@ -237,8 +279,8 @@ std::shared_ptr<CustomerData> ConsumerManager::CreateRandomCustomer() {
     const CustomerArrivalTuning& arrival = tuning.arrival;
     auto profile = std::make_shared<CustomerData>();
     profile->icon = GetRandomRoleIcon();
-    const std::size_t orders =
-        OrderManager::Instance ? OrderManager::Instance->orderDataList.size() : 0;
+    const OrderManager* book = RequireService<OrderManager>("OrderManager");
+    const std::size_t orders = book ? book->orderDataList.size() : 0;
     profile->customerName = std::to_string(orders) + "号";
     profile->requests = GetRandOneRangeThreeOrderRequestsNew();
     profile->minSatisfaction =
@@ -289,7 +331,7 @@ void ConsumerManager::RefreshCurrentConsumers() {
 }
 
 ConsumerLevel ConsumerLevelGenerator::GetRandomLevel() {
-    static engine::RandomSource stream = engine::RandomSource::Derived();
+    engine::RandomSource& stream = engine::Random::Derived("customer levels");
     const CustomerArrivalTuning& arrival = ConsumerManager::Instance
                                                ? ConsumerManager::Instance->tuning.arrival
                                                : GameCatalogues().customers.arrival;

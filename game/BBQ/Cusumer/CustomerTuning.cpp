@@ -1,27 +1,12 @@
 #include "game/BBQ/Cusumer/CustomerTuning.h"
 
-#include "engine/core/Debug.h"
-#include "engine/data/AtomicFile.h"
 #include "game/Common/Catalogue.h"
 
 namespace game {
 
 namespace {
 
-// Collects the first rule a section breaks.
-class Checks {
-  public:
-    void Require(bool holds, const char* problem) {
-        if (!holds && first_.empty()) first_ = problem;
-    }
-    void Chance(float value, const char* problem) {
-        Require(value >= 0.0f && value <= 1.0f, problem);
-    }
-    const std::string& first() const { return first_; }
-
-  private:
-    std::string first_;
-};
+using catalogue_detail::Checks;
 
 std::string Check(const CustomerFlowTuning& t) {
     Checks c;
@@ -115,21 +100,12 @@ std::string ReadRoot(const engine::OrderedJson& root, CustomerTuning& tuning) {
 }  // namespace
 
 bool ReadCustomerTuning(const std::string& file, CustomerTuning& out, std::string& error) {
-    const std::string path = CataloguePath(file);
-    const std::optional<std::string> text = engine::ReadWholeFile(path);
-    if (!text) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    const std::optional<engine::OrderedJson> root = engine::ParseJsonLimited(*text);
-    if (!root) {
-        error = path + ": not valid JSON";
-        return false;
-    }
+    const std::optional<engine::OrderedJson> root = ReadCatalogueJson(file, error);
+    if (!root) return false;
     CustomerTuning tuning;
     const std::string problem = ReadRoot(*root, tuning);
     if (!problem.empty()) {
-        error = path + ": " + problem;
+        error = CataloguePath(file) + ": " + problem;
         return false;
     }
     out = std::move(tuning);

@@ -3,13 +3,13 @@
 namespace game {
 
 // The coal lying in the grill and how long one piece lasts at each fire level (seconds of
-// scaled frame time).
+// scaled frame time); the grill's size and the times are fire.json's, taken by CoalManager.
 struct CoalData {
     int currentCoalCount = 0;
-    int maxCoalCount = 20;
-    int lowPersistTime = 100;
-    int mPersistTime = 30;
-    int hPersistTime = 10;
+    int maxCoalCount = 0;
+    int lowPersistTime = 0;
+    int mPersistTime = 0;
+    int hPersistTime = 0;
 };
 
 }  // namespace game

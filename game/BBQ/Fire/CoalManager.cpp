@@ -4,13 +4,24 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
 namespace {
 constexpr float kNoFireNeedTime = 9999.0f;
+}
+
+void CoalManager::Awake() {
+    if (!ClaimInstance()) return;
+    const FireTuning& fire = GameCatalogues().fire;
+    coalData.maxCoalCount = fire.maxCoalCount;
+    coalData.lowPersistTime = fire.lowPersistTime;
+    coalData.mPersistTime = fire.mPersistTime;
+    coalData.hPersistTime = fire.hPersistTime;
 }
 
 void CoalManager::Start() {
@@ -25,8 +36,9 @@ FireLevel CoalManager::GetFireLevel() const {
     if (coalData.maxCoalCount <= 0 || coalData.currentCoalCount <= 0) return FireLevel::None;
     const float filling =
         static_cast<float>(coalData.currentCoalCount) / static_cast<float>(coalData.maxCoalCount);
-    if (filling >= 0.7f) return FireLevel::High;
-    if (filling >= 0.3f) return FireLevel::Medium;
+    const FireTuning& fire = GameCatalogues().fire;
+    if (filling >= fire.highFilling) return FireLevel::High;
+    if (filling >= fire.mediumFilling) return FireLevel::Medium;
     return FireLevel::Low;
 }
 
@@ -60,26 +72,21 @@ void CoalManager::TickAutoConsumeCoal() {
 }
 
 int CoalManager::GetTotalCoalNum() const {
-    if (!UserDataManager::Instance) {
-        engine::Debug::Log("UserDataManager.Instance==null");
-        return 0;
-    }
-    return UserDataManager::Instance->GetGoodsCount(GoodsId::Coal);
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    return store ? store->GetGoodsCount(GoodsId::Coal) : 0;
 }
 
 bool CoalManager::AddCoal() {
-    if (!UserDataManager::Instance) {
-        engine::Debug::Log("UserDataManager==null");
-        return false;
-    }
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return false;
     if (coalData.currentCoalCount >= coalData.maxCoalCount) return false;
     if (GetTotalCoalNum() <= 0) {
         engine::Debug::Log("totalCoal <= 0");
         return false;
     }
     Feedback::Sound("click_success");
-    UserDataManager::Instance->SubGoodsCountData(GoodsId::Coal, 1);
-    UserDataManager::Instance->TryConsumePower(1);
+    store->SubGoodsCountData(GoodsId::Coal, 1);
+    store->TryConsumePower(1);
     ++coalData.currentCoalCount;
     OnCoalChanged.Raise();
     return true;

@@ -25,7 +25,8 @@ class CoalManager : public engine::Service<CoalManager> {
     // nothing changed, on a full grill (silently) or without coal in stock.
     bool AddCoal();
 
-    // By filling: at least 70 % High, at least 30 % Medium, any coal Low.
+    // By filling, with fire.json's shares (70 % and 30 % shipped): at least highFilling High,
+    // at least mediumFilling Medium, any coal Low.
     FireLevel GetFireLevel() const;
     float GetFirePercent() const;
     // Seconds one piece lasts at the current level; 9999 without fire.
@@ -34,7 +35,8 @@ class CoalManager : public engine::Service<CoalManager> {
     void TickAutoConsumeCoal();
 
   protected:
-    void Awake() override { ClaimInstance(); }
+    // Takes the grill's size and the persist times from fire.json.
+    void Awake() override;
     // The grill starts empty on the service's first frame.
     void Start() override;
     void Update() override;

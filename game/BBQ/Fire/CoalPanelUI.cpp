@@ -6,6 +6,7 @@
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/StaminaWarning.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -106,7 +107,7 @@ void CoalPanelUI::OnClickAddCoal() {
     }
     UserDataManager::Instance->AddOperationLog(OperationType::AddCoal);
     if (playerTopUI) playerTopUI();
-    if (CoalManager::Instance) CoalManager::Instance->AddCoal();
+    if (CoalManager* coal = RequireService<CoalManager>("CoalManager")) coal->AddCoal();
 }
 
 }  // namespace game

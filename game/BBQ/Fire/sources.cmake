@@ -1,5 +1,6 @@
 list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CoalManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FireTuning.cpp
 )
 list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CoalPanelUI.cpp

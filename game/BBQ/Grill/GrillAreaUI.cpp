@@ -3,14 +3,15 @@
 #include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
 void GrillAreaUI::OnEnable() {
-    if (GrillManager::Instance)
-        GrillManager::Instance->OnGrillChanged.Subscribe(this, [this] { RefreshUI(); });
-    if (SeasonManager::Instance)
-        SeasonManager::Instance->OnSeasonApplied.Subscribe(
+    if (GrillManager* grill = RequireService<GrillManager>("GrillManager"))
+        grill->OnGrillChanged.Subscribe(this, [this] { RefreshUI(); });
+    if (SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager"))
+        seasons->OnSeasonApplied.Subscribe(
             this, [this] { OnSeasonApplied(SeasonManager::Instance->appliedSeasonItem); });
 }
 
@@ -21,8 +22,9 @@ void GrillAreaUI::OnDisable() {
 
 void GrillAreaUI::RefreshUI() {
     ClearOldFoods();
-    if (!GrillManager::Instance) return;
-    for (const GrillFoodPtr& skewer : GrillManager::Instance->grillFoods)
+    const GrillManager* grill = RequireService<GrillManager>("GrillManager");
+    if (!grill) return;
+    for (const GrillFoodPtr& skewer : grill->grillFoods)
         CreateFoodView(skewer);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/BBQ/Fire/CoalManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -20,8 +21,8 @@ float GrillFireView::GlowAlpha(FireLevel level) {
 }
 
 void GrillFireView::OnEnable() {
-    if (CoalManager::Instance)
-        CoalManager::Instance->OnCoalChanged.Subscribe(this, [this] { RefreshUI(); });
+    if (CoalManager* coal = RequireService<CoalManager>("CoalManager"))
+        coal->OnCoalChanged.Subscribe(this, [this] { RefreshUI(); });
     RefreshUI();
 }
 

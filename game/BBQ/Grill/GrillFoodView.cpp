@@ -19,15 +19,10 @@ namespace {
 
 constexpr float kRedrawSeconds = 1.0f;
 
-// Where scattered specks fall is only looks: its own stream keeps the game's draws (customers,
-// chances) the same whether or not a screen shows the grill.
-engine::RandomSource& ScatterStream() {
-    static engine::RandomSource stream = engine::RandomSource::Derived();
-    return stream;
-}
-
+// Where scattered specks fall is only looks: a stream of its own keeps them from shifting the
+// game's later draws (customers, chances).
 engine::Vector2 RandomPointInCircle(float radius) {
-    engine::RandomSource& random = ScatterStream();
+    engine::RandomSource& random = engine::Random::Derived("grill specks");
     const double distance = radius * std::sqrt(random.NextDouble());
     const double angle = 2.0 * std::numbers::pi * random.NextDouble();
     return {static_cast<float>(distance * std::cos(angle)),

@@ -3,8 +3,10 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Time.h"
 #include "game/BBQ/Fire/CoalManager.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/StaminaWarning.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -13,14 +15,16 @@ void GrillManager::Update() {
 }
 
 float GrillManager::GetFirePointPerSecond() const {
-    if (!currentMakeOrder || !CoalManager::Instance) return 0.0f;
-    switch (CoalManager::Instance->GetFireLevel()) {
+    const CoalManager* coal = RequireService<CoalManager>("CoalManager");
+    if (!currentMakeOrder || !coal) return 0.0f;
+    const FireTuning& fire = GameCatalogues().fire;
+    switch (coal->GetFireLevel()) {
         case FireLevel::Low:
-            return 1.0f;
+            return fire.lowPointsPerSecond;
         case FireLevel::Medium:
-            return 3.0f;
+            return fire.mediumPointsPerSecond;
         case FireLevel::High:
-            return 8.0f;
+            return fire.highPointsPerSecond;
         case FireLevel::None:
             break;
     }
@@ -28,7 +32,8 @@ float GrillManager::GetFirePointPerSecond() const {
 }
 
 void GrillManager::TickCook(float deltaTime) {
-    if (!CoalManager::Instance || CoalManager::Instance->coalData.currentCoalCount < 1) return;
+    const CoalManager* coal = RequireService<CoalManager>("CoalManager");
+    if (!coal || coal->coalData.currentCoalCount < 1) return;
     const float rate = GetFirePointPerSecond();
     Feedback::Sound("oil");
     for (const GrillFoodPtr& skewer : grillFoods) {

@@ -32,7 +32,7 @@ class GrillManager : public engine::Service<GrillManager> {
     // One cooking step: nothing without burning coal; otherwise the side on the fire gains
     // points at the near rate and the side facing up at the far rate.
     void TickCook(float deltaTime);
-    // 0 without an order; otherwise 1, 3 or 8 points per second by fire level.
+    // 0 without an order; otherwise fire.json's points per second of the fire level.
     float GetFirePointPerSecond() const;
     // Turns every skewer over (warning when stamina runs low; spends none itself).
     void FlipAllFood();

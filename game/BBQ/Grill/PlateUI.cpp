@@ -9,6 +9,7 @@
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -22,13 +23,13 @@ void PlateUI::Awake() {
 }
 
 void PlateUI::OnClickPlate() {
-    GrillManager* grill = GrillManager::Instance;
-    UserDataManager* store = UserDataManager::Instance;
-    if (!grill || !store) return;
+    GrillManager* grill = RequireService<GrillManager>("GrillManager");
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    if (!grill || !store || !orders) return;
     store->AddOperationLog(OperationType::ClickPlate);
     if (!grill->grillFoods.empty()) return;
-    OrderDataPtr order =
-        OrderManager::Instance ? OrderManager::Instance->getCurrentMakeOrderData() : nullptr;
+    OrderDataPtr order = orders->getCurrentMakeOrderData();
     if (!order) return;
     if (!order->foodItem) {
         engine::Debug::LogWarning("订单没有食物, 无法上烤架: 订单 {}", order->orderId);
@@ -55,9 +56,10 @@ void PlateUI::SendCustomerAway(const OrderDataPtr& order) {
 }
 
 void PlateUI::AutoSeason() {
-    if (!SeasonManager::Instance) return;
+    SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager");
+    if (!seasons) return;
     if (IsRunning(autoSeason_)) StopCoroutine(autoSeason_);
-    autoSeason_ = StartCoroutine(SeasonManager::Instance->AutoSeasonCoroutine(kAutoSeasonPause));
+    autoSeason_ = StartCoroutine(seasons->AutoSeasonCoroutine(kAutoSeasonPause));
 }
 
 }  // namespace game

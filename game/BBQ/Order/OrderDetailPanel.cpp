@@ -8,11 +8,13 @@
 #include "game/BBQ/Order/OrderText.h"
 #include "game/BBQ/Order/RequestItemUI.h"
 #include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
 void OrderDetailPanel::Refresh() {
-    order = OrderManager::Instance ? OrderManager::Instance->getCurrentMakeOrderData() : nullptr;
+    OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    order = orders ? orders->getCurrentMakeOrderData() : nullptr;
     if (order && order->customerData)
         ShowDetail();
     else

@@ -11,6 +11,7 @@
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -52,10 +53,11 @@ void OrderItemUI::OnClickItem() {
         Feedback::Sound("reject_click");
         return;
     }
-    if (UserDataManager::Instance)
-        UserDataManager::Instance->AddOperationLog(OperationType::OpenOrderItem);
+    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
+        store->AddOperationLog(OperationType::OpenOrderItem);
     Feedback::Sound("click_success");
-    if (OrderManager::Instance) OrderManager::Instance->SetCurrentOrder(currentOrder);
+    if (OrderManager* orders = RequireService<OrderManager>("OrderManager"))
+        orders->SetCurrentOrder(currentOrder);
     if (orderDetailPanel) orderDetailPanel->Refresh();
 }
 

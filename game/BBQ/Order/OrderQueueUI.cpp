@@ -7,24 +7,24 @@
 #include "game/BBQ/Order/OrderItemUI.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/RequireService.h"
 #include "game/Tool/UILineTool.h"
 
 namespace game {
 
 void OrderQueueUI::Start() {
-    if (OrderManager::Instance)
-        OrderManager::Instance->OnOrderChanged.Subscribe(this, [this] { RefreshUI(); });
+    if (OrderManager* orders = RequireService<OrderManager>("OrderManager"))
+        orders->OnOrderChanged.Subscribe(this, [this] { RefreshUI(); });
     RefreshUI();
 }
 
 void OrderQueueUI::OnDestroy() {
     if (OrderManager::Instance) OrderManager::Instance->OnOrderChanged.Unsubscribe(this);
-    LatestInstance::OnDestroy();
 }
 
 void OrderQueueUI::ReadOpenOrders() {
-    orderList = OrderManager::Instance ? OrderManager::Instance->GetOrderDataNoComplete()
-                                       : std::vector<OrderDataPtr>{};
+    const OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    orderList = orders ? orders->GetOrderDataNoComplete() : std::vector<OrderDataPtr>{};
     if (waitOrderCount) waitOrderCount->text = std::to_string(orderList.size());
 }
 

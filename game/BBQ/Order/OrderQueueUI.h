@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Service.h"
+#include "engine/core/Behaviour.h"
 #include "game/BBQ/Grill/ScreenTemplate.h"
 #include "game/BBQ/Order/OrderData.h"
 
@@ -15,8 +15,8 @@ namespace game {
 class OrderDetailPanel;
 
 // The list of open orders. It follows the order book: every change rebuilds all rows, so a
-// finished order leaves the list at once. The latest list created is Instance.
-class OrderQueueUI : public engine::LatestInstance<OrderQueueUI> {
+// finished order leaves the list at once.
+class OrderQueueUI : public engine::Behaviour {
   public:
     // Holds the rows and the separator lines between them.
     engine::GameObject* content = nullptr;
@@ -31,7 +31,6 @@ class OrderQueueUI : public engine::LatestInstance<OrderQueueUI> {
     void Init();
 
   protected:
-    void Awake() override { ClaimLatest(); }
     void Start() override;
     void OnDestroy() override;
 

@@ -5,6 +5,7 @@
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -14,8 +15,8 @@ void OrderReadyButton::Start() {
     serving.showReview = [this](const std::string& content, bool isGood) {
         if (reviewBarrageUI) reviewBarrageUI->Play(content, isGood);
     };
-    if (GrillManager::Instance)
-        GrillManager::Instance->OnGrillChanged.Subscribe(this, [this] { UpdateButtonState(); });
+    if (GrillManager* grill = RequireService<GrillManager>("GrillManager"))
+        grill->OnGrillChanged.Subscribe(this, [this] { UpdateButtonState(); });
     UpdateButtonState();
 }
 

@@ -2,13 +2,15 @@
 
 #include "engine/core/Random.h"
 #include "game/BBQ/Season/SeasonManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
 std::vector<OrderRequest> GetRandOneRangeThreeOrderRequestsNew() {
     std::vector<OrderRequest> requests;
-    if (!SeasonManager::Instance) return requests;
-    for (const SeasonItemPtr& season : SeasonManager::Instance->seasonItems)
+    const SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager");
+    if (!seasons) return requests;
+    for (const SeasonItemPtr& season : seasons->seasonItems)
         if (season) requests.push_back({season->seasonType, RequestLevel::Normal});
     if (requests.empty()) return requests;
 

@@ -12,6 +12,7 @@
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Home/Settlement/SettlementManager.h"
 
 namespace game {
@@ -42,17 +43,14 @@ int OrderServing::PerfectPay(int income, float multiplier) {
 }
 
 std::optional<ServeOutcome> OrderServing::OnClickServe() {
-    GrillManager* grill = GrillManager::Instance;
+    GrillManager* grill = RequireService<GrillManager>("GrillManager");
     const OrderDataPtr order = grill ? grill->currentMakeOrder : nullptr;
     if (!order) {
         engine::Debug::Log("没有订单");
         return std::nullopt;
     }
-    UserDataManager* store = UserDataManager::Instance;
-    if (!store) {
-        engine::Debug::LogError("没有玩家数据，无法出餐");
-        return std::nullopt;
-    }
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return std::nullopt;
     store->AddServiceNum();
     store->AddOperationLog(OperationType::OrderReady);
     Feedback::Sound("click_success");
@@ -113,14 +111,15 @@ bool OrderServing::CheckOrderRequest(const OrderData& order) const {
 }
 
 void OrderServing::OnOrderNoRequest(const OrderData& order) {
-    if (!UserDataManager::Instance) return;
-    UserDataManager::Instance->AddBadReviewNum(1);
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return;
+    store->AddBadReviewNum(1);
     ShowBadReview(ReviewIssueType::WrongSeasoning, order);
     if (chance() < tuning.wrongSeasoningPayChance) Pay(order.income, false);
 }
 
 void OrderServing::OnOrderPerfect(const OrderData& order) {
-    if (!UserDataManager::Instance) return;
+    if (!RequireService<UserDataManager>("UserDataManager")) return;
     UserDataManager& store = *UserDataManager::Instance;
     store.AddOperationLog(OperationType::PerfectOrder);
     Feedback::Sound("perfect");
@@ -137,7 +136,7 @@ void OrderServing::OnOrderPerfect(const OrderData& order) {
 }
 
 void OrderServing::OnOrderSuccess(const OrderData& order) {
-    if (!UserDataManager::Instance) return;
+    if (!RequireService<UserDataManager>("UserDataManager")) return;
     UserDataManager& store = *UserDataManager::Instance;
     store.AddOperationLog(OperationType::PerfectOrder);
     Feedback::Sound("common");
@@ -151,12 +150,13 @@ void OrderServing::OnOrderSuccess(const OrderData& order) {
 void OrderServing::Pay(int amount, bool countsAsIncome) {
     UserDataManager& store = *UserDataManager::Instance;
     store.AddMoney(amount);
-    SettlementManager::Instance->AddSale(amount);
+    if (SettlementManager* accounts = RequireService<SettlementManager>("SettlementManager"))
+        accounts->AddSale(amount);
     if (countsAsIncome) store.AddTotalMoney(amount);
 }
 
 void OrderServing::TryAddToRegularPool(const std::shared_ptr<CustomerData>& customer) {
-    UserDataManager* store = UserDataManager::Instance;
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
     if (!customer || !store) return;
     const auto& regulars = store->GetFixedCustomers();
     if (std::find(regulars.begin(), regulars.end(), customer) != regulars.end()) return;
@@ -170,13 +170,13 @@ void OrderServing::commonOrderOperation(const OrderDataPtr& order) {
 }
 
 void OrderServing::ShowGoodReview(const OrderData& order) {
-    const ReviewManager* reviews = ReviewManager::Instance;
+    const ReviewManager* reviews = RequireService<ReviewManager>("ReviewManager");
     const GoodReviewData* review = reviews ? reviews->GetRandomGoodReview() : nullptr;
     ShowReview(review ? &review->content : nullptr, true, order);
 }
 
 void OrderServing::ShowBadReview(ReviewIssueType issue, const OrderData& order) {
-    const ReviewManager* reviews = ReviewManager::Instance;
+    const ReviewManager* reviews = RequireService<ReviewManager>("ReviewManager");
     const BadReviewData* review = reviews ? reviews->GetRandomBadReview(issue) : nullptr;
     ShowReview(review ? &review->content : nullptr, false, order);
 }

@@ -4,13 +4,13 @@
 #include "engine/ui/Text.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
 void RequestItemUI::SetData(const OrderRequest& request) {
-    SeasonItemPtr season = SeasonManager::Instance
-                               ? SeasonManager::Instance->GetSeasonItem(request.seasonType)
-                               : nullptr;
+    const SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager");
+    SeasonItemPtr season = seasons ? seasons->GetSeasonItem(request.seasonType) : nullptr;
     ShowPicture(icon, season ? season->icon : engine::PictureRef{});
     if (nameText) nameText->text = season ? season->seasonName : std::string();
     if (levelText) levelText->text = GetLevelText(request.level);

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -12,7 +13,8 @@ void SeasonBottleUI::Awake() {
 }
 
 void SeasonBottleUI::Start() {
-    if (SeasonManager::Instance) seasonItem = SeasonManager::Instance->GetSeasonItem(seasonType);
+    if (const SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager"))
+        seasonItem = seasons->GetSeasonItem(seasonType);
     RefreshUI();
 }
 
@@ -29,16 +31,17 @@ void SeasonBottleUI::RefreshUI() {
 }
 
 void SeasonBottleUI::OnClick() {
-    if (!seasonItem || !SeasonManager::Instance) {
+    SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager");
+    if (!seasonItem || !seasons) {
         Feedback::Sound("reject_click");
         return;
     }
     Feedback::Sound("click_success");
-    const bool hadPortion = SeasonManager::Instance->BeginShake(seasonItem);
-    if (UserDataManager::Instance)
-        UserDataManager::Instance->AddOperationLog(OperationType::UseSeason);
+    const bool hadPortion = seasons->BeginShake(seasonItem);
+    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
+        store->AddOperationLog(OperationType::UseSeason);
     if (_playerTopUI) _playerTopUI();
-    SeasonManager::Instance->FinishShake(seasonItem, hadPortion);
+    seasons->FinishShake(seasonItem, hadPortion);
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "game/BBQ/Season/SeasonRootUI.h"
 
 #include "game/BBQ/Season/SeasonBottleUI.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
 void SeasonRootUI::Awake() {
-    if (SeasonManager::Instance) seasonItems = SeasonManager::Instance->GetAllSeasonItems();
+    if (const SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager"))
+        seasonItems = seasons->GetAllSeasonItems();
     GenerateSeasonBottles();
 }
 

@@ -7,6 +7,7 @@
 #include "game/Common/CatalogueEnumNames.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -15,13 +16,13 @@ namespace {
 constexpr double kPauseBetweenShakes = 0.8;
 
 SeasonTimeData* StockOf(SeasonType seasonType) {
-    return UserDataManager::Instance
-               ? UserDataManager::Instance->getSeasonTimeDataBySeasonType(seasonType)
-               : nullptr;
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    return store ? store->getSeasonTimeDataBySeasonType(seasonType) : nullptr;
 }
 
 bool HasStamina() {
-    return UserDataManager::Instance && UserDataManager::Instance->GetUserData().currentPower > 0;
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    return store && store->GetUserData().currentPower > 0;
 }
 
 }  // namespace
@@ -42,16 +43,17 @@ void SeasonManager::SelectSeason(const SeasonItemPtr& seasonItem) {
 
 void SeasonManager::ApplyCurrentSeasonToAllFoods(const SeasonItemPtr& seasonItem) {
     if (!seasonItem) return;
-    if (GrillManager::Instance)
-        for (const GrillFoodPtr& skewer : GrillManager::Instance->grillFoods)
+    if (const GrillManager* grill = RequireService<GrillManager>("GrillManager"))
+        for (const GrillFoodPtr& skewer : grill->grillFoods)
             skewer->AddSeason(seasonItem->seasonType);
     appliedSeasonItem = seasonItem;
     OnSeasonApplied.Raise();
 }
 
 void SeasonManager::AddCurrentUseTime(int addCurUseTime) {
-    if (!UserDataManager::Instance) return;
-    for (SeasonTimeData& stock : UserDataManager::Instance->GetUserData().seasonTimeDatas)
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return;
+    for (SeasonTimeData& stock : store->GetUserData().seasonTimeDatas)
         stock.remainTime += addCurUseTime;
 }
 
@@ -63,7 +65,8 @@ bool SeasonManager::BeginShake(const SeasonItemPtr& seasonItem) {
 }
 
 void SeasonManager::FinishShake(const SeasonItemPtr& seasonItem, bool hadPortion) {
-    if (SeasonActionService::Instance) SeasonActionService::Instance->Play(seasonItem);
+    if (SeasonActionService* shakes = RequireService<SeasonActionService>("SeasonActionService"))
+        shakes->Play(seasonItem);
     if (hadPortion) ApplyCurrentSeasonToAllFoods(seasonItem);
 }
 
@@ -72,8 +75,8 @@ void SeasonManager::Shake(const SeasonItemPtr& seasonItem) {
 }
 
 engine::Routine SeasonManager::AutoSeasonCoroutine(float secode) {
-    OrderDataPtr order =
-        OrderManager::Instance ? OrderManager::Instance->getCurrentMakeOrderData() : nullptr;
+    OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    OrderDataPtr order = orders ? orders->getCurrentMakeOrderData() : nullptr;
     if (!order) {
         Feedback::Sound("reject_success");
         co_return;

@@ -3,13 +3,15 @@
 #include "game/BBQ/Stall/SeasonTimeItemUI.h"
 #include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
 void SeasonTimePanelUI::Refresh() {
     DestroyAll(itemList);
-    if (!UserDataManager::Instance) return;
-    for (const SeasonTimeData& data : UserDataManager::Instance->GetUserData().seasonTimeDatas)
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return;
+    for (const SeasonTimeData& data : store->GetUserData().seasonTimeDatas)
         CreateItem(data);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/BBQ/Fire/CoalManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -14,7 +15,8 @@ void StallInfoUI::Awake() {
 }
 
 void StallInfoUI::OpenPanel() {
-    const int coal = CoalManager::Instance ? CoalManager::Instance->GetTotalCoalNum() : 0;
+    const CoalManager* coalService = RequireService<CoalManager>("CoalManager");
+    const int coal = coalService ? coalService->GetTotalCoalNum() : 0;
     if (coalCount) coalCount->text = "碳: " + std::to_string(coal);
     gameObject()->SetActive(true);
 }

@@ -3,16 +3,19 @@
 #include "game/BBQ/Stall/StockItemUI.h"
 #include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Food/asset/FoodManager.h"
 
 namespace game {
 
 std::vector<StockItemData> StockPanelUI::CurrentStockRows() {
     std::vector<StockItemData> rows;
-    if (!UserDataManager::Instance || !FoodManager::Instance) return rows;
-    for (const auto& lot : UserDataManager::Instance->GetAllFoodItemCounts()) {
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const FoodManager* foods = RequireService<FoodManager>("FoodManager");
+    if (!store || !foods) return rows;
+    for (const auto& lot : store->GetAllFoodItemCounts()) {
         if (!lot || lot->count < 1) continue;
-        FoodItemPtr food = FoodManager::Instance->GetFoodItem(lot->foodType);
+        FoodItemPtr food = foods->GetFoodItem(lot->foodType);
         if (!food) continue;
         rows.push_back({food->foodName, lot->count, food->foodIcon, lot->sellPrice});
     }

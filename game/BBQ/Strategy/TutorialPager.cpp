@@ -6,12 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
 namespace {
 void SetPause(bool paused) {
-    if (ConsumerManager::Instance) ConsumerManager::Instance->isPause = paused;
+    if (ConsumerManager* flow = RequireService<ConsumerManager>("ConsumerManager"))
+        flow->isPause = paused;
 }
 void ShowIf(engine::Button* button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);

@@ -63,6 +63,25 @@ TEST(RandomTest, BoundsAndSeeding) {
     EXPECT_EQ(RandomSource(99).Next(1000000), levelDraw);
 }
 
+// A derived stream replays after a seeding or a reset of the world, and drawing from it leaves
+// the process-wide stream where it was.
+TEST(RandomTest, DerivedStreamsReplayAfterASeedOrAReset) {
+    Random::InitState(7);
+    const int looks = Random::Derived("looks").Next(1000000);
+    const int next = Random::Derived("looks").Next(1000000);
+    const int main = Random::Range(0, 1000000);
+    EXPECT_NE(Random::Derived("levels").Next(1000000), next);  // another purpose, another stream
+
+    Random::InitState(7);
+    EXPECT_EQ(Random::Derived("looks").Next(1000000), looks);
+    EXPECT_EQ(Random::Derived("looks").Next(1000000), next);
+    EXPECT_EQ(Random::Range(0, 1000000), main);
+
+    Random::Stream() = RandomSource(7);  // the same seed, without forgetting
+    Engine::Reset();
+    EXPECT_EQ(Random::Derived("looks").Next(1000000), looks);
+}
+
 TEST(GuidTest, IsLowerCaseHexInFiveGroups) {
     auto wellFormed = [](const std::string& g) {
         if (g.size() != 36) return false;

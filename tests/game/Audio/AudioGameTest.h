@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,14 +12,18 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "game/Common/Feedback.h"
 
-// An empty world without a sound device: sources play on the frame-time clock.
+// An empty world with a seeded random stream and without a sound device: sources play on the
+// frame-time clock.
 class AudioGameTest : public ::testing::Test {
   protected:
+    static constexpr std::uint64_t kSeed = 7;
     void SetUp() override {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Reset();
+        engine::Random::InitState(kSeed);
         engine::AudioSettings::Open(true);
         engine::AudioListener::SetVolume(1.0f);
         engine::AudioCapture::TakePlayed();

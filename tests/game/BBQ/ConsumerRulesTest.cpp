@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/data/AssetRegistry.h"
 #include "game/BBQ/Cusumer/ConsumerRules.h"
+#include "game/BBQ/Fire/FireTuning.h"
 #include "tests/game/BBQ/StallTestFixture.h"
 
 namespace {
@@ -178,13 +179,13 @@ class TuningFileTest : public ::testing::Test {
         std::filesystem::remove_all(folder_);
     }
     // The shipped file with one text replaced.
-    void WriteShippedWith(const std::string& from, const std::string& to) {
-        std::ifstream in(previous_ + "/data/customers.json");
+    void WriteShippedWith(const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(previous_ + "/data/" + file);
         std::string text((std::istreambuf_iterator<char>(in)), {});
         const auto at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at, from.size(), to);
-        std::ofstream(folder_ / "data" / "customers.json") << text;
+        std::ofstream(folder_ / "data" / file) << text;
         engine::AssetRegistry::Instance().SetAssetFolder(folder_.string());
     }
     std::filesystem::path folder_;
@@ -222,7 +223,7 @@ TEST_F(TuningFileTest, BrokenFilesAreRefusedWithTheirReason) {
         {"{", "[", "not valid JSON"},
     };
     for (const auto& c : cases) {
-        WriteShippedWith(c.from, c.to);
+        WriteShippedWith("customers.json", c.from, c.to);
         game::CustomerTuning read;
         read.holidayHat = "kept";
         std::string error;
@@ -230,6 +231,34 @@ TEST_F(TuningFileTest, BrokenFilesAreRefusedWithTheirReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_NE(error.find("customers.json"), std::string::npos) << error;
         EXPECT_EQ(read.holidayHat, "kept");
+    }
+}
+
+TEST_F(TuningFileTest, BrokenFireFilesAreRefusedWithTheirReason) {
+    // replaced text, replacement, part of the message
+    const struct {
+        const char* from;
+        const char* to;
+        const char* reason;
+    } cases[] = {
+        {"\"maxCoalCount\": 20", "\"maxCoalCount\": 0", "maxCoalCount must be at least 1"},
+        {"\"hPersistTime\": 10", "\"hPersistTime\": 0", "persist time"},
+        {"\"mediumFilling\": 0.3", "\"mediumFilling\": 0.8", "the fillings must rise"},
+        {"\"highFilling\": 0.7", "\"highFilling\": 1.5", "the fillings must rise"},
+        {"\"lowPointsPerSecond\": 1", "\"lowPointsPerSecond\": -1", "negative"},
+        {"\"lowPointsPerSecond\": 1,", "", "missing field \"lowPointsPerSecond\""},
+        {"\"maxCoalCount\": 20", "\"maxCoalCount\": 20, \"x\": 1", "unknown field \"x\""},
+        {"{", "[", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        WriteShippedWith("fire.json", c.from, c.to);
+        game::FireTuning read;
+        read.maxCoalCount = -7;
+        std::string error;
+        EXPECT_FALSE(game::ReadFireTuning("fire.json", read, error)) << c.from;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_NE(error.find("fire.json"), std::string::npos) << error;
+        EXPECT_EQ(read.maxCoalCount, -7);
     }
 }
 

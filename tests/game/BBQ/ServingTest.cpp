@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -460,6 +461,28 @@ TEST(ReviewScrollRule, CrossesAndRestarts) {
     scroll.Begin();  // a new review starts over
     EXPECT_FLOAT_EQ(scroll.x(), -900.0f);
     EXPECT_TRUE(scroll.running());
+}
+
+// A missing service is a programming error: said once, loudly, in each world, and the serve
+// does nothing rather than half of it.
+TEST_F(ServingTest, AServeWithoutTheGrillIsReportedOnceAndChangesNothing) {
+    const game::OrderDataPtr order = OrderOnGrill(90, 90, {}, {});
+    engine::GameObject::Destroy(Grill().gameObject());
+    Frames(1);
+    ASSERT_EQ(game::GrillManager::Instance, nullptr);
+    engine::Debug::TakeCaptured();
+    const int served = Record().serviceNum;
+    EXPECT_EQ(serving.OnClickServe(), std::nullopt);
+    EXPECT_EQ(serving.OnClickServe(), std::nullopt);
+    const std::vector<std::string> log = engine::Debug::TakeCaptured();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) {
+                                return line.find("missing service GrillManager") != line.npos;
+                            }),
+              1);
+    EXPECT_EQ(Record().serviceNum, served);
+    EXPECT_FALSE(order->isHandle);
+    EXPECT_EQ(Present(), 1u);
 }
 
 }  // namespace

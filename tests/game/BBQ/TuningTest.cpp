@@ -13,7 +13,8 @@ class TuningTest : public GrillTest {
         GrillTest::SetUp();
         std::string error;
         ASSERT_TRUE(LoadCatalogues(error)) << error;
-        Coal().coalData.currentCoalCount = 6;  // medium fire
+        Coal().coalData.currentCoalCount = 6;
+        ASSERT_EQ(Coal().GetFireLevel(), FireLevel::Medium);
     }
     // Seconds until the first skewer is cooked enough, flipping whenever the side on the fire
     // runs ahead of the upper side by `lead` points; -1 when it burns or never gets there.
@@ -53,7 +54,8 @@ TEST_F(TuningTest, DearerFoodsPayMoreAndGiveLessTimeToServe) {
             const float cost = (good.minPrice + good.maxPrice) / 2.0f / good.stockCount;
             // How long the side on a medium fire takes to cross the cooked window.
             const float seconds =
-                (food.burnedMin - food.cookedMax) / (3.0f * food.nearFireMultiplier);
+                (food.burnedMin - food.cookedMax) /
+                (GameCatalogues().fire.mediumPointsPerSecond * food.nearFireMultiplier);
             ladder.push_back({food.foodName, cost, seconds});
         }
     }

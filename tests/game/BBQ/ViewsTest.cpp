@@ -1,5 +1,5 @@
-// The stall's order, customer, stock and help views, built here from bare templates so the
-// tests see their behaviour, not their looks.
+// The stall's order, customer, stock and help views, built with the templates the stall scene
+// ships, so a reference a template forgets to set fails here.
 #include <string>
 #include <vector>
 
@@ -26,12 +26,14 @@
 #include "game/BBQ/Order/OrderText.h"
 #include "game/BBQ/Order/RequestItemUI.h"
 #include "game/BBQ/Stall/SeasonTimeItemUI.h"
+#include "game/BBQ/Stall/SeasonTimePanelUI.h"
 #include "game/BBQ/Stall/StallInfoUI.h"
 #include "game/BBQ/Stall/StockItemUI.h"
 #include "game/BBQ/Stall/StockPanelUI.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
 #include "game/Common/Feedback.h"
 #include "game/Food/asset/FoodManager.h"
+#include "scenes/stall/StallViewTemplates.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 namespace {
@@ -42,13 +44,6 @@ using game::RequestLevel;
 using game::SeasonType;
 using game::TutorialStep;
 
-engine::Text* AddText(const std::string& name, GameObject* parent) {
-    return engine::CreateUIObject(name, parent)->AddComponent<engine::Text>();
-}
-engine::Image* AddImage(const std::string& name, GameObject* parent) {
-    return engine::CreateUIObject(name, parent)->AddComponent<engine::Image>();
-}
-
 // The children of `parent` that outlive this frame's removals.
 std::vector<GameObject*> LiveChildren(GameObject* parent) {
     std::vector<GameObject*> live;
@@ -57,36 +52,16 @@ std::vector<GameObject*> LiveChildren(GameObject* parent) {
     return live;
 }
 
-// Bare row templates with every field the views fill.
-GameObject* OrderRow(GameObject* parent) {
-    engine::BuildScope scope;
-    GameObject* row = engine::CreateUIObject("OrderItemUI", parent);
-    row->AddComponent<engine::Button>();
-    auto* item = row->AddComponent<game::OrderItemUI>();
-    item->tableText = AddText("tableText", row);
-    item->orderTime_text = AddText("orderTime_text", row);
-    item->foodText = AddText("foodText", row);
-    item->endTime = AddText("endTime", row);
-    return row;
-}
-
-GameObject* RequestRow(GameObject* parent) {
-    engine::BuildScope scope;
-    GameObject* row = engine::CreateUIObject("RequestItemUI", parent);
-    auto* item = row->AddComponent<game::RequestItemUI>();
-    item->icon = AddImage("icon", row);
-    item->nameText = AddText("nameText", row);
-    item->levelText = AddText("levelText", row);
-    return row;
-}
-
 class ViewsTest : public GameTest {
   protected:
     game::FoodItemPtr wings;
+    GameObject* canvas = nullptr;
 
     void SetUp() override {
         GameTest::SetUp();
         StartServices();  // record, clock, seasoning catalogue
+        engine::Screen::SetSize(1920, 1080);
+        canvas = engine::CreateCanvas("testCanvas", nullptr);
         auto food = std::make_shared<game::FoodItem>();
         food->foodType = game::FoodType::ChickenWings;
         food->foodName = "鸡翅";
@@ -119,28 +94,11 @@ class ViewsTest : public GameTest {
     }
 
     game::OrderDetailPanel* BuildDetailPanel() {
-        engine::BuildScope scope;
-        GameObject* object = engine::CreateUIObject("OrderDetailPanel", nullptr);
-        auto* panel = object->AddComponent<game::OrderDetailPanel>();
-        panel->emptyRoot = engine::CreateUIObject("emptyRoot", object);
-        panel->detailRoot = engine::CreateUIObject("detailRoot", object);
-        panel->titleText = AddText("titleText", panel->detailRoot);
-        panel->foodText = AddText("foodText", panel->detailRoot);
-        panel->incomeText = AddText("incomeText", panel->detailRoot);
-        panel->requestRoot = engine::CreateUIObject("requestRoot", panel->detailRoot);
-        panel->requestItemTemplate = RequestRow;
-        return panel;
+        return scenes::BuildOrderDetailPanel(canvas)->GetComponent<game::OrderDetailPanel>();
     }
 
     game::OrderQueueUI* BuildQueue(game::OrderDetailPanel* panel = nullptr) {
-        engine::BuildScope scope;
-        GameObject* object = engine::CreateUIObject("OrderQueueUI", nullptr);
-        auto* queue = object->AddComponent<game::OrderQueueUI>();
-        queue->content = engine::CreateUIObject("content", object);
-        queue->waitOrderCount = AddText("waitOrderCount", object);
-        queue->orderItemTemplate = OrderRow;
-        queue->orderDetailPanel = panel;
-        return queue;
+        return scenes::BuildOrderQueue(canvas, panel)->GetComponent<game::OrderQueueUI>();
     }
 
   private:
@@ -214,14 +172,8 @@ TEST_F(ViewsTest, EndTimeAddsTheAllowedMinutesOnA24HourClock) {
 }
 
 TEST_F(ViewsTest, CustomerViewShowsTheBubbleAndTheHatOnlyOnHolidays) {
-    auto makeView = [] {
-        engine::BuildScope scope;
-        GameObject* object = engine::CreateUIObject("ConsumerUI", nullptr);
-        auto* view = object->AddComponent<game::ConsumerUI>();
-        view->icon = AddImage("icon", object);
-        view->dialogText = AddText("dialogText", object);
-        view->holidayHat = engine::CreateUIObject("holidayHat", object);
-        return view;
+    auto makeView = [this] {
+        return scenes::BuildConsumerView(canvas, nullptr)->GetComponent<game::ConsumerUI>();
     };
     auto order = PlaceOrder(
         "3号", 8,
@@ -291,7 +243,7 @@ TEST_F(ViewsTest, ClickingARowMakesItsOrderCurrentAndShowsItInTheDetailPanel) {
     EXPECT_EQ(Store().GetOperationLogNum(game::OperationType::OpenOrderItem), 1);
 
     // A row that shows no order refuses.
-    auto* empty = OrderRow(nullptr)->GetComponent<game::OrderItemUI>();
+    auto* empty = queue->orderItemTemplate(canvas)->GetComponent<game::OrderItemUI>();
     empty->OnClickItem();
     EXPECT_EQ(game::Feedback::TakeSounds(), std::vector<std::string>{"reject_click"});
     EXPECT_EQ(Store().GetOperationLogNum(game::OperationType::OpenOrderItem), 1);
@@ -344,18 +296,14 @@ TEST_F(ViewsTest, RequestLevelWordsSkipNormal) {
 
 class PagerTest : public ViewsTest {
   protected:
-    game::TutorialPager* BuildPager(int pageCount) {
-        engine::BuildScope scope;
-        GameObject* object = engine::CreateUIObject("TutorialPager", nullptr);
-        auto* pager = object->AddComponent<game::TutorialPager>();
-        for (int i = 0; i < pageCount; ++i)
-            pager->pages.push_back(engine::CreateUIObject("page", object));
-        auto button = [&](const char* name) {
-            return engine::CreateUIObject(name, object)->AddComponent<engine::Button>();
-        };
-        pager->leftBtn = button("leftBtn");
-        pager->rightBtn = button("rightBtn");
-        pager->closeBtn = button("closeBtn");
+    // The shipped pager, cut down to its first `pageCount` pages.
+    game::TutorialPager* BuildPager(std::size_t pageCount) {
+        auto* pager = scenes::BuildTutorialPager(canvas)->GetComponent<game::TutorialPager>();
+        EXPECT_GE(pager->pages.size(), pageCount);
+        while (pager->pages.size() > pageCount) {
+            pager->pages.back()->SetActive(false);
+            pager->pages.pop_back();
+        }
         return pager;
     }
 };
@@ -363,7 +311,8 @@ class PagerTest : public ViewsTest {
 TEST_F(PagerTest, PageButtonsShowWhatMakesSenseOnThePage) {
     // pages, asked page, shown page, previous, next, close
     const struct {
-        int pages, ask, shown;
+        std::size_t pages;
+        int ask, shown;
         bool left, right, close;
     } cases[] = {
         {1, 0, 0, false, false, true}, {3, 0, 0, false, true, false},  {3, 1, 1, true, true, false},
@@ -373,8 +322,8 @@ TEST_F(PagerTest, PageButtonsShowWhatMakesSenseOnThePage) {
         game::TutorialPager* pager = BuildPager(c.pages);
         pager->ShowPage(c.ask);
         EXPECT_EQ(pager->index, c.shown);
-        for (int i = 0; i < c.pages; ++i)
-            EXPECT_EQ(pager->pages[i]->activeSelf(), i == c.shown);
+        for (std::size_t i = 0; i < c.pages; ++i)
+            EXPECT_EQ(pager->pages[i]->activeSelf(), static_cast<int>(i) == c.shown);
         EXPECT_EQ(pager->leftBtn->gameObject()->activeSelf(), c.left) << c.pages << "/" << c.ask;
         EXPECT_EQ(pager->rightBtn->gameObject()->activeSelf(), c.right) << c.pages << "/" << c.ask;
         EXPECT_EQ(pager->closeBtn->gameObject()->activeSelf(), c.close) << c.pages << "/" << c.ask;
@@ -396,7 +345,9 @@ TEST_F(PagerTest, ButtonsTurnPagesUntilTheCloseStarts) {
 TEST_F(PagerTest, CloseFliesAwayOnUnscaledTimeOnceAndLetsCustomersCome) {
     Service<game::ConsumerManager>();
     game::TutorialPager* pager = BuildPager(2);
-    auto* panel = pager->gameObject()->GetComponent<engine::RectTransform>();
+    engine::RectTransform* panel = pager->panelRoot;
+    ASSERT_NE(panel, nullptr);
+    const engine::Vector2 rest = panel->anchoredPosition;
     Frames(1);
     EXPECT_TRUE(game::ConsumerManager::Instance->isPause);  // its first showing holds them
 
@@ -408,8 +359,8 @@ TEST_F(PagerTest, CloseFliesAwayOnUnscaledTimeOnceAndLetsCustomersCome) {
     EXPECT_EQ(pager->runningRoutineCount(), 1u);
     Frames(10);  // a sixth of a second: on its way up and to the right, shrinking
     EXPECT_TRUE(pager->closing);
-    EXPECT_GT(panel->anchoredPosition.x, 0.0f);
-    EXPECT_GT(panel->anchoredPosition.y, 0.0f);
+    EXPECT_GT(panel->anchoredPosition.x, rest.x);
+    EXPECT_GT(panel->anchoredPosition.y, rest.y);
     EXPECT_LT(panel->localScale.x, 1.0f);
     Frames(20);
     EXPECT_FALSE(pager->gameObject()->activeSelf());
@@ -417,7 +368,7 @@ TEST_F(PagerTest, CloseFliesAwayOnUnscaledTimeOnceAndLetsCustomersCome) {
     // Opening again puts it back at rest on its first page; customers stay free.
     pager->Open();
     EXPECT_FALSE(pager->closing);
-    EXPECT_EQ(panel->anchoredPosition, engine::Vector2(0, 0));
+    EXPECT_EQ(panel->anchoredPosition, rest);
     EXPECT_EQ(panel->localScale, engine::Vector2(1, 1));
     EXPECT_EQ(pager->index, 0);
     Frames(1);
@@ -543,22 +494,9 @@ TEST_F(ViewsTest, TutorialSeesAStepDoneByWhatItChangesOnTheStall) {
 TEST_F(ViewsTest, HintsPointAtTheNamedElementAndMoveOnWhenTheStepIsDone) {
     engine::Screen::SetSize(1920, 1080);
     Service<game::CoalManager>();
-    GameObject* canvas = engine::CreateCanvas("StallCanvas", nullptr);
     engine::RectTransform* button = engine::CreateUIRect("AddCoalButton", canvas);
     button->Place({0, 0}, {100, 100}, {200, 96});  // bottom-left corner at (100, 100)
-    game::TutorialHintUI* hints = nullptr;
-    {
-        engine::BuildScope scope;
-        engine::RectTransform* overlay = engine::CreateUIRect("TutorialHints", canvas);
-        overlay->StretchToParent();
-        hints = overlay->gameObject()->AddComponent<game::TutorialHintUI>();
-        hints->tutorial = overlay->gameObject()->AddComponent<game::BeginnerTutorial>();
-        hints->hintRoot = engine::CreateUIObject("hintRoot", overlay->gameObject());
-        hints->hintText = AddText("hintText", hints->hintRoot);
-        hints->arrow = engine::CreateUIRect("arrow", overlay->gameObject());
-        hints->arrow->pivot = {0.5f, 0.0f};
-        hints->arrow->sizeDelta = {72, 110};
-    }
+    auto* hints = scenes::BuildTutorialHints(canvas)->GetComponent<game::TutorialHintUI>();
     Frames(1);  // business day 0: the tour starts at adding coal
     EXPECT_TRUE(hints->hintRoot->activeSelf());
     EXPECT_EQ(hints->hintText->text, "点击【添加碳】添加木炭。");
@@ -614,13 +552,8 @@ TEST_F(ViewsTest, StockRowsShowLotsWithServingsOfKnownFoods) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].stockCount, 3);
 
-    engine::BuildScope scope;
-    GameObject* object = engine::CreateUIObject("StockItemUI", nullptr);
-    auto* item = object->AddComponent<game::StockItemUI>();
-    item->foodItemIcon = AddImage("foodItemIcon", object);
-    item->foodItemName = AddText("foodItemName", object);
-    item->foodItemCount = AddText("foodItemCount", object);
-    item->sellPrice = AddText("sellPrice", object);
+    auto* panel = scenes::BuildStockPanel(canvas)->GetComponent<game::StockPanelUI>();
+    auto* item = panel->stockItemPrefab(canvas)->GetComponent<game::StockItemUI>();
     item->Refresh(rows[0]);
     EXPECT_EQ(item->foodItemName->text, "鸡翅");
     EXPECT_EQ(item->foodItemCount->text, "12 串");
@@ -629,12 +562,8 @@ TEST_F(ViewsTest, StockRowsShowLotsWithServingsOfKnownFoods) {
 }
 
 TEST_F(ViewsTest, SeasoningRowCopesWithMissingNamesAndPictures) {
-    engine::BuildScope scope;
-    GameObject* object = engine::CreateUIObject("SeasonTimeItemUI", nullptr);
-    auto* item = object->AddComponent<game::SeasonTimeItemUI>();
-    item->seasonIcon = AddImage("seasonIcon", object);
-    item->seasonNameText = AddText("seasonNameText", object);
-    item->seasonTimeText = AddText("seasonTimeText", object);
+    auto* panel = scenes::BuildSeasonTimePanel(canvas)->GetComponent<game::SeasonTimePanelUI>();
+    auto* item = panel->seasonItemPrefab(canvas)->GetComponent<game::SeasonTimeItemUI>();
     const engine::PictureRef bottle =
         engine::AssetRegistry::Instance().Picture("season/cumin_bottle");
 
@@ -668,16 +597,8 @@ TEST_F(ViewsTest, StallInfoShowsTheCoalInStockNotInTheGrill) {
     Record().goodsCountData.push_back(coal);
     game::CoalManager::Instance->coalData.currentCoalCount = 5;
 
-    GameObject* object = nullptr;
-    game::StallInfoUI* info = nullptr;
-    {
-        engine::BuildScope scope;
-        object = engine::CreateUIObject("StallInfoUI", nullptr);
-        info = object->AddComponent<game::StallInfoUI>();
-        info->coalCount = AddText("coalCount", object);
-        info->closeButton =
-            engine::CreateUIObject("closeButton", object)->AddComponent<engine::Button>();
-    }
+    GameObject* object = scenes::BuildStallInfo(canvas);
+    auto* info = object->GetComponent<game::StallInfoUI>();
     EXPECT_FALSE(object->activeSelf());  // hides itself when created
     info->OpenPanel();
     EXPECT_TRUE(object->activeSelf());

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
@@ -20,16 +22,18 @@
 #include "game/Common/Player/UserDataManager.h"
 #include "tests/game/Common/CatalogueFixture.h"
 
-// Every test gets an empty world, the shipped catalogues, its own data folder and a fixed
-// device clock.
+// Every test gets an empty world, a seeded random stream (a failure replays), the shipped
+// catalogues, its own data folder and a fixed device clock.
 class GameTest : public ::testing::Test {
   protected:
     static constexpr engine::LocalDateTime kNow{2026, 6, 1, 12, 30, 0};
+    static constexpr std::uint64_t kSeed = 20260601;
     std::filesystem::path dir;
 
     void SetUp() override {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Reset();
+        engine::Random::InitState(kSeed);
         UseShippedCatalogues();
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
