@@ -62,8 +62,8 @@ bool DayPlayer::Play(DayRow& row) {
             phase = Phase::Night;
         } else if (scene == "Market") {
             Shop(row);
-
             phase = Phase::Dishes;
+
         } else if (scene == "StartGame") {
             OpenGame();
         } else if (scene == "StoryBackground" || scene == "GameIntroduction") {

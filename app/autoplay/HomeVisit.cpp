@@ -14,6 +14,7 @@ constexpr int kNightFrames = 60 * 10;
 constexpr int kToastFrames = 60 * 5;
 // The phone pays a relief to a player with this much money or less.
 constexpr int kReliefLimit = 200;
+constexpr int kMostReliefClaims = 3;
 // A product that only undoes another ("卖掉..."): never worth buying on its own.
 constexpr const char* kSellsBack = "卖掉";
 constexpr int kMostTasksAtOnce = 8;
@@ -28,7 +29,8 @@ void HomeVisit::UsePhone(bool shopping, int reserve) {
     if (!poor && !shopping) return;
     screen_.Click("phone");
     screen_.Click("catPin");
-    for (int claim = 0; claim < 3 && Money() <= kReliefLimit; ++claim)
+    for (int claim = 0; claim < kMostReliefClaims && Money() <= kReliefLimit; ++claim)
+
         screen_.Click("jiuJiButton");
     if (shopping) BuyCheapestProduct(reserve);
     screen_.Click("phoneCloseButton");

@@ -26,7 +26,6 @@ std::map<std::string, int> MarketVisit::Shop(const Supplies& supplies, const Lar
         if (const std::string line = CartLine(tag.good); !line.empty())
             bought[tag.good] = CartCount(line);
     if (!bought.empty()) screen_.Click("checkoutButton");
-
     if (screen_.Active("CartItemUI")) bought.clear();  // refused: nothing was paid
     screen_.Click("goHomeButton");
     screen_.Frames(2);

@@ -47,7 +47,8 @@ EveningTally StallEvening::Play() {
     ReadJars();
     ReadStock();
     for (const Lot& lot : lots_)
-        tally_.dishes[lot.food];
+        tally_.dishes.try_emplace(lot.food);
+
     while (screen_.Scene() == kStall && !screen_.QuitRequested()) {
         if (screen_.Active("GrillFoodView"))
             Cook();
