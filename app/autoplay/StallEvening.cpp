@@ -22,7 +22,10 @@ constexpr int kCarefulFill = 8;
 constexpr int kMediumFloor = 6;
 // The careless player lights a medium fire and thinks of it again only when it is out.
 constexpr int kCarelessFill = 6;
+// The automatic seasoner pauses half a second after each wish and 0.8 s between two shakes.
+constexpr long long kSeasonerPatienceFrames = 12 * 60;
 // A window the bot assumes for a food its cook book does not list.
+
 constexpr DonenessWindow kUnknownWindow{90, 130};
 
 bool Has(const std::vector<std::string>& sounds, const char* key) {
@@ -152,16 +155,21 @@ void StallEvening::StartOrder() {
     // Early by up to a third of the window, or as late; about half the serves come too soon.
     impatience_ = (dice_.Unit() * 2 - 1) * (window_.burnedMin - window_.cookedMax) / 3;
 
-    // The automatic seasoner shakes its first jar as the skewers go on: the careful player
-    // leaves the rest to it.
-    if (style_ == Style::Careful && !autoSeasoned_) {
-        screen_.Frames(2);
-        autoSeasoned_ = screen_.Active("GrillFoodView/SeasonEffect");
+    if (style_ == Style::Careless) {
+        Shake(ShakesByHabit(jars_));
+        return;
     }
-    if (style_ == Style::Careful && autoSeasoned_) return;
-    const auto shakes =
-        style_ == Style::Careful ? ShakesAsAsked(jars_, wishes) : ShakesByHabit(jars_);
-    for (const std::string& jar : shakes)
+    // The automatic seasoner, when the phone sold one, shakes its first jar as the skewers go
+    // on (it stops when the stamina is gone): the careful player leaves the rest to it.
+    shakesAsked_ = ShakesAsAsked(jars_, wishes);
+    laidAt_ = screen_.frame();
+    screen_.Frames(2);
+    autoSeasoning_ = Specks() > 0;
+    if (!autoSeasoning_) Shake(shakesAsked_);
+}
+
+void StallEvening::Shake(const std::vector<std::string>& jars) {
+    for (const std::string& jar : jars)
         screen_.Click("seasonRoot/" + jar);
 }
 
@@ -170,7 +178,9 @@ void StallEvening::Cook() {
     skewer_.Saw(static_cast<float>(screen_.Number("GrillFoodView/frontScoreText").value_or(0)),
                 static_cast<float>(screen_.Number("GrillFoodView/backScoreText").value_or(0)),
                 screen_.frame());
-    const SkewerView skewer = skewer_.View(screen_.frame());
+    SkewerView skewer = skewer_.View(screen_.frame());
+    skewer.seasoned = !autoSeasoning_ || SeasoningLanded();
+
     if (OutOfFire()) {  // it will never cook: hand over what there is
         Serve();
         return;
@@ -186,6 +196,7 @@ void StallEvening::Serve() {
     if (!screen_.Click("CookedMeat")) return;
     const std::vector<std::string> heard = screen_.Sounds();
     ++tally_.served;
+
     if (Has(heard, "perfect"))
         ++tally_.perfect;
     else if (Has(heard, "common"))
@@ -193,6 +204,26 @@ void StallEvening::Serve() {
     else
         ++tally_.faults;
     if (auto rate = screen_.Number("satisfaction")) tally_.goodRate = rate;
+}
+
+int StallEvening::Specks() {
+    // A shake leaves one speck on every skewer.
+    int specks = 0;
+    for (const OrderedJson& part : ActiveChildren(screen_.Tree("GrillFoodView/seasonEffectRoot")))
+        specks += part.value("name", "") == "SeasonEffect" ? 1 : 0;
+    return specks;
+}
+
+bool StallEvening::SeasoningLanded() {
+    const int landed = Specks();
+    if (landed >= static_cast<int>(shakesAsked_.size())) return true;
+    // Without stamina the seasoner stops: the jars it has not reached yet, in its order, are
+    // the player's. An empty jar leaves no speck, so the bot does not wait for ever either.
+    const bool stopped = screen_.Number("staminaText").value_or(0) <= 0;
+    if (!stopped && screen_.frame() - laidAt_ <= kSeasonerPatienceFrames) return false;
+    if (stopped) Shake({shakesAsked_.begin() + landed, shakesAsked_.end()});
+    autoSeasoning_ = false;
+    return true;
 }
 
 int StallEvening::CoalInGrill() {

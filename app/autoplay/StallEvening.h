@@ -64,6 +64,11 @@ class StallEvening {
     void FillCoalTo(int pieces);
     // Nothing burns and no more coal can go in tonight.
     bool OutOfFire();
+    void Shake(const std::vector<std::string>& jars);
+    // Seasoning specks on the first skewer.
+    int Specks();
+    // The automatic seasoner has shaken what the order asks for, or the player has.
+    bool SeasoningLanded();
     void TendFire();
 
     Screen& screen_;
@@ -74,12 +79,14 @@ class StallEvening {
     std::map<std::string, DonenessWindow> windows_;
     std::vector<Jar> jars_;
     std::vector<Lot> lots_;
-    bool coalRefused_ = false;   // out of stamina or of coal in stock
-    bool autoSeasoned_ = false;  // the phone's automatic seasoner is at work
+    bool coalRefused_ = false;  // out of stamina or of coal in stock
 
     DonenessWindow window_;
     SkewerWatch skewer_;
     float impatience_ = 0;
+    std::vector<std::string> shakesAsked_;  // the jars the order asks for, in the jars' order
+    bool autoSeasoning_ = false;            // the phone's automatic seasoner is at work on it
+    long long laidAt_ = 0;
 };
 
 }  // namespace autoplay
