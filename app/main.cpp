@@ -228,6 +228,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform->Install();
+#ifndef __EMSCRIPTEN__
+    // A window's start draws its first frame from pictures rasterised by an earlier run (the
+    // browser keeps the data folder in the page's storage, where they would not fit).
+    if (!o.headless)
+        platform->renderer().KeepPicturesIn(
+            (std::filesystem::path(dataDir) / "cache" / "pictures").string());
+#endif
     engine::AudioSettings::Open(o.headless);
 
     // Every file of the game's data is read and checked once, as a whole, before the first

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Parallel.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
@@ -83,6 +84,7 @@ bool UIRenderer::RenderFrame(bool onlyIfChanged) {
     for (Canvas* layer : layers_)
         WalkLayer(layer,
                   [&](const DrawnGraphic& d) { d.graphic->Draw(*this, d.toScreen, d.alpha); });
+    MakeWantedPictures();
     // A texture made this frame may sit where a freed one was: the same pointer, other pixels.
     const bool same = !texturesChanged_ && submitted_ == lastDrawn_;
     if (!(onlyIfChanged && same)) DrawSubmitted();
@@ -128,10 +130,10 @@ bool UIRenderer::Visible(const ScreenQuad& q) const {
            maxX - minX > 0.01f && maxY - minY > 0.01f;
 }
 
-void UIRenderer::Submit(SDL_Texture* texture, const ScreenQuad& q, Color color) {
-    if (!Visible(q)) return;
+bool UIRenderer::Submit(SDL_Texture* texture, const ScreenQuad& q, Color color) {
+    if (!Visible(q)) return false;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    if (c.a == 0) return;
+    if (c.a == 0) return false;
     Quad& quad = submitted_.emplace_back();
     quad.texture = texture;
     for (int i = 0; i < 4; ++i) {
@@ -141,6 +143,7 @@ void UIRenderer::Submit(SDL_Texture* texture, const ScreenQuad& q, Color color) 
         quad.vertices[i].color = c;
         quad.vertices[i].tex_coord = {q.uv[i].x, q.uv[i].y};
     }
+    return true;
 }
 
 void UIRenderer::FillQuad(const ScreenQuad& quad, Color color) {
@@ -165,18 +168,72 @@ void UIRenderer::DrawPicture(PictureRef picture, Vector2 pixelSize, const Materi
         AppendPart(key_, GradeOr(*material, "_Saturation", 1));
         AppendPart(key_, GradeOr(*material, "_Temperature", 0));
     }
-    const CachedTexture* entry = pictures_.Find(key_, frame_);
-    if (!entry) {
-        TexturePtr texture;
-        if (SDL_Surface* surface = source_.Rasterise(picture, w, h, material)) {
-            texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
-            SDL_FreeSurface(surface);
-            if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        }
-        entry = pictures_.Insert(key_, {std::move(texture), w, h}, frame_);
-        texturesChanged_ = true;
+    if (const CachedTexture* entry = pictures_.Find(key_, frame_)) {
+        if (entry->texture) Submit(entry->texture.get(), quad, color);
+        return;
     }
-    if (entry->texture) Submit(entry->texture.get(), quad, color);
+    auto wanted = std::find_if(wanted_.begin(), wanted_.end(),
+                               [&](const WantedPicture& w) { return w.key == key_; });
+    const auto index = static_cast<std::size_t>(wanted - wanted_.begin());
+    if (wanted == wanted_.end()) {
+        WantedPicture& want = wanted_.emplace_back();
+        want.key = key_;
+        want.picture = picture;
+        want.width = w;
+        want.height = h;
+        want.material = material;
+    }
+    if (Submit(nullptr, quad, color)) waiting_.emplace_back(submitted_.size() - 1, index);
+}
+
+void UIRenderer::MakeWantedPictures() {
+    if (wanted_.empty()) return;
+    texturesChanged_ = true;
+    // Kept rasters are only mapped here; the rest are rasterised side by side, the largest
+    // first, as the frame waits for the last one done.
+    std::vector<WantedPicture*> toRasterise;
+    for (WantedPicture& want : wanted_) {
+        want.svg = source_.Svg(want.picture);
+        if (!want.svg) continue;
+        if (diskCache_.enabled()) {
+            const std::string_view key = want.key;
+            want.diskKey = PictureCache::KeyOf(*want.svg, key.substr(key.find(':') + 1));
+            want.raster = diskCache_.Find(want.diskKey);
+        }
+        if (!want.raster) toRasterise.push_back(&want);
+    }
+    std::sort(toRasterise.begin(), toRasterise.end(), [](const auto* a, const auto* b) {
+        return a->width * a->height > b->width * b->height;
+    });
+    ForEachInParallel(toRasterise.size(), [&](std::size_t i) {
+        WantedPicture& want = *toRasterise[i];
+        want.raster.reset(PictureSource::RasteriseSvg(*want.svg, want.width, want.height,
+                                                      want.material, want.error));
+        if (want.raster) diskCache_.Keep(want.diskKey, want.raster.get());
+    });
+    for (WantedPicture& want : wanted_) {
+        TexturePtr texture;
+        if (want.raster) {
+            texture.reset(SDL_CreateTextureFromSurface(renderer_, want.raster.get()));
+            want.raster.reset();
+            if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        } else if (want.svg) {
+            source_.Broken(want.picture, want.error);
+        }
+        want.texture = texture.get();
+        pictures_.Insert(want.key, {std::move(texture), want.width, want.height}, frame_);
+    }
+    // From the back, so the indices of the quads still to see stay as they were.
+    for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it) {
+        SDL_Texture* texture = wanted_[it->second].texture;
+        if (texture)
+            submitted_[it->first].texture = texture;
+        else
+            submitted_.erase(submitted_.begin() + static_cast<std::ptrdiff_t>(it->first));
+    }
+    wanted_.clear();
+    waiting_.clear();
+    if (!toRasterise.empty()) diskCache_.Trim();
 }
 
 const std::string& UIRenderer::TextKey(std::string_view text, const Font& font, int pixelSize,
