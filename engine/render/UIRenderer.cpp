@@ -51,6 +51,36 @@ void AppendPart(std::string& key, Number value) {
     key += ':';
 }
 
+// SDL's software renderer copies a texture drawn at its own size several times faster than
+// one scaled by a fraction of a pixel (a swaying sign, a text run a hair off its raster): an
+// upright quad within a pixel of its texels' size is drawn at that size, on whole pixels.
+void SnapToTexels(SDL_Vertex (&v)[4], SDL_Texture* texture) {
+    if (!texture) return;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    float u0 = v[0].tex_coord.x, u1 = u0, v0 = v[0].tex_coord.y, v1 = v0;
+    for (const SDL_Vertex& c : v) {
+        x0 = std::min(x0, c.position.x), x1 = std::max(x1, c.position.x);
+        y0 = std::min(y0, c.position.y), y1 = std::max(y1, c.position.y);
+        u0 = std::min(u0, c.tex_coord.x), u1 = std::max(u1, c.tex_coord.x);
+        v0 = std::min(v0, c.tex_coord.y), v1 = std::max(v1, c.tex_coord.y);
+    }
+    for (const SDL_Vertex& c : v)
+        if ((c.position.x != x0 && c.position.x != x1) ||
+            (c.position.y != y0 && c.position.y != y1))
+            return;  // turned
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+    const float texelsX = (u1 - u0) * static_cast<float>(w);
+    const float texelsY = (v1 - v0) * static_cast<float>(h);
+    if (std::fabs(x1 - x0 - texelsX) >= 1.0f || std::fabs(y1 - y0 - texelsY) >= 1.0f) return;
+    const float left = std::round(x0), top = std::round(y0);
+    const float right = left + std::round(texelsX), bottom = top + std::round(texelsY);
+    for (SDL_Vertex& c : v) {
+        c.position.x = c.position.x == x0 ? left : right;
+        c.position.y = c.position.y == y0 ? top : bottom;
+    }
+}
+
 float GradeOr(const Material& material, const char* parameter, float neutral) {
     return material.HasProperty(parameter) ? material.GetFloat(parameter) : neutral;
 }
@@ -64,6 +94,8 @@ UIRenderer::UIRenderer(SDL_Renderer* renderer)
       measures_(kMaxMeasures, kIdleFrames) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
         Debug::LogError("text cannot be drawn: {}", TTF_GetError());
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 UIRenderer::~UIRenderer() {
@@ -101,8 +133,16 @@ void UIRenderer::DrawSubmitted() {
     // Triangles from the top-left corner: SDL 2.26's software renderer copies a quad listed from
     // the bottom-left as a flipped blit that tears large pictures or crashes.
     static constexpr int kIndices[] = {3, 2, 1, 3, 1, 0};
-    for (const Quad& quad : submitted_)
-        SDL_RenderGeometry(renderer_, quad.texture, quad.vertices, 4, kIndices, 6);
+    for (const Quad& quad : submitted_) {
+        if (!software_) {
+            SDL_RenderGeometry(renderer_, quad.texture, quad.vertices, 4, kIndices, 6);
+            continue;
+        }
+        SDL_Vertex snapped[4];
+        std::copy(std::begin(quad.vertices), std::end(quad.vertices), snapped);
+        SnapToTexels(snapped, quad.texture);
+        SDL_RenderGeometry(renderer_, quad.texture, snapped, 4, kIndices, 6);
+    }
 }
 
 bool UIRenderer::SaveScreenshot(const std::string& path) {
