@@ -668,6 +668,27 @@ TEST_F(StallEveningTest, StallElementsCarryTheNamesTheTutorialPointsAt) {
     EXPECT_FALSE(Find("CookedMeat")->activeSelf());
 }
 
+// Quick taps on the jars and the grill swing one arm at a time: each takes over from the last.
+TEST_F(StallEveningTest, QuickShakesAndFlipsSwingOneArmAtATime) {
+    OpenStall();
+    LoadOnGrill(PlaceOrder(PicturedFood(), 2));
+    StockOf(SeasonType::Cumin) = 5;
+    auto live = [] {
+        int arms = 0;
+        GameObject* area = Find("SeasonActionArea");
+        for (std::size_t i = 0; i < area->childCount(); ++i)
+            arms += area->child(i)->activeSelf() && !area->child(i)->pendingDestroy();
+        return arms;
+    };
+    for (const char* control : {"CuminJar", "CuminJar", "GrillFoodView", "CuminJar"}) {
+        Find(control)->GetComponent<engine::Button>()->onClick.Invoke();
+        Frames(1);
+        EXPECT_EQ(live(), 1) << control;
+    }
+    Frames(60);  // the last swing ends
+    EXPECT_EQ(live(), 0);
+}
+
 // The jars tell what the order in the works wants of each (×1, ×2, 不要, or nothing) and fade
 // with "用完" once their stock is gone.
 TEST_F(StallEveningTest, JarsShowTheWishesOfTheOrderInTheWorksAndTheirEmptyStock) {
