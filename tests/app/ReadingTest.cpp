@@ -16,8 +16,8 @@ namespace {
 TEST(ScreenReading, LeadingNumbersOfLabels) {
     // Columns: label text, the number read.
     const std::vector<std::pair<std::string, std::optional<int>>> cases{
-        {"¥ 900", 900}, {"-40", 40}, {"12 串", 12}, {"好评率: 85%", 85},
-        {"8/20", 8},    {"", {}},    {"无火", {}},  {"99999999999", {}},
+        {"¥ 900", 900}, {"-40", -40}, {"￥-20", -20}, {"12 串", 12},       {"好评率: 85%", 85},
+        {"8/20", 8},    {"", {}},     {"无火", {}},   {"99999999999", {}},
     };
     for (const auto& [text, number] : cases)
         EXPECT_EQ(autoplay::LeadingNumber(text), number) << text;

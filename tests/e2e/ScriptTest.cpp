@@ -64,9 +64,11 @@ TEST(Script, ABadCommandLineIsRefusedWithAReason) {
     };
     for (const auto& [args, said] : cases) {
         SCOPED_TRACE(args[0] + " " + args[1]);
-        const e2e::Exit exit = e2e::RunCommandLine(args);
-        EXPECT_EQ(exit.code, 2);
-        EXPECT_NE(exit.errors.find(said), std::string::npos) << exit.errors;
+        std::vector<std::string> line = {"--headless"};
+        line.insert(line.end(), args.begin(), args.end());
+        const e2e::Output run = e2e::RunNightgrill(folder.path, line);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
     }
 }
 
