@@ -215,13 +215,19 @@ TEST_F(StallViewTest, TheSideOnTheCoalsSmokesWhenDoneAndAsksForATurn) {
     }
 }
 
-TEST_F(StallViewTest, KingCrabSkewerIsFiveTimesAsWide) {
+// King crab is drawn five times as wide as a skewer at the same height, as far as the grill
+// holds it.
+TEST_F(StallViewTest, KingCrabSkewerIsFiveTimesAsWideUpToTheGrillsWidth) {
     GrillFoodView* wing = SkewerView(Skewer(PicturedFood(), 0, 0, true));
-    GrillFoodView* crab = SkewerView(Skewer(PicturedFood(FoodType::KingCrab), 0, 0, true));
     const engine::Vector2 wingSize = wing->foodImage->rectTransform()->sizeDelta;
-    const engine::Vector2 crabSize = crab->foodImage->rectTransform()->sizeDelta;
-    EXPECT_FLOAT_EQ(crabSize.x, wingSize.x * 5.0f);
-    EXPECT_FLOAT_EQ(crabSize.y, wingSize.y);
+    for (const float limit : {0.0f, 3.0f * wingSize.x}) {
+        auto* crab = scenes::BuildGrillFoodView(canvas)->GetComponent<GrillFoodView>();
+        crab->maxFoodWidth = limit;
+        crab->SetData(Skewer(PicturedFood(FoodType::KingCrab), 0, 0, true));
+        const engine::Vector2 crabSize = crab->foodImage->rectTransform()->sizeDelta;
+        EXPECT_FLOAT_EQ(crabSize.x, wingSize.x * (limit > 0.0f ? 3.0f : 5.0f));
+        EXPECT_FLOAT_EQ(crabSize.y, wingSize.y);
+    }
 }
 
 TEST_F(StallViewTest, SpecksTakeTheSeasoningPointsInTurn) {
