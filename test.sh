@@ -6,4 +6,9 @@ cd "$(dirname "$0")"
 ng_install_missing
 cmake --preset debug >/dev/null
 cmake --build --preset debug
-ctest --preset debug "$@"
+# The preset leaves the long soak out; choosing labels (./test.sh -L soak) chooses among all.
+lift=()
+for arg in "$@"; do
+  case "$arg" in -L | -L* | --label-regex*) lift=(-LE '^$') ;; esac
+done
+ctest --preset debug "${lift[@]}" "$@"

@@ -1,15 +1,19 @@
 // nightgrill: the game's executable.
+#include <unistd.h>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include <CLI/CLI.hpp>
 
 #include "app/DataFolder.h"
+#include "app/autoplay/Autoplay.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
@@ -32,7 +36,8 @@ std::atomic<bool> gStopSignal{false};
 
 struct Options {
     std::string dataDir;
-    std::optional<std::uint64_t> seed;
+    std::string seed;                        // as typed; checked before use
+    std::optional<std::uint64_t> seedValue;  // the checked seed
     std::string now;
     std::string scene = "StartGame";
     bool headless = false;
@@ -41,6 +46,9 @@ struct Options {
     std::string size = "1920x1080";
     std::string script;
     bool dev = false;
+    int autoplayDays = 0;
+    autoplay::Style style = autoplay::Style::Careful;
+    std::string report;
 };
 
 // The Chinese font: --font, else the system's through fontconfig. Says what to do when none.
@@ -69,14 +77,33 @@ bool ParseSize(const std::string& text, engine::PlatformOptions& options) {
     return true;
 }
 
-int RunScript(const std::string& script) {
-    engine::ScriptRunner runner;
+// A whole number from 0 to 2^64-1, all of the text: a sign or an overflow is refused rather
+// than bent into some other seed.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return seed;
+}
+
+void RegisterAutomation(engine::ScriptRunner& runner) {
     engine::RegisterDriverCommands(runner);
     game::RegisterScriptCommands(runner);
+}
+
+int RunScript(const std::string& script) {
+    engine::ScriptRunner runner;
+    RegisterAutomation(runner);
     int failures = 0;
     if (script == "-") {
         failures = runner.RunStream(std::cin, std::cout);
     } else {
+        std::error_code error;
+        if (std::filesystem::is_directory(script, error)) {
+            std::cerr << "the script " << script << " is a folder, not a file of commands\n";
+            return 2;
+        }
         std::ifstream file(script);
         if (!file) {
             std::cerr << "cannot read the script " << script << "\n";
@@ -85,6 +112,17 @@ int RunScript(const std::string& script) {
         failures = runner.RunStream(file, std::cout);
     }
     return failures == 0 ? 0 : 1;
+}
+
+int RunAutoplay(const Options& o) {
+    engine::ScriptRunner runner;
+    RegisterAutomation(runner);
+    autoplay::AutoplayOptions play;
+    play.days = o.autoplayDays;
+    play.style = o.style;
+    play.seed = o.seedValue.value_or(play.seed);
+    play.reportFile = o.report;
+    return autoplay::RunAutoplay(play, runner, std::cout, ::isatty(STDOUT_FILENO) != 0);
 }
 
 void RunRealTime(engine::Platform& platform) {
@@ -112,10 +150,27 @@ int main(int argc, char** argv) {
                    "Font file for the Chinese text (default: found by fontconfig)");
     cli.add_option("--size", o.size, "Screen size WIDTHxHEIGHT of the headless run or the window")
         ->capture_default_str();
-    cli.add_option("--script", o.script, "Run automation commands from FILE ('-': standard input)");
+    auto* script = cli.add_option("--script", o.script,
+                                  "Run automation commands from FILE ('-': standard input)");
+    auto* autoplayDays =
+        cli.add_option("--autoplay", o.autoplayDays,
+                       "Let the player bot play DAYS days through the screens (with --headless)")
+            ->check(CLI::Range(1, 100000))
+            ->excludes(script);
+    const std::map<std::string, autoplay::Style> styles{{"careful", autoplay::Style::Careful},
+                                                        {"careless", autoplay::Style::Careless}};
+    cli.add_option("--style", o.style, "How the bot plays: careful or careless")
+        ->transform(CLI::CheckedTransformer(styles))
+        ->needs(autoplayDays);
+    cli.add_option("--report", o.report, "Write the bot's days as CSV to FILE")
+        ->needs(autoplayDays);
     cli.add_flag("--dev", o.dev,
                  "Also offer the developers' scenes (UITest, ViewsTest, SettingsTest)");
     CLI11_PARSE(cli, argc, argv);
+    if (o.autoplayDays > 0 && !o.headless) {
+        std::cerr << "--autoplay needs --headless\n";
+        return 2;
+    }
 
     if (!o.now.empty()) {
         auto moment = engine::LocalDateTime::Parse(o.now);
@@ -125,7 +180,16 @@ int main(int argc, char** argv) {
         }
         engine::DeviceClock::Fix(*moment);
     }
-    if (o.seed) engine::Random::InitState(*o.seed);
+    if (!o.seed.empty()) {
+        const std::optional<std::uint64_t> seed = ParseSeed(o.seed);
+        if (!seed) {
+            std::cerr << "--seed expects a whole number from 0 to 18446744073709551615, got \""
+                      << o.seed << "\"\n";
+            return 2;
+        }
+        engine::Random::InitState(*seed);
+        o.seedValue = seed;
+    }
 
     const std::string dataDir = o.dataDir.empty() ? app::DefaultDataFolder() : o.dataDir;
     std::error_code error;
@@ -182,6 +246,8 @@ int main(int argc, char** argv) {
     int status = 0;
     if (!o.script.empty()) {
         status = RunScript(o.script);
+    } else if (o.autoplayDays > 0) {
+        status = RunAutoplay(o);
     } else {
         RunRealTime(*platform);
     }

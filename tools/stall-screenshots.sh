@@ -7,14 +7,7 @@
 #                                             the PNGs go into BUILD_DIR/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/release}
-game="$build/app/nightgrill"
-[ -x "$game" ] || { echo "build nightgrill first: cmake --build $build --target nightgrill"; exit 1; }
-out="$build/screenshots"
-mkdir -p "$out"
-
-data=""
-trap '[ -z "$data" ] || rm -rf "$data"' EXIT
+source tools/screenshot-lib.sh
 
 for size in 1920x1080 2400x1080; do
     data=$(mktemp -d)
@@ -41,13 +34,6 @@ click OnionJar
 frames 13
 screenshot $out/stall-busy-$size.png
 SCRIPT
-    "$game" --headless --data-dir "$data" --seed 10 --scene WorkPlace --size "$size" \
-        --script "$data/script.txt" > "$data/answers.jsonl" 2> "$data/log.txt" || {
-        echo "the run at $size failed:"; cat "$data/answers.jsonl"; exit 1; }
-    # A failed step leaves a picture that does not show what its name says.
-    if grep -q '"ok":false' "$data/answers.jsonl"; then
-        echo "some steps failed at $size:"; grep '"ok":false' "$data/answers.jsonl"; exit 1
-    fi
-    rm -rf "$data"
+    run_script "$size" --seed 10 --scene WorkPlace
 done
 ls "$out"/stall-*.png

@@ -1,5 +1,6 @@
 // Cost of saving and loading a late-game record, against a bare crash-safe write of the same
-// bytes, and of the clock's per-frame tick.
+// bytes, of the clock's per-frame tick, and of the day advance at home beside one save of the
+// same record.
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +14,9 @@
 #include "engine/data/PreferenceStore.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Home/HomeDayRules.h"
+#include "game/Home/Settlement/SettlementManager.h"
+#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace {
 
@@ -20,19 +24,21 @@ namespace fs = std::filesystem;
 using namespace game;
 
 constexpr int kLots = 500;  // half goods lots, half dish lots
+constexpr int kDayAdvanceLots = 250;
 constexpr int kRegulars = 200;
 
 // A data folder and a store holding a large record, for one benchmark.
 class LargeGame {
   public:
-    LargeGame() : folder_(fs::temp_directory_path() / ("ng-bench-" + std::to_string(::getpid()))) {
+    explicit LargeGame(int lots = kLots)
+        : folder_(fs::temp_directory_path() / ("ng-bench-" + std::to_string(::getpid()))) {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Reset();
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         engine::PreferenceStore::Instance().Open(folder_.string());
         engine::GameObject::Create("UserDataManager")->AddComponent<UserDataManager>();
-        Fill(UserDataManager::Instance->GetUserData());
+        Fill(UserDataManager::Instance->GetUserData(), lots);
         UserDataManager::Instance->Save();
     }
     ~LargeGame() {
@@ -46,13 +52,14 @@ class LargeGame {
     }
 
   private:
-    static void Fill(UserData& data) {
-        for (int i = 0; i < kLots / 2; ++i) {
+    // The lots keep until 2099, so any number of day advances leaves them all in place.
+    static void Fill(UserData& data, int lots) {
+        for (int i = 0; i < lots / 2; ++i) {
             auto goods = std::make_shared<GoodsCountData>();
-            *goods = {GoodsId::ChickenWings, true, 12, 24, 5, 2026, false, 20260500 + i % 28};
+            *goods = {GoodsId::ChickenWings, true, 12, 24, 5, 2099, false, 20260500 + i % 28};
             data.goodsCountData.push_back(goods);
             auto dish = std::make_shared<FoodItemCount>();
-            *dish = {FoodType::WagyuBeef, "和牛", 8, 88, 120, 24, 5, 2026, false, 20260500 + i};
+            *dish = {FoodType::WagyuBeef, "和牛", 8, 88, 120, 24, 5, 2099, false, 20260500 + i};
             data.foodItemCounts.push_back(dish);
         }
         for (int i = 0; i < kRegulars; ++i) {
@@ -99,6 +106,38 @@ void BM_LoadLargeRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadLargeRecord)->Unit(benchmark::kMillisecond);
+
+// The services the day advance reaches, around a record of kDayAdvanceLots lots.
+class HomeAtNight : public LargeGame {
+  public:
+    HomeAtNight() : LargeGame(kDayAdvanceLots) {
+        engine::GameObject::Create("GameTimeManager")->AddComponent<GameTimeManager>();
+        engine::GameObject::Create("SettlementManager")->AddComponent<SettlementManager>();
+        auto* achievements = engine::GameObject::Create("AchievementManager");
+        // A goal no night reaches: every advance measures it and writes nothing more.
+        AchievementData open;
+        open.id = 1;
+        open.title = "目标";
+        open.target = 1'000'000'000;
+        open.AchievementValueType = AchievementValueType::Money;
+        achievements->AddComponent<AchievementManager>()->achievementList = {open};
+        engine::Engine::Step(1.0 / 60.0);
+    }
+};
+
+void BM_SaveOfTheNightRecord(benchmark::State& state) {
+    HomeAtNight game;
+    for (auto _ : state)
+        game.store().Save();
+}
+BENCHMARK(BM_SaveOfTheNightRecord)->Unit(benchmark::kMillisecond);
+
+void BM_DayAdvance(benchmark::State& state) {
+    HomeAtNight game;
+    for (auto _ : state)
+        home_day::ExeAddDay();
+}
+BENCHMARK(BM_DayAdvance)->Unit(benchmark::kMillisecond);
 
 void BM_MillionClockTicks(benchmark::State& state) {
     engine::Debug::SetConsoleEnabled(false);

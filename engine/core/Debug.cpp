@@ -3,9 +3,10 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -39,7 +40,9 @@ struct LogState {
     std::shared_ptr<CaptureSink> capture = std::make_shared<CaptureSink>();
     std::shared_ptr<spdlog::sinks::stderr_sink_mt> console =
         std::make_shared<spdlog::sinks::stderr_sink_mt>();
-    std::shared_ptr<spdlog::sinks::basic_file_sink_mt> file;
+    std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> file;
+    std::set<std::string> causesMet;
+    std::mutex causesMutex;
     std::shared_ptr<spdlog::logger> logger;
 
     LogState() {
@@ -80,13 +83,20 @@ void Debug::SetLogFile(const std::string& path) {
     s.file.reset();
     if (!path.empty()) {
         try {
-            s.file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+            s.file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+                path, Debug::kMaxLogFileBytes, Debug::kKeptLogFiles, true);
             s.file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         } catch (const spdlog::spdlog_ex& e) {
             s.logger->warn("cannot write the log file {}: {}", path, e.what());
         }
     }
     s.Rebuild();
+}
+
+bool Debug::FirstTime(const std::string& cause) {
+    LogState& s = State();
+    std::lock_guard<std::mutex> lock(s.causesMutex);
+    return s.causesMet.insert(cause).second;
 }
 
 void Debug::SetConsoleEnabled(bool enabled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,22 @@ class Debug {
         LogError(fmt::format(f, std::forward<Args>(args)...));
     }
 
-    // Also write to this file (appending); empty path stops writing to a file.
+    // A warning that repeats for one cause (a refusal met every frame) is written only the
+    // first time that cause is met in the process.
+    template <class... Args>
+    static void LogWarningOnce(const std::string& cause, fmt::format_string<Args...> f,
+                               Args&&... args) {
+        if (FirstTime(cause)) LogWarning(fmt::format(f, std::forward<Args>(args)...));
+    }
+    // True the first time `cause` is given in this process.
+    static bool FirstTime(const std::string& cause);
+
+    // Bounds of the log file: it is rotated at each start and past this size, one older copy
+    // kept (game.1.log beside game.log), so a long or looping run never fills the disk.
+    static constexpr std::size_t kMaxLogFileBytes = 5u << 20;
+    static constexpr std::size_t kKeptLogFiles = 1;
+
+    // Also write to this file, the one of the run before moved aside; empty path stops it.
     static void SetLogFile(const std::string& path);
     // Quiet stderr (tests); the capture and the file still get every line.
     static void SetConsoleEnabled(bool enabled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -7,10 +8,26 @@ namespace engine {
 
 // Replaces a file so that a crash at any moment leaves either the old or the new content:
 // temp file in the same folder, write all, fsync, rename over, fsync the folder.
-// False (and the old file untouched) on any failure; the reason goes to the debug log.
-bool WriteFileAtomically(const std::string& path, const std::string& content);
+// False (and the old file untouched) on any failure; the reason goes to the debug log and its
+// errno into `error` when given.
+bool WriteFileAtomically(const std::string& path, const std::string& content, int* error = nullptr);
 
-// The whole content of a file; nullopt when it does not exist or cannot be read.
+// Far above any record or catalogue of the game; anything larger is not one of ours.
+inline constexpr std::size_t kMaxReadBytes = 64u << 20;
+
+// What reading a file found: its bytes, or that it is absent, or why it cannot be used.
+struct FileRead {
+    enum class Outcome { Read, Absent, Unreadable };
+    Outcome outcome = Outcome::Absent;
+    std::string bytes;
+    std::string why;  // for Unreadable: the reason in plain words
+};
+
+// Reads a regular file (links followed) of at most `limit` bytes. A device, a pipe, a folder,
+// a file too large or one without read permission is Unreadable; it never blocks on a pipe.
+FileRead ReadRegularFile(const std::string& path, std::size_t limit = kMaxReadBytes);
+
+// The whole content of a regular file; nullopt when it is absent or unreadable (see above).
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 }  // namespace engine

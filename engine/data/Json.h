@@ -23,8 +23,10 @@ using OrderedJson = nlohmann::ordered_json;
 // can exhaust the stack in the JSON library's recursive operations.
 inline constexpr int kMaxJsonDepth = 32;
 
-// Parses text into a JSON value; nullopt for malformed, over-deep or over-large input.
-std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth = kMaxJsonDepth);
+// Parses text into a JSON value; nullopt for malformed, over-deep or over-large input. An
+// object repeating a key keeps the last; `repeatedKeys`, when given, tells whether one did.
+std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth = kMaxJsonDepth,
+                                            bool* repeatedKeys = nullptr);
 // Writes JSON text; invalid UTF-8 in strings is replaced, never an error.
 std::string DumpJson(const OrderedJson& value, int indent = -1);
 
@@ -39,12 +41,19 @@ struct IsShared : std::false_type {};
 template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
-void Warn(const std::string& path, const char* expected, const OrderedJson& got);
+// What a reader did with a value it refused, said in its warning.
+inline constexpr const char* kFieldKept = "the field is left as it was";
+inline constexpr const char* kElementLeftOut = "the element is left out";
+
+// Logs a refused value and counts it (Rejections).
+void Warn(const std::string& path, const char* expected, const OrderedJson& got, const char* done);
+// Values refused on this thread so far; the difference over a read is what it refused.
+int Rejections();
 
 template <class T>
 OrderedJson Write(const T& value);
 template <class T>
-bool Read(const OrderedJson& in, T& out, const std::string& path);
+bool Read(const OrderedJson& in, T& out, const std::string& path, const char* done = kFieldKept);
 
 template <class T>
 OrderedJson WriteRecord(const T& record) {
@@ -55,9 +64,10 @@ OrderedJson WriteRecord(const T& record) {
 }
 
 template <class T>
-bool ReadRecord(const OrderedJson& in, T& record, const std::string& path) {
+bool ReadRecord(const OrderedJson& in, T& record, const std::string& path,
+                const char* done = kFieldKept) {
     if (!in.is_object()) {
-        Warn(path, "an object", in);
+        Warn(path, "an object", in, done);
         return false;
     }
     std::apply(
@@ -101,51 +111,52 @@ OrderedJson Write(const T& value) {
 }
 
 // Reads an int32-sized whole number; anything else leaves `out` and warns.
-bool ReadInt32(const OrderedJson& in, std::int32_t& out, const std::string& path);
+bool ReadInt32(const OrderedJson& in, std::int32_t& out, const std::string& path,
+               const char* done = kFieldKept);
 
 template <class T>
-bool Read(const OrderedJson& in, T& out, const std::string& path) {
+bool Read(const OrderedJson& in, T& out, const std::string& path, const char* done) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!in.is_boolean()) return Warn(path, "true or false", in), false;
+        if (!in.is_boolean()) return Warn(path, "true or false", in, done), false;
         out = in.get<bool>();
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!in.is_string()) return Warn(path, "a string", in), false;
+        if (!in.is_string()) return Warn(path, "a string", in, done), false;
         out = in.get<std::string>();
     } else if constexpr (std::is_same_v<T, int>) {
         std::int32_t v = out;
-        if (!ReadInt32(in, v, path)) return false;
+        if (!ReadInt32(in, v, path, done)) return false;
         out = v;
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!in.is_number()) return Warn(path, "a number", in), false;
+        if (!in.is_number()) return Warn(path, "a number", in, done), false;
         const double v = in.get<double>();
         if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<T>::max()))
-            return Warn(path, "a number in range", in), false;
+            return Warn(path, "a number in range", in, done), false;
         out = static_cast<T>(v);
     } else if constexpr (std::is_enum_v<T>) {
         std::int32_t v = static_cast<std::int32_t>(out);
-        if (!ReadInt32(in, v, path)) return false;
+        if (!ReadInt32(in, v, path, done)) return false;
         out = static_cast<T>(v);  // a number naming no member is kept as it is
     } else if constexpr (std::is_same_v<T, PictureRef>) {
-        if (!in.is_object()) return Warn(path, "a picture reference", in), false;
+        if (!in.is_object()) return Warn(path, "a picture reference", in, done), false;
         out = PictureRef{};  // written by another process: names no picture here
     } else if constexpr (IsVector<T>::value) {
-        if (!in.is_array()) return Warn(path, "a list", in), false;
+        if (!in.is_array()) return Warn(path, "a list", in, done), false;
         T list;
         list.reserve(in.size());
         for (std::size_t i = 0; i < in.size(); ++i) {
             typename T::value_type element{};
             if constexpr (IsShared<typename T::value_type>::value)
                 element = std::make_shared<typename T::value_type::element_type>();
-            if (Read(in[i], element, path + "[" + std::to_string(i) + "]"))
+            if (Read(in[i], element, path + "[" + std::to_string(i) + "]", kElementLeftOut))
                 list.push_back(std::move(element));
         }
         out = std::move(list);
     } else if constexpr (IsShared<T>::value) {
         auto fresh = std::make_shared<typename T::element_type>();
-        if (!ReadRecord(in, *fresh, path)) return false;
+        if (!ReadRecord(in, *fresh, path, done)) return false;
         out = std::move(fresh);
     } else {
-        return ReadRecord(in, out, path);
+        return ReadRecord(in, out, path, done);
     }
     return true;
 }
@@ -165,12 +176,17 @@ std::string ToJson(const T& record) {
 
 // Reads JSON text over a record: missing keys keep their values, unknown keys are ignored,
 // a value of the wrong type or out of range keeps the field's value and logs a warning.
-// False (record untouched) when the text is not a JSON object. `what` names it in warnings.
+// False (record untouched) when the text is not a JSON object. `what` names it in warnings;
+// `refused`, when given, counts the values it did not take.
 template <Record T>
-bool FromJsonOverwrite(std::string_view text, T& record, const std::string& what = "record") {
+bool FromJsonOverwrite(std::string_view text, T& record, const std::string& what = "record",
+                       int* refused = nullptr) {
     std::optional<OrderedJson> value = ParseJsonLimited(text);
     if (!value || !value->is_object()) return false;
-    return json_detail::ReadRecord(*value, record, what);
+    const int before = json_detail::Rejections();
+    json_detail::ReadRecord(*value, record, what);
+    if (refused) *refused = json_detail::Rejections() - before;
+    return true;
 }
 
 }  // namespace engine

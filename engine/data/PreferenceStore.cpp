@@ -1,6 +1,8 @@
 #include "engine/data/PreferenceStore.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -17,9 +19,36 @@ std::string StampedPath(const std::filesystem::path& base) {
     const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month,
                                           now.day, now.hour, now.minute, now.second);
     std::string path = base.string() + ".unreadable-" + stamp;
-    for (int n = 2; std::filesystem::exists(path); ++n)
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(path, error); ++n)
         path = base.string() + ".unreadable-" + stamp + "-" + std::to_string(n);
     return path;
+}
+
+PreferenceStore::WriteProblem ProblemOf(int error) {
+    using P = PreferenceStore::WriteProblem;
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return P::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return P::ReadOnly;
+        default:
+            return P::Failed;
+    }
+}
+
+// A write killed midway leaves its temporary file behind; the store itself is whole.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    const std::string prefix = std::string(PreferenceStore::kFileName) + ".tmp-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 }  // namespace
 
@@ -28,43 +57,57 @@ PreferenceStore& PreferenceStore::Instance() {
     return store;
 }
 
-// A write killed midway leaves its temporary file behind; the store itself is whole.
-static void RemoveStaleTemporaries(const std::filesystem::path& folder) {
-    const std::string prefix = std::string(PreferenceStore::kFileName) + ".tmp-";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().filename().string().rfind(prefix, 0) == 0)
-            std::filesystem::remove(entry.path(), error);
-    }
-}
-
 void PreferenceStore::Open(const std::string& folder) {
+    Close();
     folder_ = folder;
-    values_ = OrderedJson::object();
     RemoveStaleTemporaries(folder);
     const std::filesystem::path file = std::filesystem::path(folder) / kFileName;
-    std::optional<std::string> text = ReadWholeFile(file.string());
-    if (!text) return;
-    std::optional<OrderedJson> parsed = ParseJsonLimited(*text);
-    if (parsed && parsed->is_object()) {
-        values_ = std::move(*parsed);
+    FileRead read = ReadRegularFile(file.string());
+    if (read.outcome == FileRead::Outcome::Absent) return;
+    if (read.outcome == FileRead::Outcome::Unreadable) {
+        Debug::LogWarning("{} cannot be read ({}); it is left as it is and nothing will be saved",
+                          file.string(), read.why);
+        RefuseWrites(WriteProblem::Unreadable, file.string() + " cannot be read: " + read.why);
         return;
     }
+    std::optional<OrderedJson> parsed = ParseJsonLimited(read.bytes, kMaxJsonDepth, &repeatedKeys_);
+    if (parsed && parsed->is_object()) {
+        values_ = std::move(*parsed);
+        openedBytes_ = std::move(read.bytes);
+        return;
+    }
+    repeatedKeys_ = false;
     const std::string aside = StampedPath(file);
     std::error_code error;
     std::filesystem::rename(file, aside, error);
+    if (error) {
+        Debug::LogWarning("{} could not be read nor moved aside ({}); nothing will be saved",
+                          file.string(), error.message());
+        RefuseWrites(WriteProblem::NotKeptAside, aside + ": " + error.message());
+        return;
+    }
     Debug::LogWarning("{} could not be read; it was kept as {} and the game starts afresh",
-                      file.string(),
-                      error ? std::string("(not moved: ") + error.message() + ")" : aside);
+                      file.string(), aside);
 }
 
 void PreferenceStore::Close() {
     folder_.clear();
     values_ = OrderedJson::object();
+    openedBytes_.clear();
+    openedCopy_.clear();
+    repeatedKeys_ = false;
+    refusal_ = problem_ = WriteProblem::None;
+    refusalWhy_.clear();
+    error_.clear();
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
     return values_.contains(key);
+}
+
+bool PreferenceStore::HoldsString(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->is_string();
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
@@ -87,7 +130,8 @@ float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     std::int32_t v = fallback;
-    if (it == values_.end() || !json_detail::ReadInt32(*it, v, key)) return fallback;
+    if (it == values_.end() || !json_detail::ReadInt32(*it, v, key, "the default is used"))
+        return fallback;
     return v;
 }
 
@@ -103,21 +147,48 @@ void PreferenceStore::SetInt(const std::string& key, int value) {
     values_[key] = value;
 }
 
+void PreferenceStore::Fail(WriteProblem problem, const std::string& why) {
+    problem_ = problem;
+    error_ = why;
+}
+
+void PreferenceStore::RefuseWrites(WriteProblem problem, const std::string& why) {
+    refusal_ = problem;
+    refusalWhy_ = why;
+}
+
 bool PreferenceStore::Flush() {
     if (folder_.empty()) {
         Debug::LogWarning("the preference store has no folder; nothing was written");
+        Fail(WriteProblem::Failed, "no data folder");
+        return false;
+    }
+    if (refusal_ != WriteProblem::None) {
+        Debug::LogWarningOnce(refusalWhy_, "nothing is saved: {}", refusalWhy_);
+        Fail(refusal_, refusalWhy_);
         return false;
     }
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    return WriteFileAtomically((std::filesystem::path(folder_) / kFileName).string(),
-                               DumpJson(values_, 2));
+    int failure = 0;
+    if (!WriteFileAtomically((std::filesystem::path(folder_) / kFileName).string(),
+                             DumpJson(values_, 2), &failure)) {
+        Fail(ProblemOf(failure), std::strerror(failure));
+        return false;
+    }
+    Fail(WriteProblem::None, "");
+    return true;
 }
 
 std::string PreferenceStore::KeepAside(const std::string& name, const std::string& text) {
     if (folder_.empty()) return "";
     const std::string path = StampedPath(std::filesystem::path(folder_) / name);
     return WriteFileAtomically(path, text) ? path : "";
+}
+
+std::string PreferenceStore::KeepOpenedFileAside() {
+    if (openedCopy_.empty()) openedCopy_ = KeepAside(kFileName, openedBytes_);
+    return openedCopy_;
 }
 
 }  // namespace engine

@@ -13,8 +13,20 @@ class PreferenceStore {
     static constexpr const char* kFileName = "prefs.json";
     static PreferenceStore& Instance();
 
-    // Reads the store of `folder`. A file that cannot be read as a store is kept aside as
-    // prefs.json.unreadable-<time> and the store starts empty.
+    // Why the last Flush wrote nothing, in kinds the game can explain to the player.
+    enum class WriteProblem {
+        None,
+        DiskFull,      // no space (or the file size limit) left
+        ReadOnly,      // the folder or file may not be written
+        Unreadable,    // a prefs.json that could not be read stays as it is, never overwritten
+        NotKeptAside,  // what the game could not use could not be copied aside first
+        Failed,        // any other failure of the write
+    };
+
+    // Reads the store of `folder`. Text that is not a store is moved aside as
+    // prefs.json.unreadable-<time> and the store starts empty; a prefs.json that cannot be
+    // read at all (no permission, a folder, a device) is left untouched and the store refuses
+    // every write until the next Open.
     void Open(const std::string& folder);
     // Forgets everything in memory and detaches from any folder (tests).
     void Close();
@@ -28,16 +40,39 @@ class PreferenceStore {
     void SetString(const std::string& key, const std::string& value);
     void SetFloat(const std::string& key, float value);
     void SetInt(const std::string& key, int value);
+    // True when `key` holds a text; false for any other value or none.
+    bool HoldsString(const std::string& key) const;
+    // The opened file repeated a key; only the last of each was taken in.
+    bool openedWithRepeatedKeys() const { return repeatedKeys_; }
 
-    // Writes the store to disk; false when it could not (the old file stays).
+    // Writes the store to disk; false when it could not (the old file stays), with the
+    // problem in lastWriteProblem() and the system's reason in lastWriteError().
     bool Flush();
+    WriteProblem lastWriteProblem() const { return problem_; }
+    const std::string& lastWriteError() const { return error_; }
+    // From now until the next Open every Flush fails with `problem`: a file the game could not
+    // keep safe must not be written over.
+    void RefuseWrites(WriteProblem problem, const std::string& why);
+
     // Saves text the game could not use beside the store, as <name>.unreadable-<time>, so a
     // later write never destroys it. Returns the path written, or "" on failure.
     std::string KeepAside(const std::string& name, const std::string& text);
+    // Keeps the file as it was when opened aside (prefs.json.unreadable-<time>), once per Open:
+    // the path of the copy, or "" when it could not be written.
+    std::string KeepOpenedFileAside();
 
   private:
+    void Fail(WriteProblem problem, const std::string& why);
+
     std::string folder_;
     OrderedJson values_ = OrderedJson::object();
+    std::string openedBytes_;
+    std::string openedCopy_;
+    bool repeatedKeys_ = false;
+    WriteProblem refusal_ = WriteProblem::None;
+    std::string refusalWhy_;
+    WriteProblem problem_ = WriteProblem::None;
+    std::string error_;
 };
 
 }  // namespace engine

@@ -1,5 +1,10 @@
 #include "engine/testing/DriverCommands.h"
 
+#include <filesystem>
+
+#include <sys/statvfs.h>
+
+#include "engine/data/AtomicFile.h"
 #include "engine/testing/Driver.h"
 
 namespace engine {
@@ -15,6 +20,22 @@ void Succeed(const std::string& error) {
 const std::string& OnePath(const Command& c) {
     if (c.args.size() != 1) throw ScriptError("expects one PATH");
     return c.args[0];
+}
+
+// A PNG ends with its IEND chunk; a write cut short by a full disk does not.
+bool IsWholePng(const std::string& file) {
+    static const std::string kEnd("IEND\xAE\x42\x60\x82", 8);
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    return bytes && bytes->size() > kEnd.size() && bytes->ends_with(kEnd);
+}
+
+// Why a file could not be written whole, as far as the folder tells.
+std::string WhyNotWritten(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    struct statvfs space {};
+    if (::statvfs(folder.c_str(), &space) == 0 && space.f_bavail == 0)
+        return "no space left on the device";
+    return "the image was not written whole";
 }
 
 }  // namespace
@@ -57,6 +78,11 @@ void RegisterDriverCommands(ScriptRunner& runner) {
     runner.Register("screenshot", [](const Command& c, OrderedJson& reply) {
         if (c.rest.empty()) throw ScriptError("expects a FILE");
         Succeed(Driver::Screenshot(c.rest));
+        if (!IsWholePng(c.rest)) {
+            std::error_code error;
+            std::filesystem::remove(c.rest, error);
+            throw ScriptError("cannot write " + c.rest + ": " + WhyNotWritten(c.rest));
+        }
         reply["file"] = c.rest;
     });
 }

@@ -5,6 +5,9 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -15,6 +18,11 @@ namespace engine {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// One command runs at most a day of game time; a longer count is a typing mistake that would
+// otherwise hold the script for hours.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr double kMaxFrames = kMaxSeconds / kFrameSeconds;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r\n");
@@ -23,10 +31,12 @@ std::string Trim(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-double OneNumberIn(const ScriptRunner::Command& c, double min, double max) {
+double OneNumberIn(const ScriptRunner::Command& c, double max, const char* unit) {
     if (c.args.size() != 1) throw ScriptError("expects one number");
     const double value = ScriptRunner::ParseNumber(c.args[0]);
-    if (value < min || value > max) throw ScriptError("out of range: " + c.args[0]);
+    if (value < 0 || value > max)
+        throw ScriptError(fmt::format("{} is out of range: from 0 to {} {} (a day)", c.args[0],
+                                      static_cast<long long>(max), unit));
     return value;
 }
 
@@ -47,11 +57,11 @@ void ScriptRunner::RunFrames(long long count) {
 
 ScriptRunner::ScriptRunner() {
     Register("frames", [](const Command& c, OrderedJson& reply) {
-        RunFrames(static_cast<long long>(OneNumberIn(c, 0, 1e8)));
+        RunFrames(static_cast<long long>(OneNumberIn(c, kMaxFrames, "frames")));
         reply["time"] = Time::unscaledTime();
     });
     Register("wait", [](const Command& c, OrderedJson& reply) {
-        const double seconds = OneNumberIn(c, 0, 1e7);
+        const double seconds = OneNumberIn(c, kMaxSeconds, "seconds");
         RunFrames(static_cast<long long>(std::ceil(seconds / kFrameSeconds - 1e-9)));
         reply["time"] = Time::unscaledTime();
     });
@@ -72,7 +82,11 @@ void ScriptRunner::Register(const std::string& name, Handler handler) {
 }
 
 OrderedJson ScriptRunner::RunLine(const std::string& rawLine) {
-    const std::string line = Trim(rawLine);
+    // Editors on some systems start a file with a byte-order mark; it is no part of a command.
+    const std::string_view unmarked = std::string_view(rawLine).starts_with(kByteOrderMark)
+                                          ? std::string_view(rawLine).substr(kByteOrderMark.size())
+                                          : std::string_view(rawLine);
+    const std::string line = Trim(std::string(unmarked));
     if (line.empty() || line[0] == '#') return nullptr;
     Command command;
     std::istringstream words(line);

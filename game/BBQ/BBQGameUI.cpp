@@ -1,6 +1,7 @@
 #include "game/BBQ/BBQGameUI.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
 #include "game/Common/RequireService.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 
 namespace game {
 
@@ -167,10 +169,7 @@ void BBQGameUI::GoHome() {
     // Skewers left on the grill belong to customers who are gone: kept, they would be served
     // and paid for next evening and block the plate until then.
     if (GrillManager* grill = RequireService<GrillManager>("GrillManager")) grill->Clear();
-    // The passage to the home plays in "TransitionScene" once that scene and its
-    // SceneTransitionManager exist: SetFromScene("WorkPlace", "Home"), then load it. Until then
-    // the stall goes straight home.
-    engine::SceneManager::LoadScene("Home");
+    TravelThroughPassage("WorkPlace", "Home");
 }
 
 }  // namespace game

@@ -71,6 +71,9 @@ void RegisterScriptCommands(ScriptRunner& runner) {
         reply["record"] = engine::ToJsonValue(UserDataManager::Instance->GetUserData());
     });
     runner.Register("save", [](const ScriptRunner::Command&, OrderedJson& reply) {
+        const auto& store = engine::PreferenceStore::Instance();
+        if (store.lastWriteProblem() != engine::PreferenceStore::WriteProblem::None)
+            throw ScriptError("the last save wrote nothing: " + store.lastWriteError());
         reply["record"] = StoredRecord();
     });
     RegisterSoundCommands(runner);

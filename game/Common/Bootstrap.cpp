@@ -12,12 +12,15 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RedeemCode/ToastManager.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Common/Support/SupportManager.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 #include "game/Home/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
+#include "game/Market/Cart/CartManager2.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
+#include "game/Market/talk/TalkDialogueTypeManager.h"
 #include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace game {
@@ -36,6 +39,8 @@ void EnsureServices() {
     Ensure<SeasonManager>("SeasonManager");
     Ensure<ToastManager>("ToastManager");
     Ensure<GoodsItemManager>("GoodsItemManager");
+    Ensure<CartManager2>("CartManager2");
+    Ensure<TalkDialogueTypeManager>("TalkDialogueTypeManager");
     Ensure<FoodManager>("FoodManager");
     Ensure<CoalManager>("CoalManager");
     Ensure<GrillManager>("GrillManager");
@@ -48,6 +53,7 @@ void EnsureServices() {
     Ensure<TaskManager>("TaskManager");
     Ensure<AchievementManager>("AchievementManager");
     Ensure<PhoneProductDataManager>("PhoneProductDataManager");
+    Ensure<SceneTransitionManager>("SceneTransitionManager");
     if (!AudioCueManager::Instance) AudioCueManager::CreateFromRegistry();
 }
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "engine/data/AssetRegistry.h"
+#include "engine/data/AtomicFile.h"
 
 namespace game {
 
@@ -38,14 +37,12 @@ std::string CatalogueEntryError(const std::string& file, std::size_t index,
 
 std::optional<engine::OrderedJson> ReadCatalogueJson(const std::string& file, std::string& error) {
     const std::string path = CataloguePath(file);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    const engine::FileRead read = engine::ReadRegularFile(path);
+    if (read.outcome != engine::FileRead::Outcome::Read) {
+        error = path + ": cannot be read" + (read.why.empty() ? "" : " (" + read.why + ")");
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<engine::OrderedJson> value = engine::ParseJsonLimited(text.str());
+    std::optional<engine::OrderedJson> value = engine::ParseJsonLimited(read.bytes);
     if (!value) error = path + ": not valid JSON";
     return value;
 }

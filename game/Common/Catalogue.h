@@ -101,7 +101,8 @@ std::string ReadEntry(const engine::OrderedJson& entry, T& record,
         },
         T::Fields());
     if (problem.empty() && known != entry.size()) {
-        for (const auto& [key, value] : entry.items()) {
+        for (const auto& item : entry.items()) {
+            const std::string& key = item.key();
             bool declared = false;
             std::apply([&](const auto&... field) { declared = ((key == field.key) || ...); },
                        T::Fields());

@@ -105,14 +105,18 @@ bool ReadEveryFile(Catalogues& next, std::string& error) {
            SettingConfig::ReadChecked(SettingConfig::kFile, next.settings, error) &&
            ReadPhoneProductCatalogue(next.phoneProducts, error) &&
            ReadTaskCatalogue(next.tasks, error) &&
-           AchievementManager::ReadCatalogue(next.achievements, error);
+           AchievementManager::ReadCatalogue(next.achievements, error) &&
+           MarketCatalogue::Read(MarketCatalogue::kFile, next.market, error) &&
+           ReadPassageCatalogue(kPassageCatalogueFile, next.passages, error) &&
+           ReadStoryCatalogue(kStoryCatalogueFile, next.stories, error);
 }
 
 }  // namespace
 
 bool LoadCatalogues(std::string& error) {
     Catalogues next;
-    if (!ReadEveryFile(next, error) || !CheckReferences(next.goods, next.foods, error))
+    if (!ReadEveryFile(next, error) || !CheckReferences(next.goods, next.foods, error) ||
+        !next.market.CheckGoods(next.goods, error))
         return false;
     TheStore() = {std::move(next), true};
     return true;

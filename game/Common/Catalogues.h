@@ -11,12 +11,15 @@
 #include "game/BBQ/Season/SeasonItem.h"
 #include "game/Common/Player/Records.h"
 #include "game/Common/RedeemCode/RedeemCodeData.h"
+#include "game/Common/SceneTransition/SceneTransitionConfig.h"
 #include "game/Common/Setting/SettingConfig.h"
 #include "game/Common/Support/ContactDatabase.h"
+#include "game/Dialog/StoryCatalogue.h"
 #include "game/Food/FoodItem.h"
 #include "game/Home/Phone/PhoneProductData.h"
 #include "game/Home/Task/TaskData.h"
 #include "game/Market/Goods/GoodsItem.h"
+#include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
@@ -43,6 +46,9 @@ struct Catalogues {
     std::vector<PhoneProductData> phoneProducts;       // phone_products.json
     std::vector<TaskData> tasks;                       // tasks.json
     std::vector<AchievementData> achievements;         // achievements.json
+    MarketCatalogue market;                            // market.json
+    std::vector<SceneTransitionConfig> passages;       // passages.json
+    std::vector<StoryData> stories;                    // stories.json
 };
 
 // Reads every file of the asset folder's data/ and checks them one by one and against each

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,8 +13,8 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/PlayerTopUI.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Home/HomeDayRules.h"
-#include "game/Home/HomeNavigation.h"
 #include "game/Home/Phone/PhoneUI.h"
 #include "game/Home/Settlement/SettlementPanel2.h"
 #include "game/Home/Task/TaskManager.h"
@@ -45,20 +46,19 @@ void HomeBGPanel::Start() {
     GameTimeManager::Instance->StopTime();
 }
 
-void HomeBGPanel::Update() {
-    GameTimeManager::Instance->StopTime();
-}
-
 void HomeBGPanel::OpenMarket() {
     if (!home_day::TryLeaveForMarket()) return;
-    LeaveHomeFor("Market");
+    TravelThroughPassage("Home", "Market");
     Feedback::Sound("click_success");
 }
 
 void HomeBGPanel::OpenWorking() {
     if (!home_day::TryLeaveForStall()) return;
-    const bool firstEvening = UserDataManager::Instance->GetUserData().businessDay == 0;
-    LeaveHomeFor(firstEvening ? "GameIntroduction" : "WorkPlace");
+    // The first evening begins with the neighbour's introduction, which leads on to the stall.
+    if (UserDataManager::Instance->GetUserData().businessDay == 0)
+        engine::SceneManager::LoadScene("GameIntroduction");
+    else
+        TravelThroughPassage("Home", "WorkPlace");
 }
 
 void HomeBGPanel::ToggleSettlement() {

@@ -69,8 +69,6 @@ class HomeBGPanel : public engine::Behaviour {
   protected:
     void Awake() override;
     void Start() override;
-    // The settings panel's close starts the clock; at home it stands still again.
-    void Update() override;
 
   private:
     bool fading_ = false;

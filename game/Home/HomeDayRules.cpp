@@ -103,6 +103,9 @@ int MorningPower(int maxPower, bool newBed, bool airConditioner) {
 void ExeAddDay() {
     UserDataManager& store = *UserDataManager::Instance;
     UserData& record = store.GetUserData();
+    // One write at the end instead of one a step: a day advance cut short by a crash must not
+    // leave the fixed cost charged and the stock aged on a date that has not moved.
+    const auto batch = store.BatchSaves();
     // A hand-edited negative living cost must not pay the player.
     const int fixedCost = std::max(0, SettlementManager::Instance->currentSettlement.FixedCost);
     store.AddBusinessDay();

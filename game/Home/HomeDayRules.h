@@ -23,7 +23,7 @@ bool TryLeaveForStall();
 // 1 or 2. Logged for the tasks.
 void ConfirmEndOfDay();
 // The day advance: fixed cost, business day, stamina, dish expiry re-based by the refrigerator,
-// expired stock gone, achievements measured, next date, new accounts, saved.
+// expired stock gone, achievements measured, next date, new accounts, saved once at the end.
 void ExeAddDay();
 
 // The next morning's stamina from the maximum: x1.1 with the new bed, +5 with the air

@@ -4,5 +4,4 @@ list(APPEND NG_RULES_SOURCES
 )
 list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HomeBGPanel.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/HomeNavigation.cpp
 )

@@ -65,11 +65,12 @@ GameObject* BuildDishItem(GameObject* parent) {
     GameObject* row = rect->gameObject();
     Backing(row, palette::kCreamDeep);
     auto* item = row->AddComponent<game::DishItemUI>();
-    item->icon = Picture("icon", row, "stall/plate");
-    AtTopLeft(item->icon->rectTransform(), 16, 15, 120, 120);
     const float middle = kDishRowHeight / 2;
-    item->nameText = LabelAt("nameText", row, "", 34, palette::kInk, 150, 0, 200, kDishRowHeight,
+    item->icon = Picture("icon", row, "");
+    AtTopLeft(item->icon->rectTransform(), 16, 15, 120, 120);
+    item->nameText = LabelAt("nameText", row, "", 34, palette::kInk, 150, middle - 52, 200, 56,
                              TextAnchor::MiddleLeft, true);
+    item->kindText = LabelAt("kindText", row, "", 24, palette::kInkSoft, 150, middle + 6, 200, 40);
     item->countText = LabelAt("countText", row, "", 30, palette::kInk, 350, 0, 150, kDishRowHeight);
     LabelAt("expireCaption", row, "到期", 24, palette::kInkSoft, 500, middle - 44, 130, 34);
     item->expireText = LabelAt("expireText", row, "", 30, palette::kInk, 500, middle - 6, 130, 44);

@@ -19,10 +19,15 @@ using namespace parts;
 
 namespace {
 
-constexpr engine::Vector2 kEntrySize{340.0f, 110.0f};
-constexpr float kCardWidth = 1540.0f;
-constexpr float kCardHeight = 960.0f;
-constexpr float kColumnWidth = 2 * 340.0f + 14.0f;
+// Two columns of six entries on each side: room for twelve reached and twelve open ones.
+constexpr engine::Vector2 kEntrySize{410.0f, 100.0f};
+constexpr engine::Vector2 kEntrySpacing{12.0f, 10.0f};
+constexpr int kRows = 6;
+constexpr float kCardWidth = 1800.0f;
+constexpr float kCardHeight = 980.0f;
+constexpr float kSideMargin = 48.0f;
+constexpr float kColumnWidth = 2 * kEntrySize.x + kEntrySpacing.x;
+constexpr float kColumnTop = 140.0f;
 
 GameObject* BuildAchievementItem(GameObject* parent) {
     engine::BuildScope scope;
@@ -31,14 +36,14 @@ GameObject* BuildAchievementItem(GameObject* parent) {
     GameObject* entry = rect->gameObject();
     auto* view = entry->AddComponent<game::AchievementItemUI>();
     view->background = Fill("background", entry, engine::Color::white());
-    view->cup = Picture("cup", entry, "");
-    AtTopLeft(view->cup->rectTransform(), 12, 15, 80, 80);
-    view->titleText = LabelAt("titleText", entry, "", 28, palette::kInk, 100, 8, 180, 46,
+    view->cup = Picture("cup", entry, view->look.noComplateCup);
+    AtTopLeft(view->cup->rectTransform(), 14, 14, 72, 72);
+    view->titleText = LabelAt("titleText", entry, "", 28, palette::kInk, 98, 8, 250, 44,
                               TextAnchor::MiddleLeft, true);
     view->descText =
-        LabelAt("descText", entry, "", 24, palette::kInk, 100, 52, 232, 54, TextAnchor::UpperLeft);
-    view->finishObj = Picture("finishObj", entry, "");
-    AtTopLeft(view->finishObj->rectTransform(), 282, 8, 48, 48);
+        LabelAt("descText", entry, "", 24, palette::kInk, 98, 52, 300, 40, TextAnchor::MiddleLeft);
+    view->finishObj = Picture("finishObj", entry, view->look.finshSign);
+    AtTopLeft(view->finishObj->rectTransform(), 350, 10, 48, 48);
     return entry;
 }
 
@@ -46,10 +51,11 @@ GameObject* Column(GameObject* card, const std::string& name, const std::string&
     LabelAt(name + "Caption", card, caption, 30, palette::kInk, x, 84, kColumnWidth, 48,
             TextAnchor::MiddleLeft, true);
     engine::RectTransform* rect = engine::CreateUIRect(name, card);
-    AtTopLeft(rect, x, 140, kColumnWidth, 6 * kEntrySize.y + 5 * 12);
+    AtTopLeft(rect, x, kColumnTop, kColumnWidth,
+              kRows * kEntrySize.y + (kRows - 1) * kEntrySpacing.y);
     auto* grid = rect->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kEntrySize;
-    grid->spacing = {14, 12};
+    grid->spacing = kEntrySpacing;
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 2;
     return rect->gameObject();
@@ -64,8 +70,12 @@ GameObject* BuildAchievementPanel(GameObject* parent) {
     auto* view = panel->AddComponent<game::AchievementPanel>();
     view->countText = LabelAt("countText", card, "", 32, palette::kCream, kCardWidth - 330, 8, 300,
                               56, TextAnchor::MiddleRight, true);
-    view->leftRoot = Column(card, "leftRoot", "已达成", 48);
-    view->rightRoot = Column(card, "rightRoot", "未达成", kCardWidth - 48 - kColumnWidth);
+    view->leftRoot = Column(card, "leftRoot", "已达成", kSideMargin);
+    view->rightRoot = Column(card, "rightRoot", "未达成", kCardWidth - kSideMargin - kColumnWidth);
+    view->leftEmptyText =
+        LabelAt("leftEmptyText", card, "还没有达成的成就，继续加油", 28, palette::kInkSoft,
+                kSideMargin, kColumnTop, kColumnWidth, 100, TextAnchor::MiddleLeft)
+            ->gameObject();
     view->itemPrefab = BuildAchievementItem;
     engine::Button* back = WideButton("returnBtn", card, "返回");
     AtTopLeft(back->gameObject()->GetComponent<engine::RectTransform>(), (kCardWidth - 280) / 2,

@@ -23,20 +23,33 @@ constexpr engine::Vector2 kRowSize{960, 108};
 engine::GameObject* BuildSupportPanel(engine::GameObject* parent) {
     engine::BuildScope scope;
     engine::GameObject* root = ui::Backdrop("SupportPanel", parent)->gameObject();
-    engine::GameObject* card = ui::Card(root, "settings/panel_large", {1100, 760})->gameObject();
+    engine::GameObject* card = ui::Card(root, "settings/panel_large", {1100, 800})->gameObject();
     auto* panel = root->AddComponent<game::SupportPanel>();
 
-    ui::Label("title", card, "联系我们", 48, TextAnchor::MiddleCenter, {0, 312}, {400, 80})
+    ui::Label("title", card, "联系我们", 48, TextAnchor::MiddleCenter, {0, 332}, {400, 80})
         ->fontStyle = engine::FontStyle::Bold;
     panel->closeButton = ui::CloseButton(card);
 
+    // Four rows, each with its line below, from under the title; the pager beneath them.
     engine::RectTransform* content = engine::CreateUIRect("contentRoot", card);
-    content->Place({0.5f, 0.5f}, {0, -40}, {kRowSize.x, 560});
+    content->Place({0.5f, 0.5f}, {0, 8}, {kRowSize.x, 504});
     auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 8;
     layout->childControlWidth = true;
     panel->contentRoot = content->gameObject();
     panel->itemPrefab = BuildContactItem;
+    panel->rowsPerPage = 4;
+
+    engine::GameObject* pager = engine::CreateUIRect("pager", card)->gameObject();
+    pager->GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, -310}, {kRowSize.x, 96});
+    panel->pager = pager;
+    panel->previousPageButton = ui::TextButton("previousPageButton", pager, "上一页",
+                                               "settings/button_amber", {-300, 0}, {220, 96});
+    panel->pageText =
+        ui::Label("pageText", pager, "", 32, TextAnchor::MiddleCenter, {0, 0}, {300, 60});
+    panel->nextPageButton = ui::TextButton("nextPageButton", pager, "下一页",
+                                           "settings/button_amber", {300, 0}, {220, 96});
+    pager->SetActive(false);
     return root;
 }
 

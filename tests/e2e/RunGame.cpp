@@ -63,10 +63,33 @@ Run RunGame(const std::string& folder, const std::vector<std::string>& script,
     return run;
 }
 
+Output RunNightgrill(const std::string& folder, const std::vector<std::string>& args) {
+    std::string command = Quote(NG_NIGHTGRILL_EXE) + " --data-dir " + Quote(folder);
+    for (const std::string& arg : args)
+        command += " " + Quote(arg);
+    command += " > " + Quote(folder + "/out.txt") + " 2> " + Quote(folder + "/err.txt");
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            engine::ReadWholeFile(folder + "/out.txt").value_or(""),
+            engine::ReadWholeFile(folder + "/err.txt").value_or("")};
+}
+
 std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,
                                            const std::vector<std::string>& extraArgs) {
     DataFolder folder;
     return RunGame(folder.path, script, extraArgs).lines;
+}
+
+Exit RunCommandLine(const std::vector<std::string>& args) {
+    DataFolder folder;
+    std::string command = Quote(NG_NIGHTGRILL_EXE) + " --headless --data-dir " + Quote(folder.path);
+    for (const auto& arg : args)
+        command += " " + Quote(arg);
+    const std::string errorFile = folder.path + "/err.txt";
+    command += " < /dev/null > /dev/null 2> " + Quote(errorFile);
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            engine::ReadWholeFile(errorFile).value_or("")};
 }
 
 }  // namespace e2e

@@ -36,4 +36,36 @@ TEST(Script, ClockSetMovesTheTimeOfDayAndRefusesBadTimes) {
     EXPECT_EQ(lines[7]["date"], "2026-05-22");
 }
 
+TEST(Script, SkipsAByteOrderMarkAndRefusesCountsBeyondADay) {
+    const auto lines =
+        e2e::RunScript({"\xEF\xBB\xBF"
+                        "frames 1",
+                        "frames 1e9", "wait 86401", "frames -1", "wait 1e400"});
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0]["cmd"], "frames");
+    EXPECT_TRUE(lines[0]["ok"].get<bool>());
+    // command -> the error it answers
+    EXPECT_EQ(lines[1]["error"], "1e9 is out of range: from 0 to 5184000 frames (a day)");
+    EXPECT_EQ(lines[2]["error"], "86401 is out of range: from 0 to 86400 seconds (a day)");
+    EXPECT_EQ(lines[3]["error"], "-1 is out of range: from 0 to 5184000 frames (a day)");
+    EXPECT_EQ(lines[4]["error"], "not a number: 1e400");
+}
+
+TEST(Script, ABadCommandLineIsRefusedWithAReason) {
+    e2e::DataFolder folder;
+    // arguments -> what the refusal says
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--seed", "-1"}, "--seed expects a whole number"},
+        {{"--seed", "18446744073709551616"}, "--seed expects a whole number"},
+        {{"--seed", "12x"}, "--seed expects a whole number"},
+        {{"--script", folder.path}, "is a folder, not a file of commands"},
+    };
+    for (const auto& [args, said] : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const e2e::Exit exit = e2e::RunCommandLine(args);
+        EXPECT_EQ(exit.code, 2);
+        EXPECT_NE(exit.errors.find(said), std::string::npos) << exit.errors;
+    }
+}
+
 }  // namespace

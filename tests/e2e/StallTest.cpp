@@ -1,37 +1,20 @@
 // Evenings at the stall played through the automation surface, from a prepared evening record
 // (tests/e2e/StallEvening.json: dishes of every food, coal, seasonings, a good reputation).
 #include <cmath>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/data/AtomicFile.h"
 #include "engine/data/Json.h"
 #include "tests/e2e/GameSession.h"
+#include "tests/e2e/PlaySteps.h"
 #include "tests/e2e/RunGame.h"
 
 namespace {
 
 using engine::OrderedJson;
-
-OrderedJson ReadJsonFile(const std::string& path) {
-    const auto text = engine::ReadWholeFile(path);
-    auto value = text ? engine::ParseJsonLimited(*text) : std::nullopt;
-    EXPECT_TRUE(value) << "cannot read " << path;
-    return value ? *value : OrderedJson();
-}
-
-// The prepared evening, changed by `adjust`, stored in the folder as the game stores it.
-void PrepareEvening(const std::string& folder,
-                    const std::function<void(OrderedJson&)>& adjust = {}) {
-    OrderedJson record = ReadJsonFile(NG_SOURCE_DIR "/tests/e2e/StallEvening.json");
-    if (adjust) adjust(record);
-    ASSERT_TRUE(engine::WriteFileAtomically(folder + "/prefs.json",
-                                            OrderedJson{{"USER_DATA", record.dump()}}.dump()));
-}
+using namespace e2e;
 
 // A regular who wants double cumin and some sesame, and only what the plainest stalls sell.
 OrderedJson Regular() {
@@ -46,78 +29,11 @@ OrderedJson Regular() {
             {"consumerLevel", 0}};
 }
 
-struct Doneness {
-    float cookedMax;
-    float burnedMin;
-};
-
-// The foods' score windows by name, from the catalogue the game reads.
-std::map<std::string, Doneness> FoodWindows() {
-    std::map<std::string, Doneness> windows;
-    for (const OrderedJson& food : ReadJsonFile(NG_SOURCE_DIR "/assets/data/foods.json"))
-        windows[food["foodName"].get<std::string>()] = {food["cookedMax"].get<float>(),
-                                                        food["burnedMin"].get<float>()};
-    return windows;
-}
-
-int OperationCount(const OrderedJson& record, int type) {
-    for (const OrderedJson& log : record["operationLogs"])
-        if (log["_operationType"] == type) return log["_operationTime"].get<int>();
-    return 0;
-}
-
-int DishesOf(const OrderedJson& record, const std::string& foodName) {
-    int servings = 0;
-    for (const OrderedJson& lot : record["foodItemCounts"])
-        if (lot["foodName"] == foodName) servings += lot["count"].get<int>();
-    return servings;
-}
-
-// A label's whole number; -1 when it shows none.
-int Number(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-bool Contains(const OrderedJson& list, const std::string& item) {
-    for (const OrderedJson& entry : list)
-        if (entry == item) return true;
-    return false;
-}
-
 // The stall with customers at its counter, driven step by step.
 class StallEvening : public ::testing::Test {
   protected:
     e2e::DataFolder folder;
 
-    static bool Ok(const OrderedJson& answer) {
-        return answer.is_object() && answer.value("ok", false);
-    }
-    static void Do(e2e::GameSession& game, const std::string& command, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            const OrderedJson answer = game.Send(command);
-            ASSERT_TRUE(Ok(answer)) << command << ": " << answer.dump();
-        }
-    }
-    static OrderedJson Record(e2e::GameSession& game, const char* which = "state") {
-        const OrderedJson answer = game.Send(which);
-        EXPECT_TRUE(Ok(answer)) << answer.dump();
-        return answer.value("record", OrderedJson());
-    }
-    // Runs frames until the first skewer's label of that side reaches `score`.
-    static int CookUntil(e2e::GameSession& game, const char* side, float score) {
-        const std::string label = std::string("GrillFoodView/") + side;
-        for (int step = 0; step < 600; ++step) {
-            const int shown = Number(game.Text(label + "Badge/" + side));
-            if (shown >= score) return shown;
-            Do(game, "frames 6");
-        }
-        ADD_FAILURE() << side << " never reached " << score;
-        return -1;
-    }
     // The detail panel's "鸡翅 x7" as the food's name and the count.
     static std::pair<std::string, int> OrderedFood(e2e::GameSession& game) {
         const std::string text = game.Text("detailRoot/foodText");

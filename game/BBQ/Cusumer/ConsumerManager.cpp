@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -125,7 +126,10 @@ void ConsumerManager::TickGuarantee() {
     const bool helped =
         user.totalIncome < tuning.flow.guaranteeIncomeLimit ||
         static_cast<int>(user.foodItemCounts.size()) >= tuning.flow.guaranteeMinDishLots;
-    if (helped && TrySpawnOneCustomerGuarantee()) guaranteeTimer = 0.0f;
+    if (!helped) return;
+    // Tried again an interval later even when it fails: what stopped it rarely changes sooner.
+    TrySpawnOneCustomerGuarantee();
+    guaranteeTimer = 0.0f;
 }
 
 void ConsumerManager::SpawnCustomersInWave() {
@@ -138,33 +142,60 @@ void ConsumerManager::SpawnCustomersInWave() {
 }
 
 bool ConsumerManager::TrySpawnOneCustomerGuarantee() {
+    std::set<Arrival> causes;
     for (int i = 0; i < tuning.flow.guaranteeAttempts; ++i) {
         const std::size_t before = currentConsumers.size();
-        const Arrival arrival = ArriveOne();
+        // Only the first attempt explains itself: the rest would repeat it a thousand times.
+        const Arrival arrival = ArriveOne(i == 0);
         RefreshCurrentConsumers();
         if (currentConsumers.size() > before) {
             engine::Debug::Log("保底生成成功");
-            guaranteeFailureLogged_ = false;
             return true;
         }
+        causes.insert(arrival);
         // Nothing on sale cannot change before the next frame: more attempts would only
         // repeat the same toast.
         if (arrival == Arrival::NothingToSell) break;
     }
-    if (!guaranteeFailureLogged_) engine::Debug::LogWarning("保底生成失败");
-    guaranteeFailureLogged_ = true;
+    for (Arrival cause : causes)
+        engine::Debug::LogWarningOnce(std::string("guarantee failed: ") + CauseText(cause),
+                                      "保底生成失败：{}", CauseText(cause));
     return false;
+}
+
+const char* ConsumerManager::CauseText(Arrival arrival) {
+    switch (arrival) {
+        case Arrival::Stays:
+            return "顾客留下";
+        case Arrival::NothingToSell:
+            return "没有食物了";
+        case Arrival::NoCustomer:
+            return "没有可来的顾客";
+        case Arrival::NoFoodAtLevel:
+            return "顾客的消费档次没有食物";
+        case Arrival::NoLotOfFood:
+            return "没有顾客要的食物";
+        case Arrival::TooProfitable:
+            return "利润率太高";
+        case Arrival::OverPriced:
+            return "利润率超过顾客预期";
+        case Arrival::LowReputation:
+            return "满意度不足";
+        case Arrival::NoOrders:
+            return "没有订单管理";
+    }
+    return "";
 }
 
 void ConsumerManager::SpawnOneConsumer() {
     ArriveOne();
 }
 
-ConsumerManager::Arrival ConsumerManager::ArriveOne() {
+ConsumerManager::Arrival ConsumerManager::ArriveOne(bool explain) {
     using engine::Debug;
     std::shared_ptr<CustomerData> profile = GetSpawnableCustomer();
     UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
-    if (!profile || !store) return Arrival::Leaves;
+    if (!profile || !store) return Arrival::NoCustomer;
     auto runtime = std::make_shared<CustomerRuntime>();
     runtime->data = profile;
     runtime->isRegular = profile->customerType == CustomerType::Regular;
@@ -180,26 +211,36 @@ ConsumerManager::Arrival ConsumerManager::ArriveOne() {
     const FoodManager* foods = RequireService<FoodManager>("FoodManager");
     FoodItemPtr food = foods ? foods->GetRandomFoodItem(profile->consumerLevel) : nullptr;
     if (!food) {
-        Debug::Log("{}离开没有相关食物(消费档次{}没有食物)", profile->customerName,
-                   static_cast<int>(profile->consumerLevel));
-        return Arrival::Leaves;
+        if (explain)
+            Debug::Log("{}离开没有相关食物(消费档次{}没有食物)", profile->customerName,
+                       static_cast<int>(profile->consumerLevel));
+        return Arrival::NoFoodAtLevel;
     }
     const std::shared_ptr<FoodItemCount> lot = FirstLotOf(user, food->foodType);
     if (!lot || lot->count == 0) {
-        Debug::Log("{}离开没有相关食物{}", profile->customerName, food->foodName);
-        return Arrival::Leaves;
+        if (explain) Debug::Log("{}离开没有相关食物{}", profile->customerName, food->foodName);
+        return Arrival::NoLotOfFood;
     }
 
     GoodsItemManager* goodsBook = RequireService<GoodsItemManager>("GoodsItemManager");
     GoodsItemPtr goods = goodsBook ? goodsBook->GetDishItem(food->goodsId) : nullptr;
     const int profit = CalculateProfit(goods.get(), lot->sellPrice);
-    const auto verdict =
-        consumer_rules::DecidePurchase(*profile, profit, store->GetGoodReviewRate(),
-                                       user.goodReviewNum, arrival, &engine::Random::value);
-    if (verdict != consumer_rules::PurchaseVerdict::Buys) return Arrival::Leaves;
+    const auto verdict = consumer_rules::DecidePurchase(
+        *profile, profit, store->GetGoodReviewRate(), user.goodReviewNum, arrival,
+        &engine::Random::value, explain);
+    switch (verdict) {
+        case consumer_rules::PurchaseVerdict::Buys:
+            break;
+        case consumer_rules::PurchaseVerdict::TooProfitable:
+            return Arrival::TooProfitable;
+        case consumer_rules::PurchaseVerdict::OverPriced:
+            return Arrival::OverPriced;
+        case consumer_rules::PurchaseVerdict::LowReputation:
+            return Arrival::LowReputation;
+    }
 
     OrderManager* orders = RequireService<OrderManager>("OrderManager");
-    if (!orders) return Arrival::Leaves;
+    if (!orders) return Arrival::NoOrders;
     const int count = food->foodType == FoodType::KingCrab ? 1 : skewers;
     runtime->order = orders->Create(runtime, food, count, lot->sellPrice);
     if (runtime->isRegular) Feedback::Sound("RegularCustomer");

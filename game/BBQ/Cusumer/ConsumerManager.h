@@ -45,7 +45,7 @@ class ConsumerManager : public engine::Service<ConsumerManager> {
     // Arrivals. A wave attempts a few; one attempt may end with the customer leaving.
     void SpawnCustomersInWave();
     void SpawnOneConsumer();
-    // Attempts until someone stays; false (and a warning) when no attempt did.
+    // Attempts until someone stays; false when no attempt did, with a warning once per cause.
     bool TrySpawnOneCustomerGuarantee();
 
     // Who arrives: a regular not seen today, else a new random customer.
@@ -79,14 +79,25 @@ class ConsumerManager : public engine::Service<ConsumerManager> {
     void Update() override;
 
   private:
-    enum class Arrival { Stays, Leaves, NothingToSell };
-    Arrival ArriveOne();
+    // How one arrival ended: the customer stays, or why nobody does.
+    enum class Arrival {
+        Stays,
+        NothingToSell,
+        NoCustomer,
+        NoFoodAtLevel,
+        NoLotOfFood,
+        TooProfitable,
+        OverPriced,
+        LowReputation,
+        NoOrders,
+    };
+    static const char* CauseText(Arrival arrival);
+    // `explain`: log why the customer leaves.
+    Arrival ArriveOne(bool explain = true);
     void TickGuarantee();
     void ReadCalendar();
 
     bool stallOpen_ = false;
-    // A failing guarantee is retried every frame; say so once, not sixty times a second.
-    bool guaranteeFailureLogged_ = false;
 };
 
 // A new customer's spending level, drawn with its own random stream.

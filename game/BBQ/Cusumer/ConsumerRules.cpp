@@ -61,28 +61,31 @@ ConsumerLevel LevelForRoll(int roll, const CustomerArrivalTuning& tuning) {
 
 PurchaseVerdict DecidePurchase(const CustomerData& customer, int profit, int goodReviewRate,
                                int goodReviewNum, const CustomerArrivalTuning& tuning,
-                               const std::function<float()>& chance) {
+                               const std::function<float()>& chance, bool explain) {
     using engine::Debug;
     const std::string& name = customer.customerName;
     if (profit > tuning.profitRateCeiling) {
-        Debug::Log("{}利润率太高", profit);
+        if (explain) Debug::Log("{}利润率太高", profit);
         return PurchaseVerdict::TooProfitable;
     }
     if (profit > customer.maxProfitRate) {
-        Debug::Log("{}  因利润率 {} 超过顾客预期 {}，只有10%概率消费", name, profit,
-                   customer.maxProfitRate);
+        if (explain)
+            Debug::Log("{}  因利润率 {} 超过顾客预期 {}，只有10%概率消费", name, profit,
+                       customer.maxProfitRate);
         if (chance() > tuning.overPriceBuyChance) {
-            Debug::Log("顾客因利润率过高而离开");
+            if (explain) Debug::Log("顾客因利润率过高而离开");
             return PurchaseVerdict::OverPriced;
         }
     }
     if (goodReviewRate < customer.minSatisfaction || goodReviewNum < customer.reviewNum) {
-        Debug::Log("{} 当前满意度 {} 低于顾客要求 {}，只有20%概率消费", name, goodReviewRate,
-                   customer.minSatisfaction);
-        Debug::Log("{} 当前评论数量 {} 低于顾客要求 {}，只有20%概率消费", name, goodReviewNum,
-                   customer.reviewNum);
+        if (explain) {
+            Debug::Log("{} 当前满意度 {} 低于顾客要求 {}，只有20%概率消费", name, goodReviewRate,
+                       customer.minSatisfaction);
+            Debug::Log("{} 当前评论数量 {} 低于顾客要求 {}，只有20%概率消费", name, goodReviewNum,
+                       customer.reviewNum);
+        }
         if (chance() > tuning.lowReputationBuyChance) {
-            Debug::Log("{}因满意度不足而离开", name);
+            if (explain) Debug::Log("{}因满意度不足而离开", name);
             return PurchaseVerdict::LowReputation;
         }
     }

@@ -40,9 +40,10 @@ enum class PurchaseVerdict {
 };
 
 // Whether a customer buys at that profit and reputation. `chance` gives a uniform draw in
-// [0, 1); it is asked only when a limit is exceeded. Writes the reasons to the debug log.
+// [0, 1); it is asked only when a limit is exceeded. Writes the reasons to the debug log when
+// `explain`.
 PurchaseVerdict DecidePurchase(const CustomerData& customer, int profit, int goodReviewRate,
                                int goodReviewNum, const CustomerArrivalTuning& tuning,
-                               const std::function<float()>& chance);
+                               const std::function<float()>& chance, bool explain = true);
 
 }  // namespace game::consumer_rules

@@ -61,10 +61,12 @@ std::optional<std::vector<std::shared_ptr<SeasonItem>>> ReadSeasonCatalogue(cons
     const std::optional<std::string> text = engine::ReadWholeFile(path);
     std::optional<engine::OrderedJson> list;
     if (text) list = engine::ParseJsonLimited(*text);
-    if (!text || !list || !list->is_array()) {
-        error = path + (!text   ? ": the file cannot be read"
-                        : !list ? ": not valid JSON"
-                                : ": expected a list of seasonings");
+    if (!text || !list || !list->is_array() || list->empty()) {
+        // The stall cannot season anything without them: an empty list is damage, not a choice.
+        error = path + (!text               ? ": the file cannot be read"
+                        : !list             ? ": not valid JSON"
+                        : !list->is_array() ? ": expected a list of seasonings"
+                                            : ": holds no seasonings");
         return std::nullopt;
     }
 

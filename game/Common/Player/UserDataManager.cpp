@@ -5,6 +5,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
 #include "game/BBQ/Season/SeasonManager.h"
+#include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 
 namespace game {
@@ -16,6 +17,23 @@ engine::PreferenceStore& Store() {
 
 std::string NowText() {
     return engine::DeviceClock::Now().ToString();
+}
+
+// Why the game cannot save, in the player's words.
+std::string SaveProblemText(engine::PreferenceStore::WriteProblem problem) {
+    using P = engine::PreferenceStore::WriteProblem;
+    switch (problem) {
+        case P::DiskFull:
+            return "存储空间已满";
+        case P::ReadOnly:
+            return "存档文件夹不允许写入";
+        case P::Unreadable:
+            return "原有存档无法读取，为保护它不再写入";
+        case P::NotKeptAside:
+            return "原有存档无法备份，为保护它不再写入";
+        default:
+            return "写入存档时出错";
+    }
 }
 }  // namespace
 
@@ -44,23 +62,50 @@ void UserDataManager::OnApplicationPause(bool paused) {
 
 std::optional<UserData> UserDataManager::ReadStoredRecord() {
     if (!Store().HasKey(kStoreKey)) return std::nullopt;
+    const bool isText = Store().HoldsString(kStoreKey);
+    const bool repeated = Store().openedWithRepeatedKeys();
     const std::string text = Store().GetString(kStoreKey);
     UserData record;
-    if (engine::FromJsonOverwrite(text, record, kStoreKey)) return record;
-    const std::string aside = Store().KeepAside(kStoreKey, text);
+    int refused = 0;
+    const bool read = isText && engine::FromJsonOverwrite(text, record, kStoreKey, &refused);
+    if (read && refused == 0 && !repeated) return record;
+    // Whatever was not used goes aside as it was found before any save can write over it: the
+    // record's own text when it is one, else the whole file.
+    const std::string aside =
+        isText && !repeated ? Store().KeepAside(kStoreKey, text) : Store().KeepOpenedFileAside();
     if (aside.empty()) {
+        Store().RefuseWrites(engine::PreferenceStore::WriteProblem::NotKeptAside,
+                             "the saved game could not be copied aside");
         engine::Debug::LogWarning(
-            "the saved game ({}) could not be read nor kept aside; a new game record is used",
-            kStoreKey);
-        return std::nullopt;
+            "the saved game ({}) could not be {} nor kept aside; the game plays on without saving",
+            kStoreKey, read ? "read whole" : "read");
+        return read ? std::optional<UserData>(std::move(record)) : std::nullopt;
+    }
+    if (read) {
+        engine::Debug::LogWarning(
+            "the saved game ({}) was read in part (see above); the original was kept as {}",
+            kStoreKey, aside);
+        return record;
     }
     // Safe in its own file now: the store forgets it, so later launches do not copy it again.
     Store().DeleteKey(kStoreKey);
-    Store().Flush();
+    FlushStore();
     engine::Debug::LogWarning(
         "the saved game ({}) could not be read; it was kept as {}; a new game record is used",
         kStoreKey, aside);
     return std::nullopt;
+}
+
+bool UserDataManager::FlushStore() {
+    if (Store().Flush()) return true;
+    const engine::PreferenceStore::WriteProblem problem = Store().lastWriteProblem();
+    const std::string cause = SaveProblemText(problem);
+    if (toldSaveProblems_.insert(cause).second) {
+        engine::Debug::LogError("the saved game could not be written: {}",
+                                Store().lastWriteError());
+        Feedback::Toast("无法保存游戏：" + cause + "。可以继续玩，但进度不会保存。", 1);
+    }
+    return false;
 }
 
 UserData UserDataManager::Load() {
@@ -92,9 +137,19 @@ void UserDataManager::InitUserData() {
 }
 
 void UserDataManager::Write(const UserData& data) {
+    if (batchDepth_ > 0 && &data == &userData_) {
+        batchedWrite_ = true;
+        return;
+    }
     Store().SetString(kStoreKey, engine::ToJson(data));
-    if (!Store().Flush()) engine::Debug::LogError("the saved game could not be written");
+    FlushStore();
     hasGameToKeep_ = true;
+}
+
+void UserDataManager::EndSaveBatch() {
+    if (--batchDepth_ > 0 || !batchedWrite_) return;
+    batchedWrite_ = false;
+    Write(userData_);
 }
 
 void UserDataManager::Save() {
@@ -136,17 +191,17 @@ void UserDataManager::saveDate(std::shared_ptr<GameTimeData> gameTimeData) {
 
 void UserDataManager::SaveMusicVolume(float volume) {
     userData_.musicVolume = volume;
-    Store().Flush();
+    FlushStore();
 }
 
 void UserDataManager::SaveSoundVolume(float volume) {
     userData_.soundVolume = volume;
-    Store().Flush();
+    FlushStore();
 }
 
 void UserDataManager::DeleteSave() {
     Store().DeleteKey(kStoreKey);
-    Store().Flush();
+    FlushStore();
     hasGameToKeep_ = false;
 }
 

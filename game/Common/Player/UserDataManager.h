@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,19 @@ class UserDataManager : public engine::Service<UserDataManager> {
     void SaveMusicVolume(float volume);
     void SaveSoundVolume(float volume);
     void DeleteSave();
+    // While the returned guard lives, the record's saves are held back and made once when it
+    // ends: a group of changes (a day advance) reaches storage whole or not at all.
+    class SaveBatch {
+      public:
+        explicit SaveBatch(UserDataManager& store) : store_(&store) { ++store_->batchDepth_; }
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+        ~SaveBatch() { store_->EndSaveBatch(); }
+
+      private:
+        UserDataManager* store_;
+    };
+    [[nodiscard]] SaveBatch BatchSaves() { return SaveBatch(*this); }
 
     // ---- Stock: goods lots and dish lots ----
     // Merges into the good's lot bought today, or starts a new lot. Ignores count <= 0.
@@ -140,6 +154,9 @@ class UserDataManager : public engine::Service<UserDataManager> {
   private:
     std::optional<UserData> ReadStoredRecord();
     void Write(const UserData& data);
+    void EndSaveBatch();
+    // Writes the store; when it cannot, the player is told once per cause why nothing is saved.
+    bool FlushStore();
     void FillSeasonStock(UserData& data) const;
     // The clock's date, or the record's when no clock runs.
     CalendarDate Today() const;
@@ -148,6 +165,10 @@ class UserDataManager : public engine::Service<UserDataManager> {
     UserData userData_;
     // Whether this run has a game worth writing back: one was loaded, made or saved.
     bool hasGameToKeep_ = false;
+    int batchDepth_ = 0;
+    bool batchedWrite_ = false;
+    // Why saving failed, each told to the player once.
+    std::set<std::string> toldSaveProblems_;
 };
 
 // Whether the player owns the phone product (false while no record is loaded).

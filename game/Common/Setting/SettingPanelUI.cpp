@@ -113,19 +113,22 @@ void SettingPanelUI::OnClickUser() {
 
 void SettingPanelUI::OnClickLogout() {
     Feedback::Sound("click_success");
+    // Left paused, the menu's entrance and every later passage would stand still.
+    ResumeStall();
     engine::SceneManager::LoadScene(kMainMenuScene);
 }
 
 void SettingPanelUI::ClosePanel() {
-    // Only the stall stopped the clock for the panel; the home and the market keep theirs
-    // standing, so closing there must not start the day's clock.
-    if (engine::SceneManager::ActiveSceneName() == kStallScene) {
-        if (GameTimeManager::Instance) GameTimeManager::Instance->ToggleTimeStop(false);
-        engine::Time::SetTimeScale(1.0f);
-        if (ConsumerManager::Instance) ConsumerManager::Instance->isPause = false;
-        Feedback::Sound("click_success");
-    }
+    if (ResumeStall()) Feedback::Sound("click_success");
     gameObject()->SetActive(false);
+}
+
+bool SettingPanelUI::ResumeStall() {
+    if (engine::SceneManager::ActiveSceneName() != kStallScene) return false;
+    if (GameTimeManager::Instance) GameTimeManager::Instance->ToggleTimeStop(false);
+    engine::Time::SetTimeScale(1.0f);
+    if (ConsumerManager::Instance) ConsumerManager::Instance->isPause = false;
+    return true;
 }
 
 void SettingPanelUI::ShowSubPanel(engine::GameObject*& panel, const PanelTemplate& prefab,

@@ -68,6 +68,10 @@ class SettingPanelUI : public engine::Behaviour {
     void Start() override;
 
   private:
+    // Only the stall stopped the clock, the time scale and the customers for the panel; the
+    // home and the market keep their clock standing, so this changes nothing there. True at the
+    // stall.
+    bool ResumeStall();
     void ShowSubPanel(engine::GameObject*& panel, const PanelTemplate& prefab, const char* what);
 };
 

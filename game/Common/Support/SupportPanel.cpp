@@ -1,8 +1,13 @@
 #include "game/Common/Support/SupportPanel.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Support/ContactItemUI.h"
 #include "game/Common/Support/SupportManager.h"
@@ -17,6 +22,23 @@ constexpr float kSeparatorAlpha = 0.4f;
 
 void SupportPanel::Awake() {
     if (closeButton) closeButton->onClick.AddListener([this] { OnClickClose(); });
+    const auto turn = [this](int step) {
+        Feedback::Sound("click_success");
+        ShowPage(page_ + step);
+    };
+    if (previousPageButton) previousPageButton->onClick.AddListener([turn] { turn(-1); });
+    if (nextPageButton) nextPageButton->onClick.AddListener([turn] { turn(1); });
+}
+
+int SupportPanel::PageCount() const {
+    if (!SupportManager::Instance || rowsPerPage < 1) return 1;
+    const int contacts = static_cast<int>(SupportManager::Instance->GetContacts().size());
+    return std::max(1, (contacts + rowsPerPage - 1) / rowsPerPage);
+}
+
+void SupportPanel::ShowPage(int page) {
+    page_ = std::clamp(page, 0, PageCount() - 1);
+    Refresh();
 }
 
 void SupportPanel::Refresh() {
@@ -26,13 +48,26 @@ void SupportPanel::Refresh() {
         engine::Debug::LogError("没有客服联系方式管理器, 列表为空");
         return;
     }
+    const std::vector<ContactData>& contacts = SupportManager::Instance->GetContacts();
+    const int pages = PageCount();
+    page_ = std::min(page_, pages - 1);
+    const std::size_t first = static_cast<std::size_t>(page_) * std::max(rowsPerPage, 1);
+    const std::size_t end = std::min(contacts.size(), first + std::max(rowsPerPage, 1));
     const auto* rootRect = contentRoot->GetComponent<engine::RectTransform>();
     const float width = rootRect ? rootRect->rect().width : 0.0f;
-    for (const ContactData& contact : SupportManager::Instance->GetContacts()) {
-        CreateItem(contact);
+    for (std::size_t i = first; i < end; ++i) {
+        CreateItem(contacts[i]);
         UILineTool::CreateHorizontalLine(contentRoot, width, kSeparatorHeight, kSeparatorColor,
                                          kSeparatorAlpha);
     }
+    RefreshPager(pages);
+}
+
+void SupportPanel::RefreshPager(int pages) {
+    if (pager) pager->SetActive(pages > 1);
+    if (pageText) pageText->text = fmt::format("{} / {}", page_ + 1, pages);
+    if (previousPageButton) previousPageButton->interactable = page_ > 0;
+    if (nextPageButton) nextPageButton->interactable = page_ < pages - 1;
 }
 
 void SupportPanel::CreateItem(const ContactData& data) {

@@ -45,7 +45,10 @@ FoodItemPtr FoodManager::GetRandomFoodItem(ConsumerLevel consumerLevel) const {
     for (const FoodItemPtr& item : foodItems)
         if (item && item->consumerLevel == consumerLevel) ofLevel.push_back(item);
     if (ofLevel.empty()) {
-        engine::Debug::LogWarning("没有该消费等级的食物: " + EnumName(consumerLevel));
+        // Asked for each arriving customer: the catalogue's gap is told once.
+        const std::string level = EnumName(consumerLevel);
+        engine::Debug::LogWarningOnce("no food at level " + level, "没有该消费等级的食物: {}",
+                                      level);
         return nullptr;
     }
     return ofLevel[engine::Random::Range(0, static_cast<int>(ofLevel.size()))];

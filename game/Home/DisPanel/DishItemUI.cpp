@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Feedback.h"
 
 namespace game {
@@ -40,7 +41,10 @@ void DishItemUI::Init(DishViewData* viewData, std::function<void()> onChangedCal
 
 void DishItemUI::RefreshUI() {
     if (!data || !data->foodItem) return;
+    // The food's own picture tells the rows apart at a glance.
+    ShowPicture(icon, data->foodItem->foodIcon);
     nameText->text = data->foodItem->foodName;
+    kindText->text = data->isFoodData ? "已备好" : "保存后备好";
     countText->text = fmt::format("{}份", data->totalCanMakeCount);
     priceText->text = fmt::format("￥{}", data->currentSellPrice);
     profit->text = fmt::format("{}%", data->profit);

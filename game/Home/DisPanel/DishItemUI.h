@@ -19,6 +19,7 @@ class DishItemUI : public engine::Behaviour {
   public:
     engine::Image* icon = nullptr;
     engine::Text* nameText = nullptr;
+    engine::Text* kindText = nullptr;  // prepared already, or to be prepared by saving
     engine::Text* countText = nullptr;
     engine::Text* profit = nullptr;
     engine::Text* priceText = nullptr;

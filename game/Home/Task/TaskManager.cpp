@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/Common/Catalogues.h"
-#include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
@@ -11,6 +10,7 @@ namespace game {
 
 void TaskManager::Awake() {
     if (!ClaimInstance()) return;
+    // A copy: the finished flags and progress are the manager's own.
     if (taskList.empty()) taskList = GameCatalogues().tasks;
 }
 

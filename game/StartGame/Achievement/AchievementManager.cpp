@@ -51,6 +51,7 @@ bool AchievementManager::ReadCatalogue(std::vector<AchievementData>& out, std::s
 
 void AchievementManager::Awake() {
     if (!ClaimInstance()) return;
+    // A copy: the progress is the manager's own.
     if (achievementList.empty()) achievementList = GameCatalogues().achievements;
 }
 

@@ -26,6 +26,7 @@ void AchievementPanel::Refresh() {
         itemPrefab(leftRoot)->GetComponent<AchievementItemUI>()->Init(entry);
     for (const AchievementData& entry : achievements.isNotEnd())
         itemPrefab(rightRoot)->GetComponent<AchievementItemUI>()->Init(entry);
+    leftEmptyText->SetActive(achievements.GetFinishCount() == 0);
     countText->text =
         fmt::format(" {} / {}", achievements.GetFinishCount(), achievements.GetTotalCount());
 }

@@ -17,7 +17,8 @@ class AchievementPanel : public engine::Behaviour {
     engine::Text* countText = nullptr;
     engine::GameObject* leftRoot = nullptr;
     engine::GameObject* rightRoot = nullptr;
-    ScreenTemplate itemPrefab;  // one entry, carrying an AchievementItemUI
+    engine::GameObject* leftEmptyText = nullptr;  // shown while nothing is reached
+    ScreenTemplate itemPrefab;                    // one entry, carrying an AchievementItemUI
 
     void Refresh();
     void Close();

@@ -54,10 +54,12 @@ TEST(JsonRecord, ReadsLenientlyKeepingDefaultsForMissingWrongAndOutOfRange) {
     Debug::TakeCaptured();
     // key: value in the text -> the field after reading
     Sample s;
+    int refused = 0;
     ASSERT_TRUE(FromJsonOverwrite(
         R"({"money":"lots","volume":1e300,"flag":true,"kind":7,"unknown":{"a":[1,2]},)"
         R"("kinds":[1,"no",0],"items":[{"n":3,"icon":{"instanceID":99}},5],"clock":{"n":4.5}})",
-        s));
+        s, "record", &refused));
+    EXPECT_EQ(refused, 5);
     EXPECT_EQ(s.money, 2000);
     EXPECT_EQ(s.volume, 1.0f);
     EXPECT_TRUE(s.flag);
@@ -69,8 +71,13 @@ TEST(JsonRecord, ReadsLenientlyKeepingDefaultsForMissingWrongAndOutOfRange) {
     EXPECT_FALSE(s.items[0]->icon);  // another process's reference names no picture
     EXPECT_EQ(s.clock->n, 5);
     const auto warnings = Debug::TakeCaptured();
-    EXPECT_EQ(warnings.size(), 5u);
+    ASSERT_EQ(warnings.size(), 5u);
+    // each warning says what became of the value
     EXPECT_NE(warnings[0].find("record.money"), std::string::npos);
+    EXPECT_NE(warnings[0].find("the field is left as it was"), std::string::npos);
+    EXPECT_NE(warnings[2].find("record.kinds[1]"), std::string::npos);
+    EXPECT_NE(warnings[2].find("the element is left out"), std::string::npos);
+    EXPECT_NE(warnings[3].find("the element is left out"), std::string::npos);
 }
 
 TEST(JsonRecord, RefusesBrokenAndHostileText) {

@@ -1,5 +1,15 @@
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -87,16 +97,128 @@ TEST_F(PreferenceStoreTest, OpeningRemovesTemporariesOfAKilledWrite) {
     EXPECT_EQ(Files(), (std::vector<std::string>{"other.tmp-keep", "prefs.json"}));
 }
 
+// Lowers the file size limit of this process (SIGXFSZ ignored) so writes fail with EFBIG as on
+// a full disk: unlike a read-only folder, this stops root too.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+
+  private:
+    rlimit old_{};
+};
+
 TEST_F(PreferenceStoreTest, FailedWriteLeavesTheOldFile) {
     const std::string path = (dir / "file").string();
     ASSERT_TRUE(WriteFileAtomically(path, "old"));
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool wrote = WriteFileAtomically(path, "new");
-    fs::permissions(dir, fs::perms::owner_all);
-    if (::geteuid() != 0) {
-        EXPECT_FALSE(wrote);  // root may write anyway
+    int error = 0;
+    {
+        FileSizeLimit full(2);
+        EXPECT_FALSE(WriteFileAtomically(path, "new content", &error));
     }
-    EXPECT_EQ(*ReadWholeFile(path), wrote ? "new" : "old");
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(*ReadWholeFile(path), "old");
+    EXPECT_EQ(Files(), std::vector<std::string>{"file"});  // no temporary left behind
+}
+
+TEST_F(PreferenceStoreTest, AFailedFlushSaysWhyAndTheNextOneClearsIt) {
+    auto& store = PreferenceStore::Instance();
+    store.Open(dir.string());
+    store.SetString("USER_DATA", std::string(100, 'x'));
+    {
+        FileSizeLimit full(10);
+        EXPECT_FALSE(store.Flush());
+    }
+    EXPECT_EQ(store.lastWriteProblem(), PreferenceStore::WriteProblem::DiskFull);
+    EXPECT_FALSE(store.lastWriteError().empty());
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.lastWriteProblem(), PreferenceStore::WriteProblem::None);
+}
+
+TEST_F(PreferenceStoreTest, OnlyRegularFilesWithinTheLimitAreRead) {
+    // what stands at the path -> how reading it ends
+    using Outcome = FileRead::Outcome;
+    const fs::path path = dir / "f";
+    const std::vector<std::tuple<std::string, std::function<void()>, Outcome>> cases = {
+        {"nothing", [] {}, Outcome::Absent},
+        {"a file", [&] { std::ofstream(path) << "1234"; }, Outcome::Read},
+        {"a file over the limit", [&] { std::ofstream(path) << "12345"; }, Outcome::Unreadable},
+        {"a folder", [&] { fs::create_directory(path); }, Outcome::Unreadable},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", path); },
+         Outcome::Unreadable},
+        {"a pipe without a writer", [&] { ::mkfifo(path.c_str(), 0644); }, Outcome::Unreadable},
+    };
+    for (const auto& [what, make, outcome] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(path);
+        make();
+        const FileRead read = ReadRegularFile(path.string(), 4);
+        EXPECT_EQ(read.outcome, outcome);
+        EXPECT_EQ(read.why.empty(), outcome != Outcome::Unreadable);
+    }
+}
+
+// Drops the capabilities that let root read and write past permissions, so the process meets
+// them as a player's would. Only in a forked child: it cannot be undone.
+void DropPermissionOverrides() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2]{};
+    ::syscall(SYS_capget, &header, caps);
+    caps[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    ::syscall(SYS_capset, &header, caps);
+}
+
+TEST_F(PreferenceStoreTest, APrefsFileWithoutReadPermissionIsNeverWrittenOver) {
+    const std::string original = R"({"USER_DATA": "mine"})";
+    std::ofstream(dir / "prefs.json") << original;
+    fs::permissions(dir / "prefs.json", fs::perms::owner_write);
+    EXPECT_EXIT(
+        {
+            DropPermissionOverrides();
+            auto& store = PreferenceStore::Instance();
+            store.Open(dir.string());
+            store.SetInt("N", 1);
+            const bool refused = !store.Flush() && store.lastWriteProblem() ==
+                                                       PreferenceStore::WriteProblem::Unreadable;
+            std::_Exit(refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(dir / "prefs.json", fs::perms::owner_all);
+    EXPECT_EQ(ReadWholeFile((dir / "prefs.json").string()), original);
+    EXPECT_EQ(Files(), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PreferenceStoreTest, APrefsFileThatCannotBeReadIsNeverWrittenOver) {
+    fs::create_directory(dir / "prefs.json");
+    auto& store = PreferenceStore::Instance();
+    store.Open(dir.string());
+    store.SetInt("N", 1);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.lastWriteProblem(), PreferenceStore::WriteProblem::Unreadable);
+    EXPECT_TRUE(fs::is_directory(dir / "prefs.json"));
+    EXPECT_EQ(Files(), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PreferenceStoreTest, ARepeatedKeyIsNoticedAndTheOpenedFileKeptAsideOnce) {
+    DeviceClock::Fix({2026, 5, 22, 6, 0, 0});
+    const std::string original = R"({"USER_DATA": "first", "USER_DATA": "second"})";
+    std::ofstream(dir / "prefs.json") << original;
+    auto& store = PreferenceStore::Instance();
+    store.Open(dir.string());
+    EXPECT_TRUE(store.openedWithRepeatedKeys());
+    EXPECT_EQ(store.GetString("USER_DATA"), "second");
+    const std::string aside = store.KeepOpenedFileAside();
+    EXPECT_EQ(store.KeepOpenedFileAside(), aside);
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"prefs.json", "prefs.json.unreadable-20260522-060000"}));
+    EXPECT_EQ(ReadWholeFile(aside), original);
+    DeviceClock::Unfix();
 }
 
 }  // namespace

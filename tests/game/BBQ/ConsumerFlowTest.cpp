@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -121,7 +122,38 @@ TEST_F(ConsumerFlowTest, NothingToSellToastsAndTheGuaranteeGivesUpQuietly) {
     EXPECT_TRUE(std::all_of(toasts.begin(), toasts.end(),
                             [](const std::string& t) { return t == "没有食物了"; }));
     const auto log = engine::Debug::TakeCaptured();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "保底生成失败"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "保底生成失败：没有食物了"), 1);
+}
+
+TEST_F(ConsumerFlowTest, ALotThatCanNeverSellIsTriedOncePerIntervalAndLoggedOncePerCause) {
+    // what makes every lot unsellable -> part of the one line that says so
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] {
+             for (const auto& lot : Record().foodItemCounts)
+                 lot->sellPrice = 1000000;
+         },
+         "利润率太高"},
+        {[] { game::FoodManager::Instance->foodItems.clear(); }, "没有食物"},
+    };
+    for (const auto& [spoil, cause] : cases) {
+        SCOPED_TRACE(cause);
+        spoil();
+        Clock().SetDateTime(2026, 5, 25, 21, 30, 0);
+        Flow().OpenStall();
+        SendEveryoneAway();
+        engine::Debug::TakeCaptured();
+        Seconds(60.0);  // four guarantee intervals
+        EXPECT_EQ(Present(), 0u);
+        const auto log = engine::Debug::TakeCaptured();
+        EXPECT_LT(log.size(), 40u);
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [&](const std::string& line) {
+                                    return line.starts_with("保底生成失败") &&
+                                           line.find(cause) != std::string::npos;
+                                }),
+                  1);
+        Flow().CloseStall();
+    }
 }
 
 TEST_F(ConsumerFlowTest, RegularsComeFirstOnceADay) {

@@ -23,6 +23,7 @@
 #include "game/BBQ/Season/GridAutoCellSize.h"
 #include "game/Common/Catalogues.h"
 #include "game/Common/Player/PlayerTopUI.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Common/Setting/SettingPanelUI.h"
 #include "scenes/shared/PlayerTopTemplate.h"
 #include "scenes/stall/StallCounterTemplates.h"
@@ -444,7 +445,7 @@ class StallEveningTest : public StallViewTest {
     void SetUp() override {
         StallViewTest::SetUp();
         engine::SceneManager::Register("WorkPlace", scenes::BuildWorkPlaceScene);
-        engine::SceneManager::Register("Home", [] {});
+        engine::SceneManager::Register(game::kTransitionScene, [] {});
         engine::SceneManager::SetBootstrap(game::EnsureServices);
         Record().businessDay = 1;
     }
@@ -457,6 +458,12 @@ class StallEveningTest : public StallViewTest {
         Frames(2);
         Feedback::TakeSounds();
         return FindComponent<BBQGameUI>("BBQGameUI");
+    }
+    // The way home is the passage from the stall.
+    static void ExpectLeftForHome() {
+        EXPECT_EQ(Scene(), game::kTransitionScene);
+        EXPECT_EQ(game::SceneTransitionManager::Instance->fromScene, "WorkPlace");
+        EXPECT_EQ(game::SceneTransitionManager::Instance->toScene, "Home");
     }
     static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
 };
@@ -595,7 +602,7 @@ TEST_F(StallEveningTest, TheEveningPassesMidnightAndEndsAt0200) {
     Frames(1);
     EXPECT_EQ(Scene(), "WorkPlace");
     Frames(11);
-    EXPECT_EQ(Scene(), "Home");
+    ExpectLeftForHome();
     EXPECT_TRUE(Orders().orderDataList.empty());
     EXPECT_EQ(Feedback::TakeSounds(), std::vector<std::string>{"click_success"});
 }
@@ -615,7 +622,7 @@ TEST_F(StallEveningTest, GoingHomeClearsTheOrdersAndKeepsTheDishes) {
     EXPECT_EQ(Grill().currentMakeOrder, nullptr);
     EXPECT_EQ(Orders().currentMakrOrder, nullptr);
     Frames(1);
-    EXPECT_EQ(Scene(), "Home");
+    ExpectLeftForHome();
     EXPECT_EQ(Store().GetFoodCount(FoodType::ChickenWings), 12);
     // No service still calls on the stall screen that went.
     EXPECT_FALSE(Grill().OnFoodFlipped.HasSubscribers());

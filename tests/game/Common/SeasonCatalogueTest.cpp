@@ -38,6 +38,7 @@ TEST_F(SeasonCatalogue, ABrokenFileIsRefusedWithOneMessageNamingFileAndEntry) {
     const std::pair<std::string, std::string> cases[] = {
         {"[" + ok + ",", "not valid JSON"},
         {R"({"seasonItems":[]})", "expected a list"},
+        {"[]", "holds no seasonings"},
         {"[" + ok + R"(,{"seasonType":1}])", "entry 1 needs a seasonName"},
         {"[" + ok + R"(,{"seasonType":8,"seasonName":"盐"}])",
          "entry 1 (\"盐\") needs a seasonType"},
@@ -59,7 +60,7 @@ TEST_F(SeasonCatalogue, ABrokenFileIsRefusedWithOneMessageNamingFileAndEntry) {
     EXPECT_NE(error.find("missing.json: the file cannot be read"), std::string::npos) << error;
 }
 
-TEST_F(SeasonCatalogue, PicturesAreOptionalAndAnEmptyListIsAllowed) {
+TEST_F(SeasonCatalogue, PicturesAreOptional) {
     const std::string path = (dir / "seasons.json").string();
     std::ofstream(path) << R"([{"seasonType":5,"seasonName":"油","bottleSprite":""}])";
     std::string error;
@@ -67,8 +68,6 @@ TEST_F(SeasonCatalogue, PicturesAreOptionalAndAnEmptyListIsAllowed) {
     ASSERT_TRUE(items) << error;
     EXPECT_FALSE((*items)[0]->bottleSprite);
     EXPECT_FALSE((*items)[0]->icon);
-    std::ofstream(path) << "[]";
-    EXPECT_TRUE(ReadSeasonCatalogue(path, error)->empty());
 }
 
 }  // namespace

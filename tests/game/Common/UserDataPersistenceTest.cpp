@@ -108,6 +108,30 @@ TEST_F(UserDataStore, SaveInitAndSaveDateWriteTheRecordAsItIs) {
     EXPECT_EQ((*StoredRecord())["saveTimeStr"], "kept");
 }
 
+TEST_F(UserDataStore, BatchedSavesReachStorageOnceWhenTheOutermostBatchEnds) {
+    StartServices();
+    Record().money = 100;
+    Store().Save();
+    {
+        const auto outer = Store().BatchSaves();
+        Record().money = 200;
+        Store().Save();
+        {
+            const auto inner = Store().BatchSaves();
+            Record().businessDay = 5;
+            Store().AddServiceNum();  // a saving operation
+        }
+        EXPECT_EQ((*StoredRecord())["money"], 100) << "held back until the outer batch ends";
+    }
+    EXPECT_EQ((*StoredRecord())["money"], 200);
+    EXPECT_EQ((*StoredRecord())["businessDay"], 5);
+    EXPECT_EQ((*StoredRecord())["serviceNum"], 1);
+    // A batch without a save writes nothing.
+    Record().money = 300;
+    { const auto idle = Store().BatchSaves(); }
+    EXPECT_EQ((*StoredRecord())["money"], 200);
+}
+
 TEST_F(UserDataStore, VolumeAloneDoesNotChangeTheStoredRecord) {
     StartServices();
     Store().Save();

@@ -113,6 +113,12 @@ TEST_F(DayAdvanceTest, TheDayAdvanceChargesRefillsAgesAndMovesOn) {
     Record().money = 30;
     home_day::ExeAddDay();
     EXPECT_EQ(Record().money, 30);
+
+    // A hand-edited negative living cost charges nothing rather than paying the player.
+    Record().dailyLivingCost = -500;
+    SettlementManager::Instance->Init();
+    home_day::ExeAddDay();
+    EXPECT_EQ(Record().money, 30);
 }
 
 TEST_F(DayAdvanceTest, RefrigeratorRebasesDishExpiryFromThePurchaseDate) {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "tests/game/Common/GameTestFixture.h"
 
@@ -12,8 +11,6 @@ class HomeTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(game::LoadCatalogues(error)) << error;
         StartServices();
         game::Feedback::TakeToasts();
         game::Feedback::TakeSounds();

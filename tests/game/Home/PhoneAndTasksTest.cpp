@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "game/Home/Phone/HomeFurnishingRules.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 #include "game/Home/Task/TaskManager.h"
@@ -48,6 +50,16 @@ TEST_F(PhoneTest, PayingWithExactMoneyAndTheHandmadeSwap) {
     Shop().pay(Product(PhoneProductId::AutoAddSeason));
     EXPECT_TRUE(Shop().isHasPhoneProduct(PhoneProductId::AutoAddSeason));
     EXPECT_TRUE(Shop().isHasPhoneProduct(PhoneProductId::IamHeigher));
+}
+
+TEST_F(PhoneTest, TheStickerDrawsItsBonusOnlyWhenBought) {
+    const PhoneProductData& sticker = Product(PhoneProductId::Sticker);
+    Record().money = sticker.productPrice - 1;
+    EXPECT_FALSE(furnishing::BuyProduct(sticker));
+    EXPECT_EQ(Record().money, sticker.productPrice - 1);
+    Record().money = sticker.productPrice;
+    EXPECT_TRUE(furnishing::BuyProduct(sticker));
+    EXPECT_THAT(Record().money, ::testing::AnyOf(0, 100, 500));
 }
 
 TEST_F(PhoneTest, TrainingOnceADayWithMoreThanFourStamina) {
@@ -162,6 +174,26 @@ TEST_F(AchievementTest, AReachedEntryStaysReachedAndIsSavedOnce) {
     EXPECT_EQ(Achievements().GetFinishCount(), 1);
     EXPECT_EQ(Achievements().achievementList[0].progress, 1200);
     EXPECT_EQ(Record().achievementDatas.size(), 1u);
+}
+
+// Started on a stored record: the reached achievements and the handed-in tasks come back.
+using ProgressRestoreTest = GameTest;
+
+TEST_F(ProgressRestoreTest, StartRestoresReachedAchievementsAndFinishedTasks) {
+    // id 1 is a shipped achievement, 99 none; serve_10 a shipped task.
+    StoreRecordText(R"({"achievementDatas":[{"id":1,"progress":5200},{"id":99,"progress":7}],)"
+                    R"("taskIds":["serve_10"]})");
+    StartServices();
+    const AchievementManager& achievements = *AchievementManager::Instance;
+    EXPECT_EQ(achievements.GetFinishCount(), 1);
+    EXPECT_EQ(achievements.isEnded().front().id, 1);
+    EXPECT_EQ(achievements.isEnded().front().progress, 5200);
+    for (TaskData* task : TaskManager::Instance->GetDisplayTaskData())
+        EXPECT_NE(task->taskId, "serve_10");
+    int finished = 0;
+    for (const TaskData& task : TaskManager::Instance->taskList)
+        finished += task.isFinished;
+    EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

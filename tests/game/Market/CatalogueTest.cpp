@@ -23,7 +23,8 @@ class CatalogueTest : public GameTest {
         for (const char* file :
              {"goods.json", "foods.json", "seasons.json", "sounds.json", "reviews.json",
               "customers.json", "fire.json", "contacts.json", "redeem_codes.json", "settings.json",
-              "phone_products.json", "tasks.json", "achievements.json"})
+              "phone_products.json", "tasks.json", "achievements.json", "market.json",
+              "passages.json", "stories.json"})
             std::filesystem::copy_file(std::filesystem::path(shipped) / "data" / file,
                                        assets / "data" / file);
         engine::AssetRegistry::Instance().SetAssetFolder(assets.string());
@@ -113,6 +114,15 @@ TEST_F(CatalogueTest, ABrokenFileIsRefusedWithOneMessageAndNothingIsKept) {
              t.WriteText("redeem_codes.json", R"([{"code": "A", "rewardType": 0, "amount": -5}])");
          },
          PathOf("redeem_codes.json") + ": entry 1 (A): \"amount\" is negative"},
+        {"tasks.json", edit("tasks.json", [](OrderedJson& l) { l[1]["taskId"] = l[0]["taskId"]; }),
+         PathOf("tasks.json") + ": entry 2 (出餐10次): repeats taskId unlock_garlic_chives"},
+        {"tasks.json", edit("tasks.json", [](OrderedJson& l) { l[1]["rewardMoney"] = -5; }),
+         PathOf("tasks.json") + ": entry 2 (出餐10次): rewardMoney must be 0..1000000"},
+        {"achievements.json", edit("achievements.json", [](OrderedJson& l) { l[0]["target"] = 0; }),
+         PathOf("achievements.json") + ": entry 1 (第一桶金): target must be at least 1"},
+        {"phone_products.json",
+         edit("phone_products.json", [](OrderedJson& l) { l[0]["productId"] = 12; }),
+         PathOf("phone_products.json") + ": entry 1 (二手电动车): productId 12 names no product"},
     };
     for (const Case& c : cases) {
         std::filesystem::copy_file(std::filesystem::path(shipped) / "data" / c.file,

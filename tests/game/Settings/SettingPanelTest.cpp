@@ -116,6 +116,21 @@ TEST_F(SettingPanelTest, PrivacyOpensTheConfiguredPageAndLogOutGoesToTheMainMenu
               (std::vector<std::string>{"click_success", "click_success"}));
 }
 
+TEST_F(SettingPanelTest, LoggingOutOfThePausedStallLeavesTheMenuRunning) {
+    engine::SceneManager::Register("StartGame", [] {});
+    engine::SceneManager::Register("WorkPlace", [this] {
+        canvas = engine::CreateCanvas("Canvas", nullptr);
+        panelObject = nullptr;
+    });
+    engine::Engine::LoadFirstScene("WorkPlace");
+    Open();
+    engine::Time::SetTimeScale(0.0f);
+    Click("logoutButton");
+    Frames(1);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "StartGame");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 // Scene | clock stopped, time scale, customers paused after closing | sounds
 TEST_F(SettingPanelTest, ClosingAtTheStallResumesTheEveningAndElsewhereLeavesTheClockStill) {
     auto* customers = engine::GameObject::Create("ConsumerManager");

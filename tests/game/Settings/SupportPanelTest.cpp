@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Common/Support/SupportManager.h"
+#include "game/Common/Support/SupportPanel.h"
 #include "scenes/shared/SupportPanelTemplate.h"
 #include "tests/game/Settings/ScreenFixture.h"
 
@@ -54,6 +56,7 @@ TEST_F(SupportPanelTest, EveryShowingListsEachContactOnceWithALineAfterIt) {
                                                "ContactItemUI", "HorizontalLine",
                                                "ContactItemUI", "HorizontalLine"};
     EXPECT_EQ(ListNames(), expected);
+    EXPECT_FALSE(panel->GetComponent<game::SupportPanel>()->pager->activeSelf());  // one page
     EXPECT_EQ(TextOf("ContactItemUI[1]/titleText"), "邮箱");
     EXPECT_EQ(TextOf("ContactItemUI[1]/valueText"), "a@b.c");
     panel->SetActive(false);
@@ -66,6 +69,33 @@ TEST_F(SupportPanelTest, EveryShowingListsEachContactOnceWithALineAfterIt) {
     const auto* image = line->GetComponent<engine::Image>();
     EXPECT_NEAR(image->color.a, 0.4f, 1e-6);
     EXPECT_NEAR(line->GetComponent<engine::RectTransform>()->rect().height, 2.0f, 1e-4);
+}
+
+TEST_F(SupportPanelTest, ALongListMakesOnlyTheRowsOfOnePageAndTurnsPages) {
+    std::vector<ContactData> contacts;
+    for (int i = 0; i < 20002; ++i)
+        contacts.push_back(Contact("群", std::to_string(i).c_str(), ""));
+    Show(std::move(contacts));
+    EXPECT_EQ(ListNames().size(), 8u);  // four rows, each with its line
+    EXPECT_EQ(TextOf("pager/pageText"), "1 / 5001");
+    auto* list = panel->GetComponent<game::SupportPanel>();
+    EXPECT_FALSE(list->previousPageButton->interactable);
+    Click("pager/nextPageButton");
+    Frames(1);
+    EXPECT_EQ(game::Feedback::TakeSounds(), std::vector<std::string>{"click_success"});
+    EXPECT_EQ(TextOf("pager/pageText"), "2 / 5001");
+    EXPECT_EQ(TextOf("ContactItemUI[0]/valueText"), "4");
+    EXPECT_EQ(ListNames().size(), 8u);
+    list->ShowPage(1000000);  // kept within the list: the last page holds the last two
+    Frames(1);
+    EXPECT_EQ(TextOf("pager/pageText"), "5001 / 5001");
+    EXPECT_EQ(TextOf("ContactItemUI[1]/valueText"), "20001");
+    EXPECT_EQ(ListNames().size(), 4u);
+    EXPECT_FALSE(list->nextPageButton->interactable);
+    panel->SetActive(false);
+    panel->SetActive(true);  // shown again from the first page
+    Frames(1);
+    EXPECT_EQ(TextOf("pager/pageText"), "1 / 5001");
 }
 
 TEST_F(SupportPanelTest, AnEmptyDatabaseShowsAnEmptyList) {

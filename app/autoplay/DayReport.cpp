@@ -1,0 +1,93 @@
+#include "app/autoplay/DayReport.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "engine/data/AtomicFile.h"
+
+namespace autoplay {
+
+namespace {
+constexpr int kBarCells = 30;
+}
+
+std::string CsvHeader() {
+    return "day,date,money,served,perfect,success,faults,good_rate,thrown_away,fixed_cost";
+}
+
+std::string CsvLine(const DayRow& r) {
+    return fmt::format("{},{},{},{},{},{},{},{},{},{}", r.day, r.date, r.money, r.served, r.perfect,
+                       r.success, r.faults, r.goodRate, r.thrownAway, r.fixedCost);
+}
+
+std::string DayLine(const DayRow& r) {
+    return fmt::format(
+        "day {:>3}  {}  money {:>7}  served {:>3} (perfect {:>3} / success {:>3} / faults "
+        "{:>3})  good {:>3}%  thrown away {:>3}  fixed cost {:>3}{}",
+        r.day, r.date, r.money, r.served, r.perfect, r.success, r.faults, r.goodRate, r.thrownAway,
+        r.fixedCost, r.stallShut.empty() ? "" : "  stall shut: " + r.stallShut);
+}
+
+std::string ProgressBar(int done, int total, int width) {
+    const int filled = total > 0 ? std::min(width, done * width / total) : width;
+    return fmt::format("[{}{}] {}/{} days", std::string(filled, '#'),
+                       std::string(width - filled, '-'), done, total);
+}
+
+std::string Summary(const std::vector<DayRow>& days, int startMoney, const char* style) {
+    DayRow all;
+    int shut = 0;
+    for (const DayRow& d : days) {
+        all.served += d.served;
+        all.perfect += d.perfect;
+        all.success += d.success;
+        all.faults += d.faults;
+        all.thrownAway += d.thrownAway;
+        all.fixedCost += d.fixedCost;
+        shut += d.stallShut.empty() ? 0 : 1;
+    }
+    const int endMoney = days.empty() ? startMoney : days.back().money;
+    return fmt::format(
+        "{} player, {} days: money {} -> {} ({:+}); served {} (perfect {}, success {}, faults "
+        "{}); good-review rate {}%; thrown away {}; fixed cost {}; days the stall stayed shut {}",
+        style, days.size(), startMoney, endMoney, endMoney - startMoney, all.served, all.perfect,
+        all.success, all.faults, days.empty() ? 0 : days.back().goodRate, all.thrownAway,
+        all.fixedCost, shut);
+}
+
+DayReport::DayReport(std::ostream& out, bool terminal, int totalDays, std::string csvPath)
+    : out_(out), terminal_(terminal), totalDays_(totalDays), csvPath_(std::move(csvPath)) {
+    DrawBar();
+}
+
+bool DayReport::Add(const DayRow& row) {
+    days_.push_back(row);
+    EraseBar();
+    out_ << DayLine(row) << '\n';
+    DrawBar();
+    out_ << std::flush;
+    if (csvPath_.empty()) return true;
+    std::string csv = CsvHeader() + '\n';
+    for (const DayRow& day : days_)
+        csv += CsvLine(day) + '\n';
+    return engine::WriteFileAtomically(csvPath_, csv);
+}
+
+void DayReport::Finish(int startMoney, const char* style) {
+    EraseBar();
+    out_ << Summary(days_, startMoney, style) << '\n' << std::flush;
+}
+
+void DayReport::DrawBar() {
+    if (terminal_)
+        out_ << ProgressBar(static_cast<int>(days_.size()), totalDays_, kBarCells) << std::flush;
+}
+
+void DayReport::EraseBar() {
+    // Back to the line's start and clear it, so the day's line takes the bar's place.
+    if (terminal_) out_ << "\r\x1b[K";
+}
+
+}  // namespace autoplay

@@ -1,0 +1,35 @@
+#include "app/autoplay/Seasoning.h"
+
+namespace autoplay {
+
+namespace {
+constexpr const char* kNone = "不要";
+constexpr const char* kMore = "多";
+
+int ShakesOf(const Jar& jar, const std::vector<Wish>& wishes) {
+    for (const Wish& wish : wishes) {
+        if (wish.seasoning != jar.caption) continue;
+        if (wish.level == kNone) return 0;
+        if (wish.level == kMore) return 2;
+    }
+    return 1;
+}
+}  // namespace
+
+std::vector<std::string> ShakesAsAsked(const std::vector<Jar>& jars,
+                                       const std::vector<Wish>& wishes) {
+    std::vector<std::string> shakes;
+    for (const Jar& jar : jars)
+        for (int i = ShakesOf(jar, wishes); i > 0; --i)
+            shakes.push_back(jar.name);
+    return shakes;
+}
+
+std::vector<std::string> ShakesByHabit(const std::vector<Jar>& jars) {
+    std::vector<std::string> shakes;
+    for (const Jar& jar : jars)
+        shakes.push_back(jar.name);
+    return shakes;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,50 @@
+#include "game/Market/Cart/CartItemUI.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/Feedback.h"
+
+namespace game {
+
+void CartItemUI::Awake() {
+    minusButton->onClick.AddListener([this] { OnMinus(); });
+    plusButton->onClick.AddListener([this] { OnPlus(); });
+    deleteButton->onClick.AddListener([this] { OnDelete(); });
+}
+
+void CartItemUI::SetData(CartItemPtr cartData) {
+    data = std::move(cartData);
+    RefreshUI();
+}
+
+void CartItemUI::RefreshUI() {
+    if (!data || !data->goodsItem) return;
+    ShowPicture(icon, data->goodsItem->goodsIcon);
+    nameText->text = fmt::format("{} x{}", data->goodsItem->dishName, data->count);
+    countText->text = std::to_string(data->count);
+    priceText->text = fmt::format("￥{}", data->TotalPrice());
+}
+
+GoodsId CartItemUI::goodsId() const {
+    return data && data->goodsItem ? data->goodsItem->goodsId : GoodsId::None;
+}
+
+void CartItemUI::OnMinus() {
+    Feedback::Sound("click_success");
+    CartManager2::Instance->Decrease(goodsId());
+}
+
+void CartItemUI::OnPlus() {
+    Feedback::Sound("click_success");
+    CartManager2::Instance->Increase(goodsId());
+}
+
+void CartItemUI::OnDelete() {
+    Feedback::Sound("click_success");
+    CartManager2::Instance->Remove(goodsId());
+}
+
+}  // namespace game

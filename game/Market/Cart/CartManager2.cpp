@@ -1,0 +1,121 @@
+#include "game/Market/Cart/CartManager2.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Debug.h"
+#include "game/BBQ/Season/SeasonManager.h"
+#include "game/Common/Catalogues.h"
+#include "game/Common/Player/SaturatingMath.h"
+#include "game/Common/Player/UserDataManager.h"
+#include "game/Home/Settlement/SettlementManager.h"
+
+namespace game {
+
+void CartManager2::Awake() {
+    ClaimInstance();
+}
+
+CartItemPtr CartManager2::FindCartItem(GoodsId goodsId) const {
+    for (const CartItemPtr& line : cartItems_)
+        if (line->goodsItem && line->goodsItem->goodsId == goodsId) return line;
+    return nullptr;
+}
+
+void CartManager2::AddItem(const GoodsItemPtr& item, int count) {
+    if (count <= 0 || !item) return;
+    if (CartItemPtr line = FindCartItem(item->goodsId))
+        line->count = SaturatingAdd(line->count, count);
+    else
+        cartItems_.push_back(std::make_shared<CartItemData>(CartItemData{item, count}));
+    NotifyChanged();
+}
+
+void CartManager2::Increase(GoodsId goodsId) {
+    CartItemPtr line = FindCartItem(goodsId);
+    if (!line) return;
+    line->count = SaturatingAdd(line->count, 1);
+    NotifyChanged();
+}
+
+void CartManager2::Decrease(GoodsId goodsId) {
+    CartItemPtr line = FindCartItem(goodsId);
+    if (!line) return;
+    if (--line->count <= 0) std::erase(cartItems_, line);
+    NotifyChanged();
+}
+
+void CartManager2::Remove(GoodsId goodsId) {
+    CartItemPtr line = FindCartItem(goodsId);
+    if (!line) return;
+    std::erase(cartItems_, line);
+    NotifyChanged();
+}
+
+void CartManager2::Clear() {
+    cartItems_.clear();
+    NotifyChanged();
+}
+
+int CartManager2::GetTotalCount() const {
+    std::int64_t total = 0;
+    for (const CartItemPtr& line : cartItems_)
+        total += line->count;
+    return ClampToInt(total);
+}
+
+int CartManager2::GetTotalPrice() const {
+    std::int64_t total = 0;
+    for (const CartItemPtr& line : cartItems_)
+        total += line->TotalPrice();
+    return ClampToInt(total);
+}
+
+int CartManager2::GetRemainingBudget() const {
+    return SaturatingSub(budget_, GetTotalPrice());
+}
+
+void CartManager2::SetBudget(int value) {
+    budget_ = value;
+    NotifyChanged();
+}
+
+int CartManager2::UnitsPerClick(GoodsId goodsId) const {
+    const std::map<GoodsId, int>& units = GameCatalogues().market.unitsPerClick;
+    if (auto it = units.find(goodsId); it != units.end()) return it->second;
+    engine::Debug::LogError("没有这个商品的每次购买数量, 按 1 件: {}", static_cast<int>(goodsId));
+    return 1;
+}
+
+bool CartManager2::Checkout() {
+    const int total = GetTotalPrice();
+    if (budget_ < total) {
+        engine::Debug::Log("预算不足");
+        return false;
+    }
+    budget_ -= total;
+    for (const CartItemPtr& line : cartItems_)
+        PayLine(*line);
+    UserDataManager& store = *UserDataManager::Instance;
+    store.SetMoney(budget_);
+    // The ledger saved before the money was written: without this save a quit right after
+    // paying would keep both the goods and the money.
+    store.Save();
+    cartItems_.clear();
+    NotifyChanged();
+    SettlementManager::Instance->AddPurchase(total);
+    return true;
+}
+
+void CartManager2::PayLine(const CartItemData& line) {
+    if (!line.goodsItem) return;
+    if (line.goodsItem->goodsId == GoodsId::Season) {
+        UserDataManager::Instance->AddOperationLog(OperationType::PaySeason);
+        const int uses = GameCatalogues().market.seasonUsesPerPack;
+        SeasonManager::Instance->AddCurrentUseTime(ClampToInt(std::int64_t(line.count) * uses));
+    } else {
+        UserDataManager::Instance->AddGoodsCount(*line.goodsItem, line.count);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "game/Market/Goods/asset/GoodsItemManager.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// One price tag of the market stall. A click drops the good's units per click into the cart
+// and opens the shopping list. A locked good's tag stays hidden for the visit.
+class GoodsUI : public engine::Behaviour {
+  public:
+    GoodsId goodsId = GoodsId::None;
+    engine::Text* currentPriceText = nullptr;  // "¥30/份"
+    engine::Image* goodsIcon = nullptr;
+    engine::Text* goodsName = nullptr;
+    engine::Button* tagButton = nullptr;
+    engine::GameObject* shoppingListPanel = nullptr;
+    // Found when the tag starts.
+    GoodsItemPtr goodsItem;
+
+    void RefreshUI();
+    void OpenShoppingList();
+    void OnClickPriceTag();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/Market/MarketUI.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/Player/UserDataManager.h"
+#include "game/Market/Cart/CartManager2.h"
+
+namespace game {
+
+void MarketUI::Start() {
+    if (roleButton) roleButton->onClick.AddListener([this] { OpenShopItemList(); });
+    settingButton->onClick.AddListener([this] { OpenSettingPanel(); });
+    goHomeButton->onClick.AddListener([this] { GoHome(); });
+    shoppingListPanel->SetActive(false);
+    if (shopItemPanel) shopItemPanel->SetActive(false);
+    CloseSettingPanel();
+    CartManager2::Instance->SetBudget(UserDataManager::Instance->GetUserData().money);
+}
+
+void MarketUI::Update() {
+    const int money = UserDataManager::Instance->GetUserData().money;
+    if (CartManager2::Instance->GetBudget() != money) CartManager2::Instance->SetBudget(money);
+}
+
+void MarketUI::OpenShopItemList() {
+    engine::Debug::Log("打开商店物品列表");
+    Feedback::Sound("click_success");
+    if (shopItemPanel)
+        shopItemPanel->SetActive(true);
+    else
+        engine::Debug::Log("商店物品列表面板不存在，用日志代替");
+}
+
+void MarketUI::OpenSettingPanel() {
+    Feedback::Sound("click_success");
+    if (!settingInstance) settingInstance = settingPanelPrefab(gameObject());
+    settingInstance->SetActive(true);
+}
+
+void MarketUI::CloseSettingPanel() {
+    if (settingInstance) settingInstance->SetActive(false);
+}
+
+const char* MarketUI::MissingFirstDayPurchase() {
+    UserDataManager& store = *UserDataManager::Instance;
+    if (store.GetUserData().businessDay != 0) return nullptr;
+    if (store.GetGoodsCount(GoodsId::ChickenWings) == 0) return "未购买鸡翅";
+    const SeasonTimeData* chili = store.getSeasonTimeDataBySeasonType(SeasonType::RedChiliPowder);
+    if (!chili || chili->remainTime <= 0) return "未购买调料";
+    if (store.GetGoodsCount(GoodsId::Coal) == 0) return "未购买碳";
+    return nullptr;
+}
+
+void MarketUI::GoHome() {
+    if (const char* missing = MissingFirstDayPurchase()) {
+        Feedback::Sound("reject_click");
+        Feedback::Toast(missing);
+        return;
+    }
+    Feedback::Sound("click_success");
+    LeaveForHome();
+}
+
+void MarketUI::LeaveForHome() {
+    engine::SceneManager::LoadScene("Home");
+}
+
+}  // namespace game

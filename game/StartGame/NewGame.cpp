@@ -1,0 +1,71 @@
+#include "game/StartGame/NewGame.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "game/Common/Feedback.h"
+#include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/SaturatingMath.h"
+#include "game/Common/Player/UserDataManager.h"
+#include "game/Home/Phone/PhoneProductDataManager.h"
+#include "game/Home/Task/TaskManager.h"
+#include "game/Market/Goods/asset/GoodsItemManager.h"
+
+namespace game {
+
+namespace {
+
+std::vector<GoodsId> GoodsUnlockedByFinishedTasks() {
+    std::vector<GoodsId> goods;
+    for (const TaskData& task : TaskManager::Instance->GetTaskList())
+        if (task.taskType == TaskType::UnlockGoods && task.isFinished)
+            goods.push_back(task.goodsId);
+    return goods;
+}
+
+}  // namespace
+
+bool HasStartedGame() {
+    return UserDataManager::Instance->GetOperationLogNum(OperationType::StartGame) > 0;
+}
+
+void StartNewGame() {
+    Feedback::Sound("click_success");
+    UserDataManager& store = *UserDataManager::Instance;
+    store.InitUserData();
+    TaskManager::Instance->NoDo();
+    GameTimeManager::Instance->InitTime();
+    store.AddOperationLog(OperationType::StartGame);
+    EnterGame();
+    // The count of StartGame is what tells a started game on the next launch: write it now,
+    // not with some later save a kill could prevent.
+    store.Save();
+}
+
+void EnterGame() {
+    GoodsItemManager::Instance->IniGoodsItem(GoodsUnlockedByFinishedTasks());
+}
+
+int RepairPurchases() {
+    UserDataManager& store = *UserDataManager::Instance;
+    UserData& record = store.GetUserData();
+    int refund = 0;
+    for (PhoneProductId id : record.phoneProduct) {
+        const PhoneProductData* product =
+            PhoneProductDataManager::Instance->getPhoneProductDataById(id);
+        if (!product) {
+            engine::Debug::LogError("修复: 手机商品 {} 不在目录中, 不退款", static_cast<int>(id));
+            continue;
+        }
+        refund = SaturatingAdd(refund, std::max(0, product->productPrice));
+    }
+    store.AddMoney(refund);
+    record.phoneProduct.clear();
+    TaskManager::Instance->NoDo();
+    EnterGame();
+    store.Save();
+    return refund;
+}
+
+}  // namespace game

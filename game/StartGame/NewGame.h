@@ -1,0 +1,22 @@
+#pragma once
+
+namespace game {
+
+// Whether this record has ever been started from the main menu.
+bool HasStartedGame();
+
+// A fresh game over the current record (the achievements carry over): every task open again,
+// the clock set from the record, one StartGame counted and the goods locks recomputed; written
+// at once.
+void StartNewGame();
+
+// Entering a game, new or continued: the goods locks follow the finished tasks.
+void EnterGame();
+
+// The repair action: every owned phone product is refunded at its catalogue price and the
+// owned list emptied; an id missing from the catalogue is logged and refunds nothing. Every
+// task is open again, the goods locks are recomputed and the record is saved. Returns the
+// money refunded.
+int RepairPurchases();
+
+}  // namespace game

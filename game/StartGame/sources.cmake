@@ -1,0 +1,8 @@
+# The main menu.
+list(APPEND NG_RULES_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MenuIntro.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NewGame.cpp
+)
+list(APPEND NG_VIEWS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MainMenuUI.cpp
+)

@@ -1,0 +1,4 @@
+# The main menu.
+list(APPEND NG_SCENES_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MainMenuScene.cpp
+)

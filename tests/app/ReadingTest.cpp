@@ -1,0 +1,68 @@
+// What the bot reads off the screen: numbers in labels, the cook book's windows, the jars to
+// shake for an order's wishes, and the lines it writes.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/autoplay/Cooking.h"
+#include "app/autoplay/DayReport.h"
+#include "app/autoplay/Screen.h"
+#include "app/autoplay/Seasoning.h"
+
+namespace {
+
+TEST(ScreenReading, LeadingNumbersOfLabels) {
+    // Columns: label text, the number read.
+    const std::vector<std::pair<std::string, std::optional<int>>> cases{
+        {"¥ 900", 900}, {"-40", 40}, {"12 串", 12}, {"好评率: 85%", 85},
+        {"8/20", 8},    {"", {}},    {"无火", {}},  {"99999999999", {}},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(autoplay::LeadingNumber(text), number) << text;
+}
+
+TEST(ScreenReading, CookBookWindows) {
+    const auto wings = autoplay::ParseWindow("70-115");
+    ASSERT_TRUE(wings);
+    EXPECT_EQ(wings->cookedMax, 70);
+    EXPECT_EQ(wings->burnedMin, 115);
+    EXPECT_EQ(autoplay::ParseWindow("72.5-110")->cookedMax, 72.5f);
+    for (const char* broken : {"", "70", "115-70", "70-70", "70-115 ", "a-b"})
+        EXPECT_FALSE(autoplay::ParseWindow(broken)) << broken;
+}
+
+TEST(Seasoning, AsAskedFollowsTheWishesAndHabitShakesEveryJarOnce) {
+    const std::vector<autoplay::Jar> jars{
+        {"CuminJar", "孜然"}, {"OnionJar", "洋葱"}, {"BrushOilButton", "油"}};
+    using Shakes = std::vector<std::string>;
+    EXPECT_EQ(autoplay::ShakesAsAsked(jars, {}),
+              (Shakes{"CuminJar", "OnionJar", "BrushOilButton"}));
+    EXPECT_EQ(autoplay::ShakesAsAsked(jars, {{"不要", "洋葱"}, {"多", "油"}, {"多", "酱油"}}),
+              (Shakes{"CuminJar", "BrushOilButton", "BrushOilButton"}));
+    EXPECT_EQ(autoplay::ShakesByHabit(jars), (Shakes{"CuminJar", "OnionJar", "BrushOilButton"}));
+}
+
+TEST(DayReport, CsvRowsAndTheProgressBar) {
+    autoplay::DayRow row;
+    row.day = 3;
+    row.date = "2026-05-24";
+    row.money = 2310;
+    row.served = 11;
+    row.perfect = 9;
+    row.success = 1;
+    row.faults = 1;
+    row.goodRate = 92;
+    row.thrownAway = 4;
+    row.fixedCost = 40;
+    EXPECT_EQ(autoplay::CsvHeader(),
+              "day,date,money,served,perfect,success,faults,good_rate,thrown_away,fixed_cost");
+    EXPECT_EQ(autoplay::CsvLine(row), "3,2026-05-24,2310,11,9,1,1,92,4,40");
+
+    EXPECT_EQ(autoplay::ProgressBar(0, 10, 10), "[----------] 0/10 days");
+    EXPECT_EQ(autoplay::ProgressBar(5, 10, 10), "[#####-----] 5/10 days");
+    EXPECT_EQ(autoplay::ProgressBar(10, 10, 10), "[##########] 10/10 days");
+}
+
+}  // namespace

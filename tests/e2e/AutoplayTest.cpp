@@ -1,0 +1,113 @@
+// The player bot, run as `nightgrill --headless --autoplay DAYS`, from a prepared evening.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/data/AtomicFile.h"
+#include "engine/data/Json.h"
+#include "tests/e2e/RunGame.h"
+
+namespace {
+
+using engine::OrderedJson;
+
+OrderedJson ReadRecord(const std::string& folder) {
+    const auto prefs =
+        engine::ParseJsonLimited(engine::ReadWholeFile(folder + "/prefs.json").value_or("{}"));
+    if (!prefs || !prefs->contains("USER_DATA")) return {};
+    return engine::ParseJsonLimited((*prefs)["USER_DATA"].get<std::string>())
+        .value_or(OrderedJson());
+}
+
+// The prepared evening with one dish only, the chicken wings the cook book knows.
+void PrepareWingsEvening(const std::string& folder) {
+    auto record = engine::ParseJsonLimited(
+        engine::ReadWholeFile(NG_SOURCE_DIR "/tests/e2e/StallEvening.json").value_or(""));
+    ASSERT_TRUE(record);
+    OrderedJson wings;
+    for (const OrderedJson& lot : (*record)["foodItemCounts"])
+        if (lot["foodName"] == "鸡翅") wings = lot;
+    wings["count"] = 100;
+    (*record)["foodItemCounts"] = OrderedJson::array({wings});
+    ASSERT_TRUE(engine::WriteFileAtomically(folder + "/prefs.json",
+                                            OrderedJson{{"USER_DATA", record->dump()}}.dump()));
+}
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, ',');)
+            cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+struct Evening {
+    int money = 0, served = 0, perfect = 0, faults = 0;
+};
+
+Evening PlayEvening(const char* style) {
+    e2e::DataFolder folder;
+    PrepareWingsEvening(folder.path);
+    const std::string report = folder.path + "/days.csv";
+    const e2e::Output run =
+        e2e::RunNightgrill(folder.path, {"--headless", "--seed", "3", "--scene", "WorkPlace",
+                                         "--autoplay", "1", "--style", style, "--report", report});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("day   1  2026-05-22"), std::string::npos) << run.out;
+
+    const auto rows = CsvRows(engine::ReadWholeFile(report).value_or(""));
+    EXPECT_EQ(rows.size(), 2u);
+    if (rows.size() != 2u) return {};
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"day", "date", "money", "served", "perfect", "success",
+                                        "faults", "good_rate", "thrown_away", "fixed_cost"}));
+    const std::vector<std::string>& day = rows[1];
+    EXPECT_EQ(day.size(), 10u);
+    EXPECT_EQ(day[0], "1");
+    EXPECT_EQ(day[1], "2026-05-22");
+    const Evening evening{std::stoi(day[2]), std::stoi(day[3]), std::stoi(day[4]),
+                          std::stoi(day[6])};
+    // The money reported is the money saved.
+    EXPECT_EQ(ReadRecord(folder.path).value("money", -1), evening.money);
+    return evening;
+}
+
+TEST(Autoplay, ACarefulEveningEarnsAndACarelessOneEarnsLess) {
+    const Evening careful = PlayEvening("careful");
+    EXPECT_GE(careful.served, 5);
+    EXPECT_GE(careful.perfect, careful.served - 1);
+    EXPECT_GT(careful.money, 2000);
+
+    const Evening careless = PlayEvening("careless");
+    EXPECT_GE(careless.served, 5);
+    EXPECT_GE(careless.faults, careless.served / 2);
+    EXPECT_LT(careless.money, careful.money);
+}
+
+TEST(Autoplay, RefusesOptionsItCannotPlayWith) {
+    // Columns: arguments, a part of the message.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--autoplay", "1"}, "--autoplay needs --headless"},
+        {{"--headless", "--autoplay", "0"}, "--autoplay"},
+        {{"--headless", "--autoplay", "1", "--style", "sloppy"}, "--style"},
+        {{"--headless", "--style", "careless"}, "--autoplay"},
+        {{"--headless", "--report", "x.csv"}, "--autoplay"},
+        {{"--headless", "--autoplay", "1", "--script", "-"}, "--script"},
+    };
+    for (const auto& [args, message] : cases) {
+        e2e::DataFolder folder;
+        const e2e::Output run = e2e::RunNightgrill(folder.path, args);
+        EXPECT_NE(run.exitCode, 0) << args.back();
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Text(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+TEST(DebugLog, TheFileKeepsOneEarlierRunAndStaysWithinItsBound) {
+    Debug::SetConsoleEnabled(false);
+    const fs::path dir = fs::temp_directory_path() / ("ng-log-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string log = (dir / "game.log").string();
+
+    Debug::SetLogFile(log);
+    Debug::LogWarning("the first run");
+    Debug::SetLogFile(log);  // the next start
+    Debug::LogWarning("the second run");
+    EXPECT_NE(Text(dir / "game.1.log").find("the first run"), std::string::npos);
+    EXPECT_EQ(Text(log).find("the first run"), std::string::npos);
+    const std::string line(1000, 'x');
+    for (std::size_t written = 0; written < 3 * Debug::kMaxLogFileBytes; written += line.size())
+        Debug::Log(line);
+    Debug::LogWarning("the last line");
+    Debug::SetLogFile("");
+    Debug::TakeCaptured();
+
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"game.1.log", "game.log"}));
+    for (const std::string& name : files)
+        EXPECT_LE(fs::file_size(dir / name), Debug::kMaxLogFileBytes + 2 * line.size()) << name;
+    EXPECT_NE(Text(log).find("the last line"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+TEST(DebugLog, AWarningOnceIsWrittenOncePerCause) {
+    Debug::SetConsoleEnabled(false);
+    Debug::TakeCaptured();
+    for (int i = 0; i < 3; ++i) {
+        Debug::LogWarningOnce("a lot nobody buys", "refused {}", i);
+        Debug::LogWarningOnce("a price too high", "too dear {}", i);
+    }
+    EXPECT_EQ(Debug::TakeCaptured(), (std::vector<std::string>{"refused 0", "too dear 0"}));
+}
+
+}  // namespace
