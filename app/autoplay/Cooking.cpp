@@ -63,12 +63,12 @@ GrillMove CarefulMove(const DonenessWindow& window, const SkewerView& skewer) {
     const float done = window.cookedMax + kRounding;
     const bool fireSideDone = skewer.onFire.shown >= done;
     const bool upSideDone = skewer.facingUp.shown >= done;
-    if (fireSideDone && upSideDone) return GrillMove::Serve;
+    if (fireSideDone && upSideDone && skewer.seasoned) return GrillMove::Serve;
 
     const float fire = skewer.onFire.Estimate();
     const float burnsAt =
         window.burnedMin - kRounding - skewer.onFire.perSecond * kLookAheadSeconds;
-    if (fire >= burnsAt) return upSideDone ? GrillMove::Serve : GrillMove::Flip;
+    if (fire >= burnsAt) return upSideDone && skewer.seasoned ? GrillMove::Serve : GrillMove::Flip;
 
     const float middle = (window.cookedMax + window.burnedMin) / 2;
     if (skewer.flips == 0 && fire + skewer.facingUp.Estimate() >= middle) return GrillMove::Flip;

@@ -26,6 +26,7 @@ struct SkewerView {
     SideView onFire;
     SideView facingUp;
     int flips = 0;
+    bool seasoned = true;  // every shake the order asks for has landed on it
 };
 
 // Follows the first skewer's two labels from one look to the next and keeps track of the side
@@ -58,8 +59,9 @@ enum class GrillMove { Wait, Flip, Serve };
 
 // Both sides end in the window together: turn once when the two sides add up to the window's
 // middle (each side then gains on the coals what the other gained above them, and both meet
-// at the middle), serve when both labels are done, and turn again only to save a side about
-// to burn.
+// at the middle), serve when both labels are done and the seasoning is on, and turn again
+// only to save a side about to burn.
+
 GrillMove CarefulMove(const DonenessWindow& window, const SkewerView& skewer);
 
 // Turns once when the side on the coals shows done, then serves as soon as the other side is

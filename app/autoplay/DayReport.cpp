@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/data/AtomicFile.h"
 
@@ -23,11 +24,15 @@ std::string CsvLine(const DayRow& r) {
 }
 
 std::string DayLine(const DayRow& r) {
-    return fmt::format(
+    std::string line = fmt::format(
         "day {:>3}  {}  money {:>7}  served {:>3} (perfect {:>3} / success {:>3} / faults "
-        "{:>3})  good {:>3}%  thrown away {:>3}  fixed cost {:>3}{}",
+        "{:>3})  good {:>3}%  thrown away {:>3}  fixed cost {:>3}",
         r.day, r.date, r.money, r.served, r.perfect, r.success, r.faults, r.goodRate, r.thrownAway,
-        r.fixedCost, r.stallShut.empty() ? "" : "  stall shut: " + r.stallShut);
+        r.fixedCost);
+    if (!r.newGoods.empty())
+        line += fmt::format("  new at the market: {}", fmt::join(r.newGoods, " "));
+    if (!r.stallShut.empty()) line += "  stall shut: " + r.stallShut;
+    return line;
 }
 
 std::string ProgressBar(int done, int total, int width) {
@@ -39,6 +44,7 @@ std::string ProgressBar(int done, int total, int width) {
 std::string Summary(const std::vector<DayRow>& days, int startMoney, const char* style) {
     DayRow all;
     int shut = 0;
+    std::string unlocked;
     for (const DayRow& d : days) {
         all.served += d.served;
         all.perfect += d.perfect;
@@ -47,14 +53,17 @@ std::string Summary(const std::vector<DayRow>& days, int startMoney, const char*
         all.thrownAway += d.thrownAway;
         all.fixedCost += d.fixedCost;
         shut += d.stallShut.empty() ? 0 : 1;
+        for (const std::string& good : d.newGoods)
+            unlocked += fmt::format(" {} (day {})", good, d.day);
     }
     const int endMoney = days.empty() ? startMoney : days.back().money;
     return fmt::format(
         "{} player, {} days: money {} -> {} ({:+}); served {} (perfect {}, success {}, faults "
-        "{}); good-review rate {}%; thrown away {}; fixed cost {}; days the stall stayed shut {}",
+        "{}); good-review rate {}%; thrown away {}; fixed cost {}; days the stall stayed shut {}; "
+        "new at the market:{}",
         style, days.size(), startMoney, endMoney, endMoney - startMoney, all.served, all.perfect,
         all.success, all.faults, days.empty() ? 0 : days.back().goodRate, all.thrownAway,
-        all.fixedCost, shut);
+        all.fixedCost, shut, unlocked.empty() ? " none" : unlocked);
 }
 
 DayReport::DayReport(std::ostream& out, bool terminal, int totalDays, std::string csvPath)

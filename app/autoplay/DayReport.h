@@ -18,7 +18,8 @@ struct DayRow {
     int goodRate = 0;    // percent of good reviews
     int thrownAway = 0;  // servings and goods units that expired at the rest
     int fixedCost = 0;
-    std::string stallShut;  // why the home kept the player from the stall, when it did
+    std::string stallShut;              // why the home kept the player from the stall, when it did
+    std::vector<std::string> newGoods;  // first offered at the market today
 };
 
 std::string CsvHeader();

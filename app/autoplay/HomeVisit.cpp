@@ -1,5 +1,6 @@
 #include "app/autoplay/HomeVisit.h"
 
+#include "app/autoplay/Larder.h"
 #include "app/autoplay/Screen.h"
 
 namespace autoplay {
@@ -13,6 +14,7 @@ constexpr int kNightFrames = 60 * 10;
 constexpr int kToastFrames = 60 * 5;
 // The phone pays a relief to a player with this much money or less.
 constexpr int kReliefLimit = 200;
+constexpr int kMostReliefClaims = 3;
 // A product that only undoes another ("卖掉..."): never worth buying on its own.
 constexpr const char* kSellsBack = "卖掉";
 constexpr int kMostTasksAtOnce = 8;
@@ -27,7 +29,8 @@ void HomeVisit::UsePhone(bool shopping, int reserve) {
     if (!poor && !shopping) return;
     screen_.Click("phone");
     screen_.Click("catPin");
-    for (int claim = 0; claim < 3 && Money() <= kReliefLimit; ++claim)
+    for (int claim = 0; claim < kMostReliefClaims && Money() <= kReliefLimit; ++claim)
+
         screen_.Click("jiuJiButton");
     if (shopping) BuyCheapestProduct(reserve);
     screen_.Click("phoneCloseButton");
@@ -57,10 +60,33 @@ void HomeVisit::HandInTasks() {
     screen_.Click("TaskPanel/closeButton");
 }
 
-std::optional<std::string> HomeVisit::LeaveForStall() {
+void HomeVisit::WaitForToasts() {
     // A toast still on screen would hide the home's answer.
     for (int frame = 0; frame < kToastFrames && screen_.Toast(); frame += 10)
         screen_.Frames(10);
+}
+
+bool HomeVisit::LeaveForMarket() {
+    screen_.Click("gotoMarketButton");
+    screen_.Frames(2);
+    return screen_.Scene() != kHome;
+}
+
+void HomeVisit::PrepareDishes(const std::map<std::string, int>& bought, Larder& larder) {
+    const std::map<std::string, int> before = ServingsByDish();
+    screen_.Click("accompanimentButton");
+    screen_.Frames(2);
+    screen_.Click("DishPanelUI/saveButton");
+    screen_.Click("DishPanelUI/closeButton");
+    std::map<std::string, int> after = ServingsByDish();
+    for (const auto& [good, units] : bought) {
+        const auto was = before.find(good);
+        larder.LearnPrepared(good, units, after[good] - (was != before.end() ? was->second : 0));
+    }
+}
+
+std::optional<std::string> HomeVisit::LeaveForStall() {
+    WaitForToasts();
     screen_.Click("gotoWorkingButton");
     screen_.Frames(2);
     if (screen_.Scene() != kHome) return std::nullopt;
@@ -71,13 +97,21 @@ NightRest HomeVisit::Rest() {
     NightRest rest;
     screen_.Click("restButton");
     screen_.Frames(2);
-    rest.fixedCost = screen_.Number("SettlementPanel2/fixedCostText").value_or(0);
+    // Shown as spent: "-40".
+    rest.fixedCost = -screen_.Number("SettlementPanel2/fixedCostText").value_or(0);
     const int before = Perishables();
     screen_.Click("SettlementPanel2/endToday");
     for (int frame = 0; frame < kNightFrames && screen_.Active("DynamicMask"); frame += 10)
         screen_.Frames(10);
     rest.thrownAway = before - Perishables();
     return rest;
+}
+
+std::map<std::string, int> HomeVisit::ServingsByDish() {
+    std::map<std::string, int> servings;
+    for (const OrderedJson& lot : screen_.Record().value("foodItemCounts", OrderedJson::array()))
+        servings[lot.value("foodName", "")] += lot.value("count", 0);
+    return servings;
 }
 
 int HomeVisit::Perishables() {

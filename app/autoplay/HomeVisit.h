@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
 namespace autoplay {
 
+class Larder;
 class Screen;
 
 // What the night's rest showed and did.
@@ -23,6 +25,11 @@ class HomeVisit {
     void UsePhone(bool shopping, int reserve);
     // Hands in every task the task panel offers to hand in.
     void HandInTasks();
+    // Leaves for the market; false when the home keeps the player in.
+    bool LeaveForMarket();
+    // Turns the goods bought this morning (units by name) into dishes at the prices the dish
+    // panel suggests, learning how many servings a unit makes.
+    void PrepareDishes(const std::map<std::string, int>& bought, Larder& larder);
     // Leaves for the stall; the home's refusal (its toast) when the player stays.
     std::optional<std::string> LeaveForStall();
     // Opens the day's accounts, ends the day and waits for the next morning.
@@ -33,6 +40,9 @@ class HomeVisit {
     void BuyCheapestProduct(int reserve);
     // Dish servings and units of food goods held.
     int Perishables();
+    // Prepared servings held, by dish.
+    std::map<std::string, int> ServingsByDish();
+    void WaitForToasts();
 
     Screen& screen_;
 };

@@ -89,14 +89,14 @@ std::optional<std::string> Screen::Toast() {
 
 std::optional<int> LeadingNumber(const std::string& text) {
     std::size_t at = 0;
-    // Skip what stands before the number: "¥ ", a sign of an amount shown as spent.
+    // Skip what stands before the number ("¥ ", "好评率: "); a minus just before it counts.
     while (at < text.size() && !std::isdigit(static_cast<unsigned char>(text[at])))
         ++at;
     if (at == text.size()) return std::nullopt;
     int value = 0;
     const auto parsed = std::from_chars(text.data() + at, text.data() + text.size(), value);
     if (parsed.ec != std::errc()) return std::nullopt;
-    return value;
+    return at > 0 && text[at - 1] == '-' ? -value : value;
 }
 
 std::vector<OrderedJson> ActiveChildren(const OrderedJson& node) {

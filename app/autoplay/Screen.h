@@ -22,7 +22,7 @@ class Screen {
     bool Click(const std::string& path);
     // The text shown at PATH, or none when it is not on screen.
     std::optional<std::string> Text(const std::string& path);
-    // The whole number a label starts with ("12 串", "¥ 900", "-40"), or none.
+    // The whole number a label shows first ("12 串", "¥ 900", "￥-20"), or none.
     std::optional<int> Number(const std::string& path);
     bool Active(const std::string& path);
     // The subtree at PATH (names, active flags, texts); null when it is not on screen.
@@ -51,7 +51,7 @@ class Screen {
     long long frame_ = 0;
 };
 
-// The leading whole number of a text, skipping a currency sign or a blank before it.
+// The first whole number in a text, negative when a minus stands just before it.
 std::optional<int> LeadingNumber(const std::string& text);
 
 // The children of a `tree` node that are on screen.

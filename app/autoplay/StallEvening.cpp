@@ -22,7 +22,10 @@ constexpr int kCarefulFill = 8;
 constexpr int kMediumFloor = 6;
 // The careless player lights a medium fire and thinks of it again only when it is out.
 constexpr int kCarelessFill = 6;
+// The automatic seasoner pauses half a second after each wish and 0.8 s between two shakes.
+constexpr long long kSeasonerPatienceFrames = 12 * 60;
 // A window the bot assumes for a food its cook book does not list.
+
 constexpr DonenessWindow kUnknownWindow{90, 130};
 
 bool Has(const std::vector<std::string>& sounds, const char* key) {
@@ -46,6 +49,9 @@ EveningTally StallEvening::Play() {
     ReadCookBook();
     ReadJars();
     ReadStock();
+    for (const Lot& lot : lots_)
+        tally_.dishes.try_emplace(lot.food);
+
     while (screen_.Scene() == kStall && !screen_.QuitRequested()) {
         if (screen_.Active("GrillFoodView"))
             Cook();
@@ -55,6 +61,8 @@ EveningTally StallEvening::Play() {
             GoHome();
         screen_.Frames(kPollFrames);
     }
+    for (const Lot& lot : lots_)
+        tally_.dishes[lot.food].left += lot.servings;
     return tally_;
 }
 
@@ -98,11 +106,19 @@ bool StallEvening::SomethingToSell() const {
 
 bool StallEvening::Idle() {
     const int hour = screen_.Hour();
-    if (hour >= kLastCustomerHour && hour < kOpeningHour) return true;
-    if (OutOfFire()) return true;
+    if (hour >= kLastCustomerHour && hour < kOpeningHour) {
+        tally_.end = EveningEnd::Closed;
+        return true;
+    }
+    if (OutOfFire()) {
+        tally_.end = EveningEnd::Tired;
+        return true;
+    }
     if (SomethingToSell()) return false;
     ReadStock();  // the bot's own count says it is over: look once more before leaving
-    return !SomethingToSell();
+    if (SomethingToSell()) return false;
+    tally_.end = EveningEnd::SoldOut;
+    return true;
 }
 
 void StallEvening::GoHome() {
@@ -123,6 +139,7 @@ void StallEvening::StartOrder() {
         FillCoalTo(kCarelessFill);
 
     screen_.Click("RightBottomMeat");
+    tally_.dishes[food].wanted += count;
     if (!screen_.Active("GrillFoodView")) {  // too few servings: the customer has gone
         ReadStock();
         return;
@@ -138,9 +155,21 @@ void StallEvening::StartOrder() {
     // Early by up to a third of the window, or as late; about half the serves come too soon.
     impatience_ = (dice_.Unit() * 2 - 1) * (window_.burnedMin - window_.cookedMax) / 3;
 
-    const auto shakes =
-        style_ == Style::Careful ? ShakesAsAsked(jars_, wishes) : ShakesByHabit(jars_);
-    for (const std::string& jar : shakes)
+    if (style_ == Style::Careless) {
+        Shake(ShakesByHabit(jars_));
+        return;
+    }
+    // The automatic seasoner, when the phone sold one, shakes its first jar as the skewers go
+    // on (it stops when the stamina is gone): the careful player leaves the rest to it.
+    shakesAsked_ = ShakesAsAsked(jars_, wishes);
+    laidAt_ = screen_.frame();
+    screen_.Frames(2);
+    autoSeasoning_ = Specks() > 0;
+    if (!autoSeasoning_) Shake(shakesAsked_);
+}
+
+void StallEvening::Shake(const std::vector<std::string>& jars) {
+    for (const std::string& jar : jars)
         screen_.Click("seasonRoot/" + jar);
 }
 
@@ -149,7 +178,9 @@ void StallEvening::Cook() {
     skewer_.Saw(static_cast<float>(screen_.Number("GrillFoodView/frontScoreText").value_or(0)),
                 static_cast<float>(screen_.Number("GrillFoodView/backScoreText").value_or(0)),
                 screen_.frame());
-    const SkewerView skewer = skewer_.View(screen_.frame());
+    SkewerView skewer = skewer_.View(screen_.frame());
+    skewer.seasoned = !autoSeasoning_ || SeasoningLanded();
+
     if (OutOfFire()) {  // it will never cook: hand over what there is
         Serve();
         return;
@@ -165,6 +196,7 @@ void StallEvening::Serve() {
     if (!screen_.Click("CookedMeat")) return;
     const std::vector<std::string> heard = screen_.Sounds();
     ++tally_.served;
+
     if (Has(heard, "perfect"))
         ++tally_.perfect;
     else if (Has(heard, "common"))
@@ -174,17 +206,39 @@ void StallEvening::Serve() {
     if (auto rate = screen_.Number("satisfaction")) tally_.goodRate = rate;
 }
 
+int StallEvening::Specks() {
+    // A shake leaves one speck on every skewer.
+    int specks = 0;
+    for (const OrderedJson& part : ActiveChildren(screen_.Tree("GrillFoodView/seasonEffectRoot")))
+        specks += part.value("name", "") == "SeasonEffect" ? 1 : 0;
+    return specks;
+}
+
+bool StallEvening::SeasoningLanded() {
+    const int landed = Specks();
+    if (landed >= static_cast<int>(shakesAsked_.size())) return true;
+    // Without stamina the seasoner stops: the jars it has not reached yet, in its order, are
+    // the player's. An empty jar leaves no speck, so the bot does not wait for ever either.
+    const bool stopped = screen_.Number("staminaText").value_or(0) <= 0;
+    if (!stopped && screen_.frame() - laidAt_ <= kSeasonerPatienceFrames) return false;
+    if (stopped) Shake({shakesAsked_.begin() + landed, shakesAsked_.end()});
+    autoSeasoning_ = false;
+    return true;
+}
+
 int StallEvening::CoalInGrill() {
     return screen_.Number("coalText").value_or(0);
 }
 
 void StallEvening::FillCoalTo(int pieces) {
-    for (int coal = CoalInGrill(); coal < pieces && !coalRefused_;) {
+    for (int coal = CoalInGrill(); coal < pieces && !coalRefused_; coal = CoalInGrill()) {
+        screen_.Sounds();
         screen_.Click("AddCoalButton");
-        const int now = CoalInGrill();
-        // No stamina or no coal in stock: neither comes back before tomorrow.
-        coalRefused_ = now <= coal;
-        coal = now;
+        // A piece going in sounds; without stamina or coal in stock none does, and neither
+        // comes back before tomorrow. (The count alone misleads when a piece burns away in
+        // the same frame.)
+        coalRefused_ = !Has(screen_.Sounds(), "click_success");
+        if (!coalRefused_) ++tally_.coalAdded;
     }
 }
 

@@ -6,12 +6,20 @@
 #include <vector>
 
 #include "app/autoplay/Cooking.h"
+#include "app/autoplay/Larder.h"
 #include "app/autoplay/Seasoning.h"
 #include "app/autoplay/Style.h"
 
 namespace autoplay {
 
 class Screen;
+
+// How one dish went in an evening: servings the customers asked for (on the grill or refused
+// for want of stock) and the servings left when the bot went home.
+struct DishSales {
+    int wanted = 0;
+    int left = 0;
+};
 
 // What one evening at the stall brought, as the player saw it.
 struct EveningTally {
@@ -20,6 +28,9 @@ struct EveningTally {
     int success = 0;
     int faults = 0;
     std::optional<int> goodRate;  // the top bar's rate when the bot left
+    std::map<std::string, DishSales> dishes;
+    int coalAdded = 0;
+    EveningEnd end = EveningEnd::Closed;
 };
 
 // Plays an evening at the stall (scene "WorkPlace") through its controls: the first order in
@@ -53,6 +64,11 @@ class StallEvening {
     void FillCoalTo(int pieces);
     // Nothing burns and no more coal can go in tonight.
     bool OutOfFire();
+    void Shake(const std::vector<std::string>& jars);
+    // Seasoning specks on the first skewer.
+    int Specks();
+    // The automatic seasoner has shaken what the order asks for, or the player has.
+    bool SeasoningLanded();
     void TendFire();
 
     Screen& screen_;
@@ -68,6 +84,9 @@ class StallEvening {
     DonenessWindow window_;
     SkewerWatch skewer_;
     float impatience_ = 0;
+    std::vector<std::string> shakesAsked_;  // the jars the order asks for, in the jars' order
+    bool autoSeasoning_ = false;            // the phone's automatic seasoner is at work on it
+    long long laidAt_ = 0;
 };
 
 }  // namespace autoplay

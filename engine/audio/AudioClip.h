@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,28 +18,44 @@ inline constexpr int kOutputChannels = 2;
 // shared (the mixer keeps its own reference while a source plays one).
 class AudioClip {
   public:
+    using Maker = std::function<std::vector<std::int16_t>()>;
+
     // `interleaved` holds left/right pairs; an odd trailing value is dropped.
     static std::shared_ptr<const AudioClip> Create(std::string name,
                                                    std::vector<std::int16_t> interleaved);
+    // A clip whose frames `make` produces the first time they are needed, on whichever thread
+    // needs them first (the others wait): Prepare it ahead of time, or a source makes it when
+    // it starts playing, so the mixer never does.
+    static std::shared_ptr<const AudioClip> CreateLazy(std::string name, Maker make);
+    void Prepare() const;
+    // The frames are made (always, for a clip not made lazily).
+    bool ready() const { return data_->ready.load(std::memory_order_acquire); }
 
     // The same samples under another name (no copy).
     std::shared_ptr<const AudioClip> WithName(std::string name) const;
 
     const std::string& name() const { return name_; }
     // Number of frames (one left and one right sample each).
-    std::size_t samples() const { return data_->size() / kOutputChannels; }
+    std::size_t samples() const { return frames().size() / kOutputChannels; }
     int frequency() const { return kOutputSampleRate; }
     int channels() const { return kOutputChannels; }
     // Seconds.
     double length() const { return static_cast<double>(samples()) / kOutputSampleRate; }
-    const std::int16_t* data() const { return data_->data(); }
+    const std::int16_t* data() const { return frames().data(); }
 
   private:
-    using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
-    AudioClip(std::string name, Samples data) : name_(std::move(name)), data_(std::move(data)) {}
+    struct Samples {
+        std::once_flag made;
+        std::atomic<bool> ready{false};
+        Maker make;
+        std::vector<std::int16_t> frames;
+    };
+    AudioClip(std::string name, std::shared_ptr<Samples> data)
+        : name_(std::move(name)), data_(std::move(data)) {}
+    const std::vector<std::int16_t>& frames() const;
 
     std::string name_;
-    Samples data_;
+    std::shared_ptr<Samples> data_;
 };
 
 }  // namespace engine

@@ -178,7 +178,7 @@ std::size_t Sketch::IndexOf(double seconds) const {
     return seconds > 0.0 ? static_cast<std::size_t>(std::lround(seconds * kRate)) : 0;
 }
 
-std::shared_ptr<const AudioClip> Sketch::ToClip(std::string name, float gain) const {
+std::vector<std::int16_t> Sketch::ToFrames(float gain) const {
     constexpr float kKnee = 0.7f;
     std::vector<std::int16_t> frames(samples_.size() * kOutputChannels);
     for (std::size_t i = 0; i < samples_.size(); ++i) {
@@ -191,7 +191,11 @@ std::shared_ptr<const AudioClip> Sketch::ToClip(std::string name, float gain) co
         for (int c = 0; c < kOutputChannels; ++c)
             frames[i * kOutputChannels + c] = value;
     }
-    return AudioClip::Create(std::move(name), std::move(frames));
+    return frames;
+}
+
+std::shared_ptr<const AudioClip> Sketch::ToClip(std::string name, float gain) const {
+    return AudioClip::Create(std::move(name), ToFrames(gain));
 }
 
 void AddTone(Sketch& sketch, double start, double duration, const Tone& tone) {

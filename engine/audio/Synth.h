@@ -26,6 +26,7 @@ class Sketch {
     float at(std::size_t index) const { return samples_[index]; }
 
     // 16-bit stereo with a soft limit, so loud peaks bend instead of clipping.
+    std::vector<std::int16_t> ToFrames(float gain = 1.0f) const;
     std::shared_ptr<const AudioClip> ToClip(std::string name, float gain = 1.0f) const;
 
   private:

@@ -23,8 +23,8 @@ void World::Refresh(GameObject* object, bool recursive) {
     if (buildDepth_ > 0) {
         deferred_.push_back(object);
     } else {
-        for (std::size_t i = 0; i < object->componentCount(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(object->component(i))) Sync(b);
+        for (std::size_t i = 0; i < object->behaviours().size(); ++i)
+            Sync(object->behaviours()[i]);
     }
     if (recursive)
         for (std::size_t i = 0; i < object->childCount(); ++i)
@@ -71,9 +71,8 @@ void World::QueueDestroy(GameObject* object) {
 }
 
 void World::Teardown(GameObject* object) {
-    for (std::size_t i = 0; i < object->componentCount(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object->component(i));
-        if (!b || b->destroyed_) continue;
+    for (Behaviour* b : object->behaviours()) {
+        if (b->destroyed_) continue;
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;
             b->OnDisable();
@@ -95,21 +94,38 @@ void World::FreeNow(GameObject* object) {
 }
 
 void World::ProcessDestroys() {
-    // OnDestroy may destroy more; an object freed with an ancestor is no longer live.
+    // OnDestroy may destroy more; an object freed with an ancestor is no longer live. The two
+    // lists trade their storage, so destroying allocates nothing once they have grown.
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> batch;
-        batch.swap(destroyQueue_);
-        for (GameObject* o : batch)
+        destroying_.swap(destroyQueue_);
+        for (GameObject* o : destroying_)
             if (IsLive(o)) FreeNow(o);
+        destroying_.clear();
     }
 }
 
 void World::Collect(GameObject* object, std::vector<Behaviour*>& out, bool activeOnly) {
     if (activeOnly && !object->activeSelf()) return;
-    for (std::size_t i = 0; i < object->componentCount(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(object->component(i))) out.push_back(b);
+    out.insert(out.end(), object->behaviours().begin(), object->behaviours().end());
     for (std::size_t i = 0; i < object->childCount(); ++i)
         Collect(object->child(i), out, activeOnly);
+}
+
+const std::vector<Behaviour*>& World::Shown(std::vector<Behaviour*>& scratch) {
+    // Survivors (the services) first, so a scene's views start and update on fresh state.
+    auto collect = [this](std::vector<Behaviour*>& out) {
+        out.clear();
+        ForEachRootServicesFirst([&](GameObject* root) { Collect(root, out, true); });
+    };
+    if (framesRunning_ > 1) {
+        collect(scratch);
+        return scratch;
+    }
+    if (shownVersion_ != treeVersion_) {
+        collect(shown_);
+        shownVersion_ = treeVersion_;
+    }
+    return shown_;
 }
 
 void World::ForEachRoot(const std::function<void(GameObject*)>& visit) {
@@ -139,25 +155,26 @@ void World::Frame(double rawSeconds) {
     Time::Advance(rawSeconds);
     if (inputPhase) inputPhase();
 
-    // Survivors (the services) first, so a scene's views start and update on fresh state.
-    std::vector<Behaviour*> shown;
-    ForEachRootServicesFirst([&](GameObject* root) { Collect(root, shown, true); });
+    ++framesRunning_;
+    std::vector<Behaviour*> scratch;
+    const std::vector<Behaviour*>* shown = &Shown(scratch);
     auto running = [](Behaviour* b) {
         return b->enabledCalled_ && !b->destroyed_ && !b->gameObject()->pendingDestroy();
     };
-    for (Behaviour* b : shown) {
+    for (Behaviour* b : *shown) {
         if (running(b) && !b->started_) {
             b->started_ = true;
             b->Start();
         }
     }
-    for (Behaviour* b : shown)
+    for (Behaviour* b : *shown)
         if (running(b) && b->started_) b->Update();
 
-    std::vector<Behaviour*> withRoutines;
-    ForEachRootServicesFirst([&](GameObject* root) { Collect(root, withRoutines, true); });
-    for (Behaviour* b : withRoutines)
+    // Routines resume on the tree as the updates left it.
+    shown = &Shown(scratch);
+    for (Behaviour* b : *shown)
         if (!b->destroyed_ && !b->routines_.empty()) b->AdvanceRoutines();
+    --framesRunning_;
 
     if (renderPhase) renderPhase();
 
@@ -181,6 +198,7 @@ void World::LoadNow(const std::string& name) {
         active_.reset();  // frees the old scene's objects
     }
     active_ = std::make_unique<Scene>(name);
+    TreeChanged();
     BuildScope scope;
     if (bootstrap) bootstrap();
     it->second();
@@ -198,6 +216,7 @@ void World::ResetAll() {
         Teardown(persistent_.root(i));
     active_.reset();
     persistent_.roots_.clear();
+    TreeChanged();
     quitRequested = false;
     Time::Reset();
 }
@@ -221,7 +240,9 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject::~GameObject() {
     children_.clear();
+    found_.clear();
     components_.clear();
+    found_.clear();  // a component's destructor may have asked again
     World::Get().Unregister(this);
 }
 
@@ -243,6 +264,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     roots.erase(it);
     top->scene_ = &w.persistent();
     w.persistent().roots_.push_back(std::move(owned));
+    w.TreeChanged();
 }
 
 void GameObject::MarkDestroyed() {
@@ -309,6 +331,7 @@ void GameObject::SetParent(GameObject* parent) {
         scene_ = scene ? scene : &World::Get().active();
         scene_->roots_.push_back(std::move(owned));
     }
+    World::Get().TreeChanged();
     World::Get().Refresh(this, true);
 }
 
@@ -327,6 +350,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    World::Get().TreeChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -342,6 +366,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    World::Get().TreeChanged();
     World::Get().Refresh(this, true);
 }
 
@@ -349,7 +374,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Get().Sync(b);
+    found_.clear();
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        behaviours_.push_back(b);
+        World::Get().TreeChanged();
+        World::Get().Sync(b);
+    }
 }
 
 // ---- Behaviour ----
@@ -402,20 +432,14 @@ std::size_t Behaviour::runningRoutineCount() const {
 }
 
 void Behaviour::AdvanceRoutines() {
-    std::vector<unsigned long long> ids;
-    for (const Slot& s : routines_)
-        ids.push_back(s.id);
+    // While running, slots are only appended and marked stopped, never removed: the first
+    // `count` stay where they are, and the ones started meanwhile wait for the next frame.
+    const std::size_t count = routines_.size();
     ++runningDepth_;
-    for (unsigned long long id : ids) {
-        auto find = [&] {
-            return std::find_if(routines_.begin(), routines_.end(),
-                                [id](const Slot& s) { return s.id == id; });
-        };
-        auto it = find();
-        if (it == routines_.end() || it->stopped) continue;
-        const bool done = it->routine.Advance();
-        it = find();  // the routine may have started others and moved the list
-        if (done && it != routines_.end()) it->stopped = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (routines_[i].stopped) continue;
+        const bool done = routines_[i].routine.Advance();
+        if (done) routines_[i].stopped = true;  // indexed again: the list may have grown
     }
     --runningDepth_;
     if (runningDepth_ == 0) std::erase_if(routines_, [](const Slot& s) { return s.stopped; });

@@ -27,8 +27,17 @@ class World {
     void Sync(Behaviour* behaviour);
     void QueueDestroy(GameObject* object);
     bool IsLive(const GameObject* object) const { return live_.count(object) != 0; }
-    void Register(GameObject* object) { live_.insert(object); }
-    void Unregister(GameObject* object) { live_.erase(object); }
+    void Register(GameObject* object) {
+        live_.insert(object);
+        TreeChanged();
+    }
+    void Unregister(GameObject* object) {
+        live_.erase(object);
+        TreeChanged();
+    }
+    // Any change of which behaviours a frame visits, or of their order: an object made, freed,
+    // moved, shown or hidden, or a behaviour added.
+    void TreeChanged() { ++treeVersion_; }
 
     void OpenBuildScope() { ++buildDepth_; }
     void CloseBuildScope();
@@ -53,13 +62,21 @@ class World {
     void FreeNow(GameObject* object);
     void ProcessDestroys();
     void Collect(GameObject* object, std::vector<Behaviour*>& out, bool activeOnly);
+    // The behaviours under active objects, services first, walked again only after the tree
+    // changed; `scratch` serves a frame run from inside another.
+    const std::vector<Behaviour*>& Shown(std::vector<Behaviour*>& scratch);
 
     std::unique_ptr<Scene> active_;
     Scene persistent_{"DontDestroyOnLoad"};
     std::unordered_set<const GameObject*> live_;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<GameObject*> destroying_;
     int buildDepth_ = 0;
     std::vector<GameObject*> deferred_;
+    unsigned long long treeVersion_ = 1;
+    unsigned long long shownVersion_ = 0;
+    std::vector<Behaviour*> shown_;
+    int framesRunning_ = 0;
 };
 
 }  // namespace engine

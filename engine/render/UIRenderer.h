@@ -1,17 +1,18 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <tuple>
+#include <vector>
 
+#include "engine/render/FontFaces.h"
 #include "engine/render/PictureSource.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/DrawContext.h"
 
-struct SDL_Renderer;
-typedef struct _TTF_Font TTF_Font;
+#include <SDL2/SDL_render.h>
 
 namespace engine {
+
+class Canvas;
 
 // Draws every canvas layer onto an SDL renderer. Text runs and rasterised pictures are cached
 // as textures (text in white, tinted per vertex, so one texture serves every colour) and
@@ -23,8 +24,11 @@ class UIRenderer : public DrawContext {
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
-    // Clears to the background colour and draws all layers (no present).
-    void RenderFrame();
+    // Clears to the background colour and draws all layers (no present). With `onlyIfChanged`
+    // it draws nothing when the frame would be the very one drawn last; true when it drew.
+    bool RenderFrame(bool onlyIfChanged = false);
+    // The next frame is drawn even if unchanged (the window's pixels were lost).
+    void Invalidate() { lastDrawn_.clear(); }
     // Writes the renderer's current pixels as a PNG; false (logged) on failure.
     bool SaveScreenshot(const std::string& path);
 
@@ -41,20 +45,36 @@ class UIRenderer : public DrawContext {
     std::size_t cachedPictureCount() const { return pictures_.size(); }
     long long drawnFrames() const { return frame_; }
 
+    std::size_t openFontFaces() const { return fonts_.openCount(); }
+
   private:
-    TTF_Font* FontAt(const Font& font, int pixelSize, FontStyle style);
+    // The cache key of a text run in `key_`, whose storage is reused frame after frame.
+    const std::string& TextKey(std::string_view text, const Font& font, int pixelSize,
+                               FontStyle style);
     void Submit(struct SDL_Texture* texture, const ScreenQuad& quad, Color color);
+    void DrawSubmitted();
     bool Visible(const ScreenQuad& quad) const;
 
     SDL_Renderer* renderer_;
     PictureSource source_;
     TextureCache texts_;
     TextureCache pictures_;
-    std::map<std::tuple<std::string, int, int, int>, TTF_Font*> fonts_;
+    StampedCache<Vector2> measures_;
+    FontFaces fonts_;
+    std::string key_;
+    std::string run_;  // a text run as the C string SDL_ttf reads
+    struct Quad {
+        SDL_Texture* texture;
+        SDL_Vertex vertices[4];
+        bool operator==(const Quad& other) const;
+    };
+    std::vector<Canvas*> layers_;
+    std::vector<Quad> submitted_;
+    std::vector<Quad> lastDrawn_;
+    bool texturesChanged_ = true;
     long long frame_ = 0;
     int screenHeight_ = 0;
     int screenWidth_ = 0;
-    bool warnedFont_ = false;
 };
 
 }  // namespace engine

@@ -36,8 +36,8 @@ Canvas* Canvas::LayerOf(const GameObject* object) {
     return nullptr;
 }
 
-std::vector<Canvas*> Canvas::ActiveLayers() {
-    std::vector<Canvas*> layers;
+void Canvas::ActiveLayers(std::vector<Canvas*>& layers) {
+    layers.clear();
     std::function<void(GameObject*)> visit = [&](GameObject* o) {
         if (!o->activeSelf() || o->pendingDestroy()) return;
         if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->isLayer())
@@ -46,9 +46,15 @@ std::vector<Canvas*> Canvas::ActiveLayers() {
             visit(o->child(i));
     };
     Engine::ForEachRoot(visit);
-    std::stable_sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    // Stable, without the buffer std::stable_sort takes: a screen has a handful of layers.
+    for (std::size_t i = 1; i < layers.size(); ++i)
+        for (std::size_t j = i; j > 0 && layers[j]->sortingOrder < layers[j - 1]->sortingOrder; --j)
+            std::swap(layers[j], layers[j - 1]);
+}
+
+std::vector<Canvas*> Canvas::ActiveLayers() {
+    std::vector<Canvas*> layers;
+    ActiveLayers(layers);
     return layers;
 }
 

@@ -23,7 +23,9 @@ class Canvas : public Component {
     bool isLayer() const;
     // The canvas layer that draws this object, or null.
     static Canvas* LayerOf(const GameObject* object);
-    // Every active layer in drawing order (bottom first).
+    // Every active layer in drawing order (bottom first). The first form refills a list the
+    // caller keeps, so drawing frame after frame allocates nothing for it.
+    static void ActiveLayers(std::vector<Canvas*>& layers);
     static std::vector<Canvas*> ActiveLayers();
 };
 

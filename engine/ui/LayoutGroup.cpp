@@ -15,8 +15,9 @@ void LayoutGroup::RebuildBelow(GameObject* root) {
         RebuildBelow(root->child(i));
 }
 
-std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() {
+    std::vector<RectTransform*>& out = laidOut_;
+    out.clear();
     GameObject* o = gameObject();
     for (std::size_t i = 0; i < o->childCount(); ++i) {
         GameObject* child = o->child(i);
@@ -37,7 +38,7 @@ void LayoutGroup::PlaceChild(RectTransform* child, float x, float y, float width
 
 void HorizontalOrVerticalLayoutGroup::Apply() {
     const auto* rt = gameObject()->GetComponent<RectTransform>();
-    const auto children = LaidOutChildren();
+    const auto& children = LaidOutChildren();
     if (!rt || children.empty()) return;
     const Rect box = rt->rect();
     const float innerW = box.width - padding.left - padding.right;
@@ -76,7 +77,7 @@ void HorizontalOrVerticalLayoutGroup::Apply() {
 
 void GridLayoutGroup::Apply() {
     const auto* rt = gameObject()->GetComponent<RectTransform>();
-    const auto children = LaidOutChildren();
+    const auto& children = LaidOutChildren();
     if (!rt || children.empty()) return;
     const Rect box = rt->rect();
     const int count = static_cast<int>(children.size());

@@ -27,9 +27,13 @@ class LayoutGroup : public Component {
     static void RebuildBelow(GameObject* root);
 
   protected:
-    std::vector<RectTransform*> LaidOutChildren() const;
+    // The children it places, in a list kept from one layout to the next (no allocation).
+    const std::vector<RectTransform*>& LaidOutChildren();
     // Puts a child's box with its top-left corner at (x, y) from the group's top-left (y down).
     void PlaceChild(RectTransform* child, float x, float y, float width, float height) const;
+
+  private:
+    std::vector<RectTransform*> laidOut_;
 };
 
 // Children in a row (Horizontal) or a column (Vertical), `spacing` apart. With

@@ -1,6 +1,7 @@
 #include "game/Audio/AudioCueManager.h"
 
 #include "engine/core/Scene.h"
+#include "game/Audio/ClipLibrary.h"
 #include "game/Audio/SoundRegistry.h"
 #include "game/Common/Feedback.h"
 
@@ -11,6 +12,7 @@ AudioCueManager* AudioCueManager::CreateFromRegistry(const std::string& file) {
     auto* object = engine::GameObject::Create("AudioCueManager");
     auto* manager = object->AddComponent<AudioCueManager>();
     manager->audioCueData = LoadSoundCues(file, object);
+    ClipLibrary::MakeAheadOfTime();
     return manager;
 }
 

@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <map>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 #include "engine/core/Debug.h"
 #include "game/Audio/ClipRecipes.h"
@@ -38,6 +41,48 @@ const std::map<std::string, std::function<Sketch()>>& Recipes() {
     return recipes;
 }
 
+#ifndef __EMSCRIPTEN__
+// Made ahead in this order, the everyday music first; the holiday music only when it plays.
+constexpr const char* kMadeAhead[] = {
+    "music_street_market",
+    "oil_sizzle",
+    "coal_crackle_low",
+    "coal_crackle_medium",
+    "coal_crackle_high",
+    "soft_pop",
+    "low_buzz",
+    "bell_chime",
+    "falling_pair",
+    "burnt_hiss",
+    "dull_thud",
+    "wobbly_fall",
+    "fanfare",
+    "pleasant_pair",
+    "ding_dong",
+    "tired_sigh",
+    "muted_blip",
+    "cat_meow",
+};
+
+// One worker that makes clips ahead of time; joined when the program ends.
+class AheadMaker {
+  public:
+    ~AheadMaker() {
+        if (worker_.joinable()) worker_.join();
+    }
+    void Start(std::vector<std::shared_ptr<const engine::AudioClip>> clips) {
+        if (worker_.joinable()) return;
+        worker_ = std::thread([clips = std::move(clips)] {
+            for (const auto& clip : clips)
+                clip->Prepare();
+        });
+    }
+
+  private:
+    std::thread worker_;
+};
+#endif
+
 std::map<std::string, std::shared_ptr<const engine::AudioClip>>& Made() {
     static std::map<std::string, std::shared_ptr<const engine::AudioClip>> made;
     return made;
@@ -56,9 +101,23 @@ std::shared_ptr<const engine::AudioClip> ClipLibrary::Get(const std::string& rec
         engine::Debug::LogError("ClipLibrary: no sound recipe named \"{}\"", recipe);
         return nullptr;
     }
-    auto clip = found->second().ToClip(recipe);
+    const std::function<Sketch()>& make = found->second;
+    auto clip = engine::AudioClip::CreateLazy(recipe, [&make] { return make().ToFrames(); });
     Made().emplace(recipe, clip);
     return clip;
+}
+
+void ClipLibrary::MakeAheadOfTime() {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: each clip is made when it first plays.
+#else
+    std::vector<std::shared_ptr<const engine::AudioClip>> clips;
+    for (const char* recipe : kMadeAhead)
+        clips.push_back(Get(recipe));
+    // After the recipes it reads, so it is joined before they are gone.
+    static AheadMaker maker;
+    maker.Start(std::move(clips));
+#endif
 }
 
 std::vector<std::string> ClipLibrary::RecipeNames() {

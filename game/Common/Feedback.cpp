@@ -1,45 +1,63 @@
 #include "game/Common/Feedback.h"
 
-#include <deque>
 #include <utility>
 
 namespace game {
 
 namespace {
+
+// The latest entries, bounded so an hours-long run that nobody reads back does not grow. The
+// slots are reused round the ring, so recording allocates nothing once they are all made.
+class Recent {
+  public:
+    void Add(const std::string& entry) {
+        const std::size_t at = (first_ + count_) % kMaxRecorded;
+        if (at == slots_.size())
+            slots_.push_back(entry);
+        else
+            slots_[at].assign(entry);
+        if (count_ < kMaxRecorded)
+            ++count_;
+        else
+            first_ = (first_ + 1) % kMaxRecorded;
+    }
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.reserve(count_);
+        for (std::size_t i = 0; i < count_; ++i)
+            taken.push_back(slots_[(first_ + i) % kMaxRecorded]);
+        first_ = count_ = 0;
+        return taken;
+    }
+
+  private:
+    static constexpr std::size_t kMaxRecorded = 1000;
+    std::vector<std::string> slots_;
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+};
+
 struct State {
     Feedback::ToastSink toast;
     Feedback::SoundSink play;
     Feedback::SoundSink pause;
-    std::deque<std::string> toasts;
-    std::deque<std::string> sounds;
+    Recent toasts;
+    Recent sounds;
 };
 
 State& Get() {
     static State state;
     return state;
 }
-
-// Bounded so an hours-long run that nobody reads back does not grow.
-void Record(std::deque<std::string>& list, const std::string& entry) {
-    constexpr std::size_t kMaxRecorded = 1000;
-    if (list.size() >= kMaxRecorded) list.pop_front();
-    list.push_back(entry);
-}
-
-std::vector<std::string> TakeAll(std::deque<std::string>& list) {
-    std::vector<std::string> taken(list.begin(), list.end());
-    list.clear();
-    return taken;
-}
 }  // namespace
 
 void Feedback::Toast(const std::string& message, int grade) {
-    Record(Get().toasts, message);
+    Get().toasts.Add(message);
     if (Get().toast) Get().toast(message, grade);
 }
 
 void Feedback::Sound(const std::string& key) {
-    Record(Get().sounds, key);
+    Get().sounds.Add(key);
     if (Get().play) Get().play(key);
 }
 
@@ -57,11 +75,11 @@ void Feedback::SetSoundSinks(SoundSink play, SoundSink pause) {
 }
 
 std::vector<std::string> Feedback::TakeToasts() {
-    return TakeAll(Get().toasts);
+    return Get().toasts.Take();
 }
 
 std::vector<std::string> Feedback::TakeSounds() {
-    return TakeAll(Get().sounds);
+    return Get().sounds.Take();
 }
 
 }  // namespace game

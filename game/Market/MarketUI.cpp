@@ -1,10 +1,10 @@
 #include "game/Market/MarketUI.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Market/Cart/CartManager2.h"
 
 namespace game {
@@ -64,7 +64,7 @@ void MarketUI::GoHome() {
 }
 
 void MarketUI::LeaveForHome() {
-    engine::SceneManager::LoadScene("Home");
+    TravelThroughPassage("Market", "Home");
 }
 
 }  // namespace game

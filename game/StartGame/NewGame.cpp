@@ -11,6 +11,7 @@
 #include "game/Home/Phone/PhoneProductDataManager.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
+#include "game/Market/talk/TalkDialogueTypeManager.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ bool HasStartedGame() {
 }
 
 void StartNewGame() {
+    TalkDialogueTypeManager::Instance->InitData();
     Feedback::Sound("click_success");
     UserDataManager& store = *UserDataManager::Instance;
     store.InitUserData();

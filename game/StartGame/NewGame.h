@@ -5,7 +5,8 @@ namespace game {
 // Whether this record has ever been started from the main menu.
 bool HasStartedGame();
 
-// A fresh game over the current record (the achievements carry over): every task open again,
+// A fresh game over the current record (the achievements carry over): the shopkeeper's talks
+// to be heard again, every task open again,
 // the clock set from the record, one StartGame counted and the goods locks recomputed; written
 // at once.
 void StartNewGame();

@@ -133,6 +133,16 @@ TEST(CarefulGrilling, SavesASideAboutToBurnBeforeTheOtherIsDone) {
     // The same, but the side facing up is done: serve rather than burn it.
     skewer.facingUp = {80, 3, 0.5f};
     EXPECT_EQ(CarefulMove({70, 115}, skewer), GrillMove::Serve);
+    // Unless the seasoning is still coming: turn and wait for it.
+    skewer.seasoned = false;
+    EXPECT_EQ(CarefulMove({70, 115}, skewer), GrillMove::Flip);
+}
+
+TEST(CarefulGrilling, ADoneSkewerWaitsForItsSeasoning) {
+    autoplay::SkewerView skewer{{90, 9, 0.2f}, {85, 3, 0.2f}, 1, false};
+    EXPECT_EQ(CarefulMove({70, 115}, skewer), GrillMove::Wait);
+    skewer.seasoned = true;
+    EXPECT_EQ(CarefulMove({70, 115}, skewer), GrillMove::Serve);
 }
 
 }  // namespace

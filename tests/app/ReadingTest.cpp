@@ -16,8 +16,8 @@ namespace {
 TEST(ScreenReading, LeadingNumbersOfLabels) {
     // Columns: label text, the number read.
     const std::vector<std::pair<std::string, std::optional<int>>> cases{
-        {"¥ 900", 900}, {"-40", 40}, {"12 串", 12}, {"好评率: 85%", 85},
-        {"8/20", 8},    {"", {}},    {"无火", {}},  {"99999999999", {}},
+        {"¥ 900", 900}, {"-40", -40}, {"￥-20", -20}, {"12 串", 12},       {"好评率: 85%", 85},
+        {"8/20", 8},    {"", {}},     {"无火", {}},   {"99999999999", {}},
     };
     for (const auto& [text, number] : cases)
         EXPECT_EQ(autoplay::LeadingNumber(text), number) << text;
@@ -37,9 +37,9 @@ TEST(Seasoning, AsAskedFollowsTheWishesAndHabitShakesEveryJarOnce) {
     const std::vector<autoplay::Jar> jars{
         {"CuminJar", "孜然"}, {"OnionJar", "洋葱"}, {"BrushOilButton", "油"}};
     using Shakes = std::vector<std::string>;
-    EXPECT_EQ(autoplay::ShakesAsAsked(jars, {}),
-              (Shakes{"CuminJar", "OnionJar", "BrushOilButton"}));
-    EXPECT_EQ(autoplay::ShakesAsAsked(jars, {{"不要", "洋葱"}, {"多", "油"}, {"多", "酱油"}}),
+    EXPECT_EQ(autoplay::ShakesAsAsked(jars, {}), Shakes{});
+    EXPECT_EQ(autoplay::ShakesAsAsked(
+                  jars, {{"×1", "孜然"}, {"不要", "洋葱"}, {"×2", "油"}, {"×2", "酱油"}}),
               (Shakes{"CuminJar", "BrushOilButton", "BrushOilButton"}));
     EXPECT_EQ(autoplay::ShakesByHabit(jars), (Shakes{"CuminJar", "OnionJar", "BrushOilButton"}));
 }

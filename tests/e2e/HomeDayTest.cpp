@@ -34,13 +34,6 @@ void PrepareMorning(const std::string& folder, int money) {
     });
 }
 
-// Runs until the passage has brought the player to `scene`.
-void ArriveAt(GameSession& game, const std::string& scene) {
-    for (int i = 0; i < 40 && game.Send("scene")["scene"] != scene; ++i)
-        Do(game, "wait 0.5");
-    ASSERT_EQ(game.Send("scene")["scene"], scene);
-}
-
 // Rest and its fade, through to the next morning.
 void RestTillMorning(GameSession& game) {
     Do(game, "click restButton");
@@ -62,7 +55,7 @@ TEST(HomeDay, DishesStallAccountsRestAndTheNextMorning) {
     Do(game, "click DishPanelUI/closeButton");
 
     Do(game, "click gotoWorkingButton");
-    ArriveAt(game, "WorkPlace");
+    Travel(game, "WorkPlace");
     Do(game, "click AddCoalButton", 8);
     for (int i = 0; i < 40 && Number(game.Text("waitOrderCount")) < 1; ++i)
         Do(game, "wait 0.5");
@@ -81,7 +74,7 @@ TEST(HomeDay, DishesStallAccountsRestAndTheNextMorning) {
     const int maxPower = evening["maxPowerPerDay"].get<int>();
 
     Do(game, "click goHomeButton");
-    ArriveAt(game, "Home");
+    Travel(game, "Home");
     Do(game, "click restButton");
     EXPECT_EQ(game.Text("fixedCostText"), "-40");
     EXPECT_EQ(game.Text("purchaseCostText"), "-0");

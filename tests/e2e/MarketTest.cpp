@@ -7,6 +7,7 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Json.h"
 #include "tests/e2e/GameSession.h"
+#include "tests/e2e/PlaySteps.h"
 #include "tests/e2e/RunGame.h"
 
 namespace {
@@ -137,9 +138,8 @@ TEST_F(MarketVisit, AFirstMorningBuysWingsSeasoningAndCoalBeforeGoingHome) {
 
     game.Send("sounds");
     Do(game, "click goHomeButton");
-    Do(game, "frames 2");
     EXPECT_NE(game.Send("sounds")["sounds"].dump().find("click_success"), std::string::npos);
-    EXPECT_EQ(game.Send("scene").value("scene", ""), "Home");
+    e2e::Travel(game, "Home");
     EXPECT_EQ(game.Finish(), 0);
 }
 

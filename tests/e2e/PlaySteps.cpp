@@ -19,6 +19,13 @@ void Do(GameSession& game, const std::string& command, int times) {
     }
 }
 
+void Travel(GameSession& game, const std::string& target) {
+    Do(game, "frames 2");
+    ASSERT_EQ(game.Send("scene")["scene"], "TransitionScene") << "on the way to " << target;
+    Do(game, "wait 3.2");
+    ASSERT_EQ(game.Send("scene")["scene"], target);
+}
+
 OrderedJson Record(GameSession& game, const char* which) {
     const OrderedJson answer = game.Send(which);
     EXPECT_TRUE(Ok(answer)) << answer.dump();

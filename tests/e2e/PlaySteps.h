@@ -18,6 +18,9 @@ struct Doneness {
 bool Ok(const engine::OrderedJson& answer);
 // Sends the command `times` times; a refused one fails the test.
 void Do(GameSession& game, const std::string& command, int times = 1);
+// A move that has just been asked for: the passage plays, then `target` opens (the walks last
+// two to three seconds).
+void Travel(GameSession& game, const std::string& target);
 // The live record ("state") or the stored one ("save").
 engine::OrderedJson Record(GameSession& game, const char* which = "state");
 // A label's whole number; -1 when it shows none.

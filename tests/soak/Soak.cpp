@@ -1,14 +1,18 @@
 // soak DAYS: lets the player bot play DAYS days in the sanitized build and fails on anything a
 // healthy game does not do: a sanitizer report, a warning or error in the game's log, a day
-// missing from the report, or memory that keeps growing (the peak of the last day more than
-// 10 % above the peak of day 10). Each day's peak is read from /proc between the bot's day
-// lines, the peak being reset after every reading.
+// missing from the report, a day the bot could not open the stall (a dead end), or memory
+// that keeps growing (the peak of the last day more than 10 % above the peak of day 10). Each
+// day's peak is read from /proc between the bot's day lines, the peak being reset after every
+// reading.
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -57,7 +61,8 @@ std::vector<std::string> LinesWith(const std::string& text, const std::vector<st
 
 struct Run {
     int exitCode = -1;
-    std::map<int, long> peakKb;  // by day
+    std::map<int, long> peakKb;         // by day
+    std::vector<std::string> shutDays;  // the bot's lines of days it could not open the stall
 };
 
 Run PlayDays(const fs::path& folder, int days) {
@@ -66,19 +71,8 @@ Run PlayDays(const fs::path& folder, int days) {
     const std::vector<std::string> args{NG_NIGHTGRILL_EXE, "--headless",
                                         "--data-dir",      folder.string(),
                                         "--seed",          "7",
-                                        "--scene",         "Home",
                                         "--autoplay",      std::to_string(days),
                                         "--report",        (folder / "days.csv").string()};
-    // Until the main menu exists the days start at home, from the prepared evening.
-    std::ifstream recordFile(NG_SOURCE_DIR "/tests/e2e/StallEvening.json");
-    std::stringstream record;
-    record << recordFile.rdbuf();
-    std::string escaped;
-    for (char c : record.str()) {
-        if (c == '"' || c == '\\') escaped += '\\';
-        if (c != '\n') escaped += c;
-    }
-    std::ofstream(folder / "prefs.json") << "{\"USER_DATA\":\"" << escaped << "\"}";
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setenv("ASAN_OPTIONS", "detect_leaks=1", 1);
@@ -104,6 +98,7 @@ Run PlayDays(const fs::path& folder, int days) {
         if (std::sscanf(buffer, "day %d", &day) == 1) {
             run.peakKb[day] = PeakKb(pid);
             ResetPeak(pid);
+            if (std::strstr(buffer, "stall shut")) run.shutDays.push_back(buffer);
         }
     }
     if (lines) std::fclose(lines);
@@ -128,6 +123,8 @@ int main(int argc, char** argv) {
     const Run run = PlayDays(folder, days);
     std::vector<std::string> faults;
     if (run.exitCode != 0) faults.push_back("the game exited with " + std::to_string(run.exitCode));
+    for (const std::string& line : run.shutDays)
+        faults.push_back("a dead end: " + line);
     for (const std::string& line :
          LinesWith(ReadAll(folder / "err.txt"),
                    {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"}))

@@ -1,6 +1,8 @@
 #include "game/Common/Player/PlayerTopUI.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -19,8 +21,15 @@ void ShowIfSet(engine::Behaviour* part, bool shown) {
     if (part) part->gameObject()->SetActive(shown);
 }
 
-void SetText(engine::Text* label, std::string text) {
-    if (label) label->text = std::move(text);
+// Formatted in stack storage and copied only when it changed, so a frame whose texts stand
+// still allocates nothing.
+template <class... Args>
+void SetText(engine::Text* label, fmt::format_string<Args...> format, Args&&... args) {
+    if (!label) return;
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), format, std::forward<Args>(args)...);
+    const std::string_view shown(text.data(), text.size());
+    if (label->text != shown) label->text.assign(shown);
 }
 
 }  // namespace
@@ -45,21 +54,19 @@ void PlayerTopUI::RefreshYearMothDay() {
     weekdata = clock->GetTodayWeekDayCN();
     if (stopTime) {
         yearMothDay = clock->GetTodayFullDate();
-        SetText(yearMothDayWeekCnData, yearMothDay + " " + weekdata);
+        SetText(yearMothDayWeekCnData, "{} {}", yearMothDay, weekdata);
         return;
     }
     if (UserDataManager::Instance)
-        SetText(satisfaction,
-                fmt::format("好评率: {}%", UserDataManager::Instance->GetGoodReviewRate()));
-    SetText(yearMothDayWeekCnData,
-            fmt::format("{}/{} {} {:02}:{:02}", clock->GetMonth(), clock->GetDay(), weekdata,
-                        clock->GetHour(), clock->GetMinute()));
+        SetText(satisfaction, "好评率: {}%", UserDataManager::Instance->GetGoodReviewRate());
+    SetText(yearMothDayWeekCnData, "{}/{} {} {:02}:{:02}", clock->GetMonth(), clock->GetDay(),
+            weekdata, clock->GetHour(), clock->GetMinute());
 }
 
 void PlayerTopUI::RefreshMoney() {
     if (!UserDataManager::Instance) return;
     money = UserDataManager::Instance->GetUserData().money;
-    SetText(moneyText, fmt::format("¥ {}", money));
+    SetText(moneyText, "¥ {}", money);
 }
 
 void PlayerTopUI::RefreshStamina() {
@@ -72,7 +79,7 @@ void PlayerTopUI::RefreshStamina() {
         staminaFill->fillAmount =
             maxStamina > 0 ? std::clamp(static_cast<float>(stamina) / maxStamina, 0.0f, 1.0f)
                            : 0.0f;
-    SetText(staminaText, fmt::format("{}/{}", stamina, maxStamina));
+    SetText(staminaText, "{}/{}", stamina, maxStamina);
 }
 
 void PlayerTopUI::AddPower() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -17,6 +20,32 @@ TEST_F(AudioTest, ClipLengthCountsWholeStereoFrames) {
     EXPECT_DOUBLE_EQ(clip->length(), 1.5);
     EXPECT_EQ(clip->WithName("d")->samples(), 72000u);
     EXPECT_EQ(clip->WithName("d")->name(), "d");
+}
+
+// Made once however many threads ask at the same time, and by the source that plays it rather
+// than by the mixer.
+TEST_F(AudioTest, ALazyClipIsMadeOnceWhenFirstNeeded) {
+    std::atomic<int> made{0};
+    auto clip = engine::AudioClip::CreateLazy("lazy", [&made] {
+        ++made;
+        return std::vector<std::int16_t>(2000 * 2, 700);
+    });
+    EXPECT_FALSE(clip->ready());
+    std::vector<std::thread> askers;
+    for (int i = 0; i < 4; ++i)
+        askers.emplace_back([&clip] { EXPECT_EQ(clip->samples(), 2000u); });
+    for (std::thread& t : askers)
+        t.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip->WithName("same")->ready());
+
+    auto unmade = engine::AudioClip::CreateLazy(
+        "later", [] { return std::vector<std::int16_t>(1000 * 2, 1000); });
+    auto* source = Source(unmade);
+    source->Play();
+    EXPECT_TRUE(unmade->ready());
+    Frames(1);
+    EXPECT_EQ(Heard().front(), 1000);
 }
 
 TEST_F(AudioTest, OneShotSoundsAtItsVolumeUntilItsEnd) {

@@ -1,8 +1,10 @@
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/data/AssetRegistry.h"
 #include "engine/platform/Platform.h"
@@ -167,6 +169,49 @@ TEST_F(RenderTest, AGrowingAnimationReusesAFewRasters) {
     // One raster per step of 8 pixels (100..200 wide), one font size per pixel up to 60.
     EXPECT_LE(ui.cachedPictureCount(), 14u);
     EXPECT_LE(ui.cachedTextCount(), 31u);
+}
+
+// Every size and style shares one open face, and measures as a face opened at that size would.
+TEST_F(RenderTest, SizesAndStylesShareOneFaceAndMeasureAsTheirOwn) {
+    UIRenderer& ui = platform->renderer();
+    const Font& font = Font::Default();
+    const std::string run = "羊肉串十串，多放辣";
+    for (const auto& [size, style] : {std::pair{20, FontStyle::Normal},
+                                      {44, FontStyle::Bold},
+                                      {31, FontStyle::Normal},
+                                      {20, FontStyle::Bold}}) {
+        const Vector2 measured = ui.MeasureText(run, font, size, style);
+        TTF_Font* own = TTF_OpenFontIndex(font.path.c_str(), size, font.faceIndex);
+        ASSERT_TRUE(own);
+        if (style == FontStyle::Bold) TTF_SetFontStyle(own, TTF_STYLE_BOLD);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(own, run.c_str(), &w, &h);
+        EXPECT_EQ(measured.x, static_cast<float>(w)) << size;
+        EXPECT_EQ(measured.y, static_cast<float>(TTF_FontLineSkip(own))) << size;
+        TTF_CloseFont(own);
+    }
+    EXPECT_EQ(ui.openFontFaces(), 1u);
+}
+
+// Columns of each step: what changes before the frame, whether the window must be drawn again.
+TEST_F(RenderTest, AStillScreenIsNotDrawnAgain) {
+    auto* text = CreateUIObject("label", canvas)->AddComponent<Text>();
+    text->text = "营业中";
+    UIRenderer& ui = platform->renderer();
+    const std::vector<std::pair<std::function<void()>, bool>> steps{
+        {[] {}, true},  // the first frame
+        {[] {}, false},
+        {[&] { text->text = "打烊了"; }, true},
+        {[] {}, false},
+        {[&] { text->color.a = 0.5f; }, true},
+        {[&] { ui.Invalidate(); }, true},
+        {[] {}, false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_EQ(ui.RenderFrame(true), steps[i].second) << "step " << i;
+    }
+    EXPECT_TRUE(ui.RenderFrame()) << "a frame asked for is always drawn";
 }
 
 TEST_F(RenderTest, LineDrawerStrokesItsPoints) {

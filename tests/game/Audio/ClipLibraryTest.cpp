@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "game/Audio/ClipLibrary.h"
 #include "tests/game/Audio/AudioGameTest.h"
@@ -71,6 +73,19 @@ TEST_F(AudioGameTest, ClipsAreMadeOnceAndUnknownRecipesAreReported) {
     EXPECT_EQ(ClipLibrary::Get("soft_pop"), ClipLibrary::Get("soft_pop"));
     EXPECT_EQ(ClipLibrary::Get("no_such_sound"), nullptr);
     EXPECT_TRUE(Logged(engine::Debug::TakeCaptured(), "no sound recipe named \"no_such_sound\""));
+}
+
+TEST_F(AudioGameTest, EverythingButTheHolidayMusicIsMadeAheadOfTime) {
+    ClipLibrary::MakeAheadOfTime();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (const Expected& e : kRecipes) {
+        if (std::string_view(e.recipe) == "music_holiday") continue;
+        const auto clip = ClipLibrary::Get(e.recipe);
+        while (!clip->ready() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(clip->ready()) << e.recipe;
+    }
+    EXPECT_FALSE(ClipLibrary::Get("music_holiday")->ready());
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ class HomeScreenTest : public HomeTest {
         engine::SceneManager::SetBootstrap({});
         HomeTest::TearDown();
     }
+    static void ExpectPassage(const std::string& from, const std::string& to) {
+        Frames(1);
+        EXPECT_EQ(Scene(), "TransitionScene");
+        EXPECT_EQ(game::SceneTransitionManager::Instance->fromScene, from);
+        EXPECT_EQ(game::SceneTransitionManager::Instance->toScene, to);
+    }
     static void OpenHome() {
         engine::Engine::LoadFirstScene("Home");
         Frames(2);
@@ -334,23 +340,29 @@ TEST_F(HomeScreenTest, LeavingHomeForTheMarketAndTheStall) {
 
     Record().currentPower = 6;
     Click("gotoMarketButton");
-    EXPECT_EQ(Scene(), "TransitionScene");
-    EXPECT_EQ(SceneTransitionManager::Instance->toScene, "Market");
+    ExpectPassage("Home", "Market");
     EXPECT_EQ(Record().currentPower, 1);
 
-    // The first evening begins with its story, which leads on to the stall.
-    OpenHome();
-    Record().businessDay = 0;
+    // The first evening opens the neighbour's introduction, later ones walk to the stall.
     Store().AddGoodsCount(*GoodsItemManager::Instance->GetDishItem(GoodsId::Coal), 10);
     Record().foodItemCounts = {DishLot(FoodType::ChickenWings, 60)};
     for (SeasonTimeData& season : Record().seasonTimeDatas)
         season.remainTime = 50;
-    Feedback::TakeToasts();
-    Click("gotoWorkingButton");
-    EXPECT_TRUE(Feedback::TakeToasts().empty());
-    EXPECT_EQ(Scene(), "GameIntroduction");
-    EXPECT_TRUE(Record().isGo);
-    EXPECT_EQ(Clock().GetHour(), 18);
+    for (const int businessDay : {0, 1}) {
+        OpenHome();
+        Record().businessDay = businessDay;
+        Record().isGo = false;
+        Feedback::TakeToasts();
+        Click("gotoWorkingButton");
+        EXPECT_TRUE(Feedback::TakeToasts().empty());
+        Frames(1);
+        if (businessDay == 0)
+            EXPECT_EQ(Scene(), "GameIntroduction");
+        else
+            ExpectPassage("Home", "WorkPlace");
+        EXPECT_TRUE(Record().isGo);
+        EXPECT_EQ(Clock().GetHour(), 18);
+    }
 }
 
 }  // namespace
