@@ -10,6 +10,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/Paired.h"
 #include "bench/stall/BusyStall.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

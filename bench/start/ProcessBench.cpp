@@ -21,9 +21,13 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "bench/Paired.h"
 #include "bench/stall/BusyStall.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/data/Json.h"
+#include "engine/render/FontLocator.h"
 
 extern char** environ;
 
