@@ -384,6 +384,11 @@ async function onAPhone(browser) {
     check(await browser.evaluate(rotateHint) === "none", "sideways, the page shows the game only");
     check(!await browser.evaluate(scrolls), "the page does not scroll");
     writeFileSync(join(out, "phone.png"), await browser.screenshot());
+    // Fingers on the game neither zoom nor move the page, nor select text.
+    const touchStyle = await browser.evaluate(`[getComputedStyle(document.body).touchAction,
+        getComputedStyle(document.body).userSelect,
+        document.querySelector("meta[name=viewport]").content.includes("user-scalable=no")]`);
+    check(touchStyle.join() === "none,none,true", `touch zooms, pans and selects nothing (${touchStyle})`);
 
     await browser.page("Emulation.setDeviceMetricsOverride", { ...phone, width: 432, height: 960,
         screenOrientation: { type: "portraitPrimary", angle: 0 } });
