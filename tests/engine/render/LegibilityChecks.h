@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf8.h"
 #include "engine/input/Device.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/FontLocator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +26,31 @@
 // it, inside its own box and the screen and not left alone at a paragraph's end; every control
 // at least a fingertip wide.
 namespace legibility {
+
+// A 16:9 monitor, a small 16:9 laptop and a phone's 20:9 screen, for a parameterised test.
+struct ScreenSize {
+    int width, height;
+};
+inline const auto kScreenSizes =
+    ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080}, ScreenSize{2400, 1080});
+inline std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+// A headless screen of that size that draws as the game does, with the Chinese font.
+inline void OpenScreen(int width, int height, std::unique_ptr<engine::Platform>& platform) {
+    engine::PlatformOptions options;
+    options.headless = true;
+    options.width = width;
+    options.height = height;
+    std::string error;
+    platform = engine::Platform::Create(options, error);
+    ASSERT_TRUE(platform) << error;
+    platform->Install();
+    auto font = engine::FindChineseFont();
+    ASSERT_TRUE(font) << "install fonts-noto-cjk";
+    engine::Font::SetDefault(*font);
+}
 
 inline std::string PathOf(const engine::GameObject* o) {
     std::string path = o ? o->name() : "?";

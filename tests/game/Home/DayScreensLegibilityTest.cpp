@@ -11,8 +11,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/FontLocator.h"
 #include "engine/testing/Driver.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/StartGame/NewGame.h"
@@ -24,10 +22,6 @@ namespace {
 
 using engine::Driver;
 
-struct ScreenSize {
-    int width, height;
-};
-
 // A way to a look of a screen and the frames that must be whole on screen in it.
 struct Look {
     std::string name;
@@ -35,22 +29,14 @@ struct Look {
     std::vector<std::string> frames;
 };
 
-class DayScreensLegibilityTest : public GameTest, public ::testing::WithParamInterface<ScreenSize> {
+class DayScreensLegibilityTest : public GameTest,
+                                 public ::testing::WithParamInterface<legibility::ScreenSize> {
   protected:
     void SetUp() override {
         GameTest::SetUp();
         engine::Random::InitState(10);
-        engine::PlatformOptions options;
-        options.headless = true;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        std::string error;
-        platform = engine::Platform::Create(options, error);
-        ASSERT_TRUE(platform) << error;
-        platform->Install();
-        auto font = engine::FindChineseFont();
-        ASSERT_TRUE(font) << "install fonts-noto-cjk";
-        engine::Font::SetDefault(*font);
+        legibility::OpenScreen(GetParam().width, GetParam().height, platform);
+        ASSERT_TRUE(platform);
         scenes::RegisterAllScenes();
         engine::SceneManager::SetBootstrap(game::EnsureServices);
     }
@@ -243,12 +229,7 @@ TEST_P(DayScreensLegibilityTest, TheHomeAndEveryPanel) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DayScreensLegibilityTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080},
-                                           ScreenSize{2400, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, DayScreensLegibilityTest, legibility::kScreenSizes,
+                         legibility::SizeName);
 
 }  // namespace
