@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/BackKey.h"
 #include "game/Common/Catalogues.h"
 #include "game/StartGame/MainMenuUI.h"
 #include "scenes/shared/AchievementPanelTemplate.h"
@@ -85,6 +86,7 @@ void ConfirmPanel(GameObject* panels, game::MainMenuUI* menu) {
     PlaceInCard(menu->confirmButton, -190.0f);
     menu->cancelButton = WideButton("cancelButton", card, "取消");
     PlaceInCard(menu->cancelButton, 190.0f);
+    game::BackKeyClosable::Mark(menu->confirmPanel, menu->cancelButton);
 }
 
 void CreditsPanel(GameObject* panels, game::MainMenuUI* menu) {
@@ -95,6 +97,7 @@ void CreditsPanel(GameObject* panels, game::MainMenuUI* menu) {
                                620, &card);
     menu->closeButton = WideButton("closeButton", card, "关闭");
     PlaceInCard(menu->closeButton, 0.0f);
+    game::BackKeyClosable::Mark(menu->maker, menu->closeButton);
 }
 
 }  // namespace
@@ -125,6 +128,8 @@ void BuildMainMenuScene() {
     CreditsPanel(panels, menu);
     menu->achievement = BuildAchievementPanel(panels);
     menu->settingConfig = game::GameCatalogues().settings;
+    // With no panel open the back button leaves the game as 退出游戏 does.
+    scene->AddComponent<game::BackKey>()->onNothingOpen = [menu] { menu->OnReturnGame(); };
 }
 
 }  // namespace scenes
