@@ -24,8 +24,8 @@ class BackKeyClosable : public engine::Behaviour {
 
 // The back button of one screen: a press closes the topmost panel shown (the one drawn last);
 // with no panel shown it runs `onNothingOpen`, which does nothing unless the screen says so (the
-// menu, the market, the home and the stall stay as they are). One per scene, on any object of
-// it; it answers while the game is paused.
+// stall and the home stay as they are; the menu quits, which saves). One per scene, on any
+// object of it; it answers while the game is paused.
 class BackKey : public engine::Behaviour {
   public:
     std::function<void()> onNothingOpen;

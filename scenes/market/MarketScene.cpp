@@ -74,7 +74,7 @@ void Shopkeeper(GameObject* screen) {
 
 void BuildMarketScene() {
     GameObject* scene = GameObject::Create("Market");
-    // The back button closes the settings, then the shopping list; the market stays.
+    // The back button closes the settings and the cart; with both closed the market stays.
     scene->AddComponent<game::BackKey>();
     GameObject* canvas = CreateExpandingCanvas("MarketCanvas", scene, 0);
     Fill("background", canvas, engine::Color::white())->SetSprite("market/background");

@@ -104,8 +104,6 @@ void CreditsPanel(GameObject* panels, game::MainMenuUI* menu) {
 
 void BuildMainMenuScene() {
     GameObject* scene = GameObject::Create("StartGame");
-    // The back button closes the menu's panels; the menu itself stays (a page must not quit).
-    scene->AddComponent<game::BackKey>();
     GameObject* canvas = CreateExpandingCanvas("StartGameCanvas", scene, 0);
     Fill("background", canvas, engine::Color::white())->SetSprite("menu/background");
     RectTransform* screenRect = engine::CreateUIRect("MainMenuUI", canvas);
@@ -130,6 +128,8 @@ void BuildMainMenuScene() {
     CreditsPanel(panels, menu);
     menu->achievement = BuildAchievementPanel(panels);
     menu->settingConfig = game::GameCatalogues().settings;
+    // With no panel open the back button leaves the game as 退出游戏 does.
+    scene->AddComponent<game::BackKey>()->onNothingOpen = [menu] { menu->OnReturnGame(); };
 }
 
 }  // namespace scenes

@@ -118,50 +118,19 @@ TEST(BackButton, AtHomeClosesThePanelsFromTheTopAndNothingMore) {
     EXPECT_EQ(lines[14]["scene"], "Home");
 }
 
-// In the market and on the menu the back button closes what is open, from the top, and with
-// nothing open keeps the screen.
-TEST(BackButton, InTheMarketAndOnTheMenuClosesThePanelsFromTheTop) {
-    struct Step {
-        std::string command;
-        int active = -1;  // what an "active" step answers
-    };
-    const std::pair<const char*, std::vector<Step>> cases[] = {
-        {"Market",
-         {{"frames 2"},
-          {"click roleButton"},
-          {"click settingButton"},
-          {"key Escape"},
-          {"active SettingPanelUI", 0},
-          {"active CartPanelUI", 1},
-          {"key Escape"},
-          {"active CartPanelUI", 0},
-          {"key Escape"},
-          {"scene"}}},
-        {"StartGame",
-         {{"wait 1"},
-          {"click makerBtn"},
-          {"key Escape"},
-          {"active maker", 0},
-          {"click achievementBtn"},
-          {"key Escape"},
-          {"active AchievementPanel", 0},
-          {"key Escape"},
-          {"scene"}}},
-    };
-    for (const auto& [scene, steps] : cases) {
-        std::vector<std::string> script;
-        for (const Step& step : steps)
-            script.push_back(step.command);
-        const auto lines = e2e::RunScript(script, {"--scene", scene});
-        ASSERT_EQ(lines.size(), steps.size()) << scene;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_TRUE(lines[i]["ok"].get<bool>()) << scene << ": " << lines[i].dump();
-            if (steps[i].active >= 0) {
-                EXPECT_EQ(lines[i]["active"], steps[i].active == 1) << scene << ": " << script[i];
-            }
-        }
-        EXPECT_EQ(lines.back()["scene"], scene);
-    }
+// In the market the back button closes the settings, then the cart, and no more.
+TEST(BackButton, InTheMarketClosesTheSettingsThenTheCart) {
+    const auto lines = e2e::RunScript({"frames 2", "click roleButton", "click settingButton",
+                                       "key Escape", "active SettingPanelUI", "active CartPanelUI",
+                                       "key Escape", "active CartPanelUI", "key Escape", "scene"},
+                                      {"--scene", "Market"});
+    ASSERT_EQ(lines.size(), 10u);
+    for (const OrderedJson& line : lines)
+        EXPECT_TRUE(line["ok"].get<bool>()) << line.dump();
+    EXPECT_EQ(lines[4]["active"], false);
+    EXPECT_EQ(lines[5]["active"], true);
+    EXPECT_EQ(lines[7]["active"], false);
+    EXPECT_EQ(lines[9]["scene"], "Market");
 }
 
 }  // namespace

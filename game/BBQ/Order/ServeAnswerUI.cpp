@@ -47,8 +47,8 @@ ServeVerdict VerdictOf(const ServeReport& serve) {
             return {"完美", "太香了！下次还来", true};
         case ServeOutcome::Success:
             return {"不错", "味道不错！", true};
-        case ServeOutcome::Unjudged:
-            return {"火候不够", "还没烤好呢……"};
+        case ServeOutcome::Unjudged:  // a skewer of no known food: nothing to say of it
+            return {"已上菜", "……"};
         case ServeOutcome::DonenessFault:
         case ServeOutcome::WrongSeasoning:
         case ServeOutcome::TooLittleSeasoning:
