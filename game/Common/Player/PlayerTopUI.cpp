@@ -48,11 +48,12 @@ void PlayerTopUI::Start() {
 void PlayerTopUI::Update() {
     if (count_) {
         const float dt = engine::Time::unscaledDeltaTime();
-        if (count_->wait > 0.0f)
+        if (count_->wait > 0.0f) {
             count_->wait -= dt;
-        else
+        } else {
             count_->elapsed += dt;
-        if (count_->elapsed >= count_->seconds) count_.reset();
+            if (count_->elapsed >= count_->seconds) count_.reset();
+        }
     }
     Refresh();
 }
