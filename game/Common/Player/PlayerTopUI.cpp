@@ -1,17 +1,20 @@
 #include "game/Common/Player/PlayerTopUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -42,6 +45,31 @@ void PlayerTopUI::Start() {
     if (button) button->onClick.AddListener([this] { AddPower(); });
 }
 
+void PlayerTopUI::Update() {
+    if (count_) {
+        const float dt = engine::Time::unscaledDeltaTime();
+        if (count_->wait > 0.0f) {
+            count_->wait -= dt;
+        } else {
+            count_->elapsed += dt;
+            if (count_->elapsed >= count_->seconds) count_.reset();
+        }
+    }
+    Refresh();
+}
+
+void PlayerTopUI::CountMoneyAfter(float landsIn, float countSeconds) {
+    count_ = MoneyCount{shownMoney_, landsIn, countSeconds, 0.0f};
+}
+
+int PlayerTopUI::ShownMoney() const {
+    if (!count_) return money;
+    const double k = count_->seconds > 0.0f ? count_->elapsed / count_->seconds : 1.0;
+    // In double: the two ends may lie further apart than an int reaches.
+    return static_cast<int>(
+        std::lround(count_->from + (money - static_cast<double>(count_->from)) * k));
+}
+
 void PlayerTopUI::Refresh() {
     RefreshYearMothDay();
     RefreshMoney();
@@ -49,7 +77,7 @@ void PlayerTopUI::Refresh() {
 }
 
 void PlayerTopUI::RefreshYearMothDay() {
-    const GameTimeManager* clock = GameTimeManager::Instance;
+    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
     if (!clock) return;
     weekdata = clock->GetTodayWeekDayCN();
     if (stopTime) {
@@ -57,21 +85,24 @@ void PlayerTopUI::RefreshYearMothDay() {
         SetText(yearMothDayWeekCnData, "{} {}", yearMothDay, weekdata);
         return;
     }
-    if (UserDataManager::Instance)
-        SetText(satisfaction, "好评率: {}%", UserDataManager::Instance->GetGoodReviewRate());
+    if (const UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
+        SetText(satisfaction, "好评率: {}%", store->GetGoodReviewRate());
     SetText(yearMothDayWeekCnData, "{}/{} {} {:02}:{:02}", clock->GetMonth(), clock->GetDay(),
             weekdata, clock->GetHour(), clock->GetMinute());
 }
 
 void PlayerTopUI::RefreshMoney() {
-    if (!UserDataManager::Instance) return;
-    money = UserDataManager::Instance->GetUserData().money;
-    SetText(moneyText, "¥ {}", money);
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return;
+    money = store->GetUserData().money;
+    shownMoney_ = ShownMoney();
+    SetText(moneyText, "¥ {}", shownMoney_);
 }
 
 void PlayerTopUI::RefreshStamina() {
-    if (!UserDataManager::Instance) return;
-    const UserData& user = UserDataManager::Instance->GetUserData();
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return;
+    const UserData& user = store->GetUserData();
     stamina = user.currentPower;
     maxStamina = user.maxPowerPerDay;
     // A maximum of 0 (a damaged record) shows an empty bar rather than dividing by it.

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -129,6 +130,41 @@ TEST_F(StallViewTest, TopBarTextsInBothForms) {
     EXPECT_EQ(stall->yearMothDayWeekCnData->text, "5/22 周五 00:07");
 }
 
+// Coins on their way hold the money shown, then count it to the saved amount on real time (a
+// paused stall too); a second serve counts on from where the first stands; any other change
+// shows at once.
+TEST_F(StallViewTest, TopBarMoneyCountsUpAsTheCoinsLand) {
+    auto* bar = scenes::BuildPlayerTopUI(canvas)->GetComponent<PlayerTopUI>();
+    const auto shown = [bar] {
+        const std::string& text = bar->moneyText->text;
+        return std::stoi(text.substr(text.find(' ') + 1));
+    };
+    Record().money = 100;
+    Frames(1);
+    engine::Time::SetTimeScale(0.0f);
+
+    Record().money = 160;
+    bar->CountMoneyAfter(0.5f, 0.5f);
+    Frames(24);  // 0.4 s: the coins are still flying
+    EXPECT_EQ(shown(), 100);
+    EXPECT_EQ(bar->money, 160) << "the saved amount is known at once";
+    Frames(15);  // 0.65 s: counting
+    const int midway = shown();
+    EXPECT_GT(midway, 100);
+    EXPECT_LT(midway, 160);
+
+    Record().money = 200;
+    bar->CountMoneyAfter(0.5f, 0.5f);
+    Frames(1);
+    EXPECT_EQ(shown(), midway);
+    Frames(70);
+    EXPECT_EQ(bar->moneyText->text, "¥ 200");
+
+    Record().money = 50;  // a purchase
+    Frames(1);
+    EXPECT_EQ(bar->moneyText->text, "¥ 50");
+}
+
 TEST_F(StallViewTest, TopBarWithoutAMaximumShowsAnEmptyBarAndItsButtonOnlyToasts) {
     auto* bar = scenes::BuildPlayerTopUI(canvas)->GetComponent<PlayerTopUI>();
     Record().maxPowerPerDay = 0;
@@ -215,13 +251,19 @@ TEST_F(StallViewTest, TheSideOnTheCoalsSmokesWhenDoneAndAsksForATurn) {
     }
 }
 
-TEST_F(StallViewTest, KingCrabSkewerIsFiveTimesAsWide) {
+// King crab is drawn five times as wide as a skewer at the same height, as far as the grill
+// holds it.
+TEST_F(StallViewTest, KingCrabSkewerIsFiveTimesAsWideUpToTheGrillsWidth) {
     GrillFoodView* wing = SkewerView(Skewer(PicturedFood(), 0, 0, true));
-    GrillFoodView* crab = SkewerView(Skewer(PicturedFood(FoodType::KingCrab), 0, 0, true));
     const engine::Vector2 wingSize = wing->foodImage->rectTransform()->sizeDelta;
-    const engine::Vector2 crabSize = crab->foodImage->rectTransform()->sizeDelta;
-    EXPECT_FLOAT_EQ(crabSize.x, wingSize.x * 5.0f);
-    EXPECT_FLOAT_EQ(crabSize.y, wingSize.y);
+    for (const float limit : {0.0f, 3.0f * wingSize.x}) {
+        auto* crab = scenes::BuildGrillFoodView(canvas)->GetComponent<GrillFoodView>();
+        crab->maxFoodWidth = limit;
+        crab->SetData(Skewer(PicturedFood(FoodType::KingCrab), 0, 0, true));
+        const engine::Vector2 crabSize = crab->foodImage->rectTransform()->sizeDelta;
+        EXPECT_FLOAT_EQ(crabSize.x, wingSize.x * (limit > 0.0f ? 3.0f : 5.0f));
+        EXPECT_FLOAT_EQ(crabSize.y, wingSize.y);
+    }
 }
 
 TEST_F(StallViewTest, SpecksTakeTheSeasoningPointsInTurn) {
@@ -666,6 +708,27 @@ TEST_F(StallEveningTest, StallElementsCarryTheNamesTheTutorialPointsAt) {
     EXPECT_EQ(caption->GetComponent<engine::Text>()->text, "孜然");
     // The serve button waits for skewers on the grill.
     EXPECT_FALSE(Find("CookedMeat")->activeSelf());
+}
+
+// Quick taps on the jars and the grill swing one arm at a time: each takes over from the last.
+TEST_F(StallEveningTest, QuickShakesAndFlipsSwingOneArmAtATime) {
+    OpenStall();
+    LoadOnGrill(PlaceOrder(PicturedFood(), 2));
+    StockOf(SeasonType::Cumin) = 5;
+    auto live = [] {
+        int arms = 0;
+        GameObject* area = Find("SeasonActionArea");
+        for (std::size_t i = 0; i < area->childCount(); ++i)
+            arms += area->child(i)->activeSelf() && !area->child(i)->pendingDestroy();
+        return arms;
+    };
+    for (const char* control : {"CuminJar", "CuminJar", "GrillFoodView", "CuminJar"}) {
+        Find(control)->GetComponent<engine::Button>()->onClick.Invoke();
+        Frames(1);
+        EXPECT_EQ(live(), 1) << control;
+    }
+    Frames(60);  // the last swing ends
+    EXPECT_EQ(live(), 0);
 }
 
 // The jars tell what the order in the works wants of each (×1, ×2, 不要, or nothing) and fade
