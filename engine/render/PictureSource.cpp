@@ -19,8 +19,12 @@ namespace engine {
 
 namespace {
 
-// The value of attribute `name` on the root element, or "".
-std::string Attribute(const std::string& root, const std::string& name) {
+// Where attribute `name` stands on the root element: from its name to its value's closing
+// quote, and its value's quotes; nullopt when it has none.
+struct AttributeAt {
+    std::size_t name, open, close;
+};
+std::optional<AttributeAt> FindAttribute(const std::string& root, const std::string& name) {
     for (std::size_t at = root.find(name); at != std::string::npos; at = root.find(name, at + 1)) {
         const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(root[at - 1]));
         std::size_t p = at + name.size();
@@ -28,28 +32,24 @@ std::string Attribute(const std::string& root, const std::string& name) {
             ++p;
         if (!starts || p >= root.size() || root[p] != '=') continue;
         const std::size_t open = root.find_first_of("\"'", p);
-        if (open == std::string::npos) return "";
+        if (open == std::string::npos) return std::nullopt;
         const std::size_t close = root.find(root[open], open + 1);
-        if (close == std::string::npos) return "";
-        return root.substr(open + 1, close - open - 1);
+        if (close == std::string::npos) return std::nullopt;
+        return AttributeAt{at, open, close};
     }
-    return "";
+    return std::nullopt;
+}
+
+// The value of attribute `name` on the root element, or "".
+std::string Attribute(const std::string& root, const std::string& name) {
+    const auto at = FindAttribute(root, name);
+    return at ? root.substr(at->open + 1, at->close - at->open - 1) : "";
 }
 
 // Removes attribute `name`, and the space before it, from the root element's text.
 void EraseAttribute(std::string& root, const std::string& name) {
-    for (std::size_t at = root.find(name); at != std::string::npos; at = root.find(name, at + 1)) {
-        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(root[at - 1]));
-        std::size_t p = at + name.size();
-        while (p < root.size() && std::isspace(static_cast<unsigned char>(root[p])))
-            ++p;
-        if (!starts || p >= root.size() || root[p] != '=') continue;
-        const std::size_t open = root.find_first_of("\"'", p);
-        const std::size_t close =
-            open == std::string::npos ? open : root.find(root[open], open + 1);
-        if (close != std::string::npos) root.erase(at - 1, close + 1 - (at - 1));
-        return;
-    }
+    if (const auto at = FindAttribute(root, name))
+        root.erase(at->name - 1, at->close + 2 - at->name);
 }
 
 // The root element of an SVG whose view can be cut into rows: its declared size, its view
