@@ -30,10 +30,10 @@ constexpr long long kIdleFrames = 600;
 constexpr std::size_t kMaxTexts = 2000;
 constexpr std::size_t kMaxPictures = 600;
 constexpr std::size_t kMaxMeasures = 4000;
-// A picture of more pixels than this is rasterised in bands side by side, one a worker, when
-// there are at least this many workers.
+// A picture of more pixels than this is rasterised in bands side by side, when there are at
+// least as many workers as bands. Each band holds the whole parsed picture: a few are enough.
 constexpr int kPixelsABand = 256 * 1024;
-constexpr int kFewestWorkersForBands = 4;
+constexpr int kMostBands = 4;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -233,9 +233,12 @@ void UIRenderer::DrawPicture(PictureRef picture, Vector2 pixelSize, const Materi
 void UIRenderer::MakeWantedPictures() {
     if (wanted_.empty()) return;
     texturesChanged_ = true;
-    // Kept rasters are only mapped here; the rest are rasterised side by side, the largest
-    // first, as the frame waits for the last one done.
-    std::vector<WantedPicture*> toRasterise;
+    // Kept rasters are only mapped here; the rest are rasterised side by side: the large ones
+    // one after another, each in bands of rows, then the small ones all at once. The frame
+    // waits for no single worker with the whole background, and holds at most one large
+    // raster beside the textures.
+    std::vector<WantedPicture*> small;
+    bool rasterised = false;
     for (WantedPicture& want : wanted_) {
         want.svg = source_.Svg(want.picture);
         if (!want.svg) continue;
@@ -244,91 +247,21 @@ void UIRenderer::MakeWantedPictures() {
             want.diskKey = PictureCache::KeyOf(*want.svg, key.substr(key.find(':') + 1));
             want.raster = diskCache_.Find(want.diskKey);
         }
-        if (!want.raster) toRasterise.push_back(&want);
-    }
-    // A large picture is cut into bands of rows, each a task of its own, so the frame does not
-    // wait for one worker with the whole background.
-    struct Band {
-        WantedPicture* want;
-        int firstRow = 0;
-        int rows = 0;  // 0: the whole picture
-        int totalRows = 0;
-        Raster part{};
-        std::string error{};
-    };
-    std::vector<Band> bands;
-    // Each band reads the whole SVG and sets up all its shapes: worth it with cores to spare.
-    const int workers = static_cast<int>(ParallelWorkers());
-    const int bandsAtMost = workers >= kFewestWorkersForBands ? workers : 1;
-    for (WantedPicture* want : toRasterise) {
-        const int rows = PictureSource::RowsOf(*want->svg, want->width, want->height);
-        const int parts = std::clamp(want->width * rows / kPixelsABand, 1, bandsAtMost);
-        if (parts == 1 || rows < parts) {
-            bands.push_back({.want = want});
+        if (want.raster) continue;
+        rasterised = true;
+        if (BandsOf(want) == 1) {
+            small.push_back(&want);
             continue;
         }
-        for (int i = 0; i < parts; ++i)
-            bands.push_back({.want = want,
-                             .firstRow = rows * i / parts,
-                             .rows = rows * (i + 1) / parts - rows * i / parts,
-                             .totalRows = rows});
+        Rasterise({&want});
+        MakeTexture(want);
     }
-    std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) {
-        const auto area = [](const Band& band) {
-            return band.want->width * (band.rows ? band.rows : band.want->height);
-        };
-        return area(a) > area(b);
+    std::sort(small.begin(), small.end(), [](const auto* a, const auto* b) {
+        return a->width * a->height > b->width * b->height;
     });
-    ForEachInParallel(bands.size(), [&](std::size_t i) {
-        Band& band = bands[i];
-        const WantedPicture& want = *band.want;
-        band.part.reset(band.rows == 0
-                            ? PictureSource::RasteriseSvg(*want.svg, want.width, want.height,
-                                                          want.material, band.error)
-                            : PictureSource::RasteriseSvgRows(*want.svg, want.width, want.height,
-                                                              band.firstRow, band.rows,
-                                                              want.material, band.error));
-    });
-    for (Band& band : bands) {
-        WantedPicture& want = *band.want;
-        if (!band.part) {
-            want.error = band.error;
-            want.failed = true;
-        } else if (band.rows == 0) {
-            want.raster = std::move(band.part);
-        } else {
-            if (!want.raster)
-                want.raster.reset(SDL_CreateRGBSurfaceWithFormat(0, band.part->w, band.totalRows,
-                                                                 32, SDL_PIXELFORMAT_ARGB8888));
-            if (!want.raster) continue;
-            const int rows = std::min(band.rows, band.part->h);
-            const auto row = static_cast<std::size_t>(std::min(want.raster->w, band.part->w)) * 4;
-            for (int y = 0; y < rows; ++y)
-                std::memcpy(static_cast<char*>(want.raster->pixels) +
-                                static_cast<std::size_t>(band.firstRow + y) * want.raster->pitch,
-                            static_cast<const char*>(band.part->pixels) +
-                                static_cast<std::size_t>(y) * band.part->pitch,
-                            row);
-        }
-    }
-    for (WantedPicture* want : toRasterise)
-        if (want->failed) want->raster.reset();
-    ForEachInParallel(toRasterise.size(), [&](std::size_t i) {
-        if (toRasterise[i]->raster)
-            diskCache_.Keep(toRasterise[i]->diskKey, toRasterise[i]->raster.get());
-    });
-    for (WantedPicture& want : wanted_) {
-        TexturePtr texture;
-        if (want.raster) {
-            texture.reset(SDL_CreateTextureFromSurface(renderer_, want.raster.get()));
-            want.raster.reset();
-            if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        } else if (want.svg) {
-            source_.Broken(want.picture, want.error);
-        }
-        want.texture = texture.get();
-        pictures_.Insert(want.key, {std::move(texture), want.width, want.height}, frame_);
-    }
+    Rasterise(small);
+    for (WantedPicture& want : wanted_)
+        if (!want.made) MakeTexture(want);
     // From the back, so the indices of the quads still to see stay as they were.
     for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it) {
         SDL_Texture* texture = wanted_[it->second].texture;
@@ -339,7 +272,86 @@ void UIRenderer::MakeWantedPictures() {
     }
     wanted_.clear();
     waiting_.clear();
-    if (!toRasterise.empty()) diskCache_.Trim();
+    if (rasterised) diskCache_.Trim();
+}
+
+int UIRenderer::BandsOf(const WantedPicture& want) {
+    // Each band reads the whole SVG and sets up all its shapes: worth it with cores to spare.
+    const int workers = static_cast<int>(ParallelWorkers());
+    if (workers < kMostBands) return 1;
+    const int rows = PictureSource::RowsOf(*want.svg, want.width, want.height);
+    const int bands = std::clamp(want.width * rows / kPixelsABand, 1, kMostBands);
+    return rows >= bands ? bands : 1;
+}
+
+void UIRenderer::Rasterise(const std::vector<WantedPicture*>& wants) {
+    struct Band {
+        WantedPicture* want;
+        int firstRow = 0;
+        int rows = 0;  // 0: the whole picture
+        Raster part{};
+        std::string error{};
+    };
+    std::vector<Band> bands;
+    for (WantedPicture* want : wants) {
+        const int count = BandsOf(*want);
+        if (count == 1) {
+            bands.push_back({.want = want});
+            continue;
+        }
+        const int rows = PictureSource::RowsOf(*want->svg, want->width, want->height);
+        want->raster.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, want->width, rows, 32, SDL_PIXELFORMAT_ARGB8888));
+        for (int i = 0; i < count; ++i)
+            bands.push_back({.want = want,
+                             .firstRow = rows * i / count,
+                             .rows = rows * (i + 1) / count - rows * i / count});
+    }
+    ForEachInParallel(bands.size(), [&](std::size_t i) {
+        Band& band = bands[i];
+        WantedPicture& want = *band.want;
+        if (band.rows == 0) {
+            want.raster.reset(PictureSource::RasteriseSvg(*want.svg, want.width, want.height,
+                                                          want.material, want.error));
+            return;
+        }
+        band.part.reset(PictureSource::RasteriseSvgRows(*want.svg, want.width, want.height,
+                                                        band.firstRow, band.rows, want.material,
+                                                        band.error));
+        if (!band.part || !want.raster) return;
+        // Each band writes its own rows.
+        const int rows = std::min(band.rows, band.part->h);
+        const auto row = static_cast<std::size_t>(std::min(want.raster->w, band.part->w)) * 4;
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(static_cast<char*>(want.raster->pixels) +
+                            static_cast<std::size_t>(band.firstRow + y) * want.raster->pitch,
+                        static_cast<const char*>(band.part->pixels) +
+                            static_cast<std::size_t>(y) * band.part->pitch,
+                        row);
+        band.part.reset();
+    });
+    for (Band& band : bands)
+        if (band.rows != 0 && !band.error.empty()) {
+            band.want->error = band.error;
+            band.want->raster.reset();
+        }
+    ForEachInParallel(wants.size(), [&](std::size_t i) {
+        if (wants[i]->raster) diskCache_.Keep(wants[i]->diskKey, wants[i]->raster.get());
+    });
+}
+
+void UIRenderer::MakeTexture(WantedPicture& want) {
+    TexturePtr texture;
+    if (want.raster) {
+        texture.reset(SDL_CreateTextureFromSurface(renderer_, want.raster.get()));
+        want.raster.reset();
+        if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    } else if (want.svg) {
+        source_.Broken(want.picture, want.error);
+    }
+    want.texture = texture.get();
+    want.made = true;
+    pictures_.Insert(want.key, {std::move(texture), want.width, want.height}, frame_);
 }
 
 const std::string& UIRenderer::TextKey(std::string_view text, const Font& font, int pixelSize,

@@ -91,10 +91,16 @@ class UIRenderer : public DrawContext {
         std::uint64_t diskKey = 0;
         Raster raster;
         std::string error;
-        bool failed = false;
+        bool made = false;
         SDL_Texture* texture = nullptr;
     };
     std::vector<WantedPicture> wanted_;
+    // How many bands of rows a wanted picture is rasterised in.
+    static int BandsOf(const WantedPicture& want);
+    // Rasterises the pictures side by side (and keeps them on disk).
+    void Rasterise(const std::vector<WantedPicture*>& wants);
+    // Its texture, in the textures, its raster freed.
+    void MakeTexture(WantedPicture& want);
     // Submitted quads drawn with a wanted picture: (index in submitted_, index in wanted_).
     std::vector<std::pair<std::size_t, std::size_t>> waiting_;
     bool texturesChanged_ = true;
