@@ -1,8 +1,8 @@
 // Every text of the stall a player must read, on a 16:9 monitor, a small 16:9 laptop and a
 // phone's 20:9 screen, drawn as the game draws it: at least 24 reference units tall and at
 // least 4.5:1 against what lies behind it, in every look of the evening (the rules pager, a busy
-// counter with a loaded grill, toasts, reviews and each panel). And every order a customer can
-// ask for lies on the grill.
+// counter with a loaded grill, toasts, reviews, a serve's answer and each panel). And every
+// order a customer can ask for lies on the grill.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -204,6 +204,14 @@ TEST_P(StallLegibilityTest, ABusyCounterWithItsMessages) {
         Frames(180);  // half way across
         ExpectLegible(good ? "a good review" : "a bad review");
     }
+
+    Frames(400);
+    Click("CookedMeat");
+    Frames(20);  // the answer rising, the customer reacting
+    ASSERT_TRUE(Find("serveChip"));
+    // The serve's review is only coming in from the edge; it was read above.
+    Find("reviewBand")->SetActive(false);
+    ExpectLegible("a serve's answer");
 }
 
 TEST_P(StallLegibilityTest, EveryPanel) {

@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Common/Feedback.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
@@ -114,6 +115,21 @@ TEST_F(MainMenuTest, TheCreditsAndTheAchievementsOpenAndClose) {
     EXPECT_TRUE(engine::Driver::Active("AchievementPanel"));
     Click("AchievementPanel/card/returnBtn");
     EXPECT_FALSE(engine::Driver::Active("AchievementPanel"));
+}
+
+TEST_F(MainMenuTest, TheBackButtonClosesTheTopPanelAndWithNoneOpenLeavesTheGame) {
+    PlayedRecord();
+    OpenMenu();
+    for (const char* opener : {"makerBtn", "startGame", "achievementBtn"}) {
+        Click(opener);
+        engine::Driver::Key("Escape");
+        EXPECT_FALSE(engine::Driver::Active("maker")) << opener;
+        EXPECT_FALSE(engine::Driver::Active("confirmPanel")) << opener;
+        EXPECT_FALSE(engine::Driver::Active("AchievementPanel")) << opener;
+        EXPECT_FALSE(engine::Engine::QuitRequested()) << opener;
+    }
+    engine::Driver::Key("Escape");
+    EXPECT_TRUE(engine::Engine::QuitRequested());
 }
 
 // x: input of EaseOutCubic; eased: its value.
