@@ -128,8 +128,6 @@ int RunAutoplay(const Options& o) {
 void RunRealTime(engine::Platform& platform) {
     std::signal(SIGINT, [](int) { gStopSignal = true; });
     std::signal(SIGTERM, [](int) { gStopSignal = true; });
-    if (platform.headless())
-        std::cerr << "Night Grill is running headless (no window); press Ctrl-C to quit.\n";
     platform.RunRealTime(gStopSignal);
 }
 
@@ -143,8 +141,9 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", o.seed, "Seed of every random source (same seed, same game)");
     cli.add_option("--now", o.now, "Fix the device clock: \"yyyy-MM-dd HH:mm:ss\"");
     cli.add_option("--scene", o.scene, "Scene to start in")->capture_default_str();
-    cli.add_flag("--headless", o.headless,
-                 "Run without a window (frames drawn only for screenshots)");
+    cli.add_flag(
+        "--headless", o.headless,
+        "Run a --script or --autoplay without a window (frames drawn only for screenshots)");
     cli.add_flag("--windowed", o.windowed, "A resizable window instead of the full-screen window");
     cli.add_option("--font", o.font,
                    "Font file for the Chinese text (default: found by fontconfig)");
@@ -190,6 +189,12 @@ int main(int argc, char** argv) {
         engine::Random::InitState(*seed);
         o.seedValue = seed;
     }
+    // Without a window and without commands nothing could ever happen.
+    if (o.headless && o.script.empty() && o.autoplayDays == 0) {
+        std::cerr << "--headless needs --script FILE (or --script - to send the commands on "
+                     "standard input) or --autoplay DAYS\n";
+        return 2;
+    }
 
     const std::string dataDir = o.dataDir.empty() ? app::DefaultDataFolder() : o.dataDir;
     std::error_code error;
@@ -219,7 +224,7 @@ int main(int argc, char** argv) {
             std::cerr << "cannot start the offscreen screen: " << platformError << "\n";
         else
             std::cerr << "No display found (" << platformError
-                      << "); to run without a window use: nightgrill --headless\n";
+                      << "); to run without a window use: nightgrill --headless --script FILE\n";
         return 1;
     }
     platform->Install();

@@ -1,5 +1,6 @@
 ng_add_bench(stall_bench
     stall/StallRenderBench.cpp
+    stall/BusyStall.cpp
     AllocationCounter.cpp
     LIBS scenes)
 target_compile_definitions(stall_bench PRIVATE NG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

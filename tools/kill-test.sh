@@ -5,9 +5,10 @@
 #   tools/kill-test.sh ROUNDS [BUILD_DIR]      (default build/debug)
 # The player is a scripted stall evening. To kill another player (the player bot), set
 # NG_KILL_PLAYER to its command line: it is run with the data folder as its last argument and
-# must exec the game, so that the kill reaches the game itself.
+# must exec the game, so that the kill reaches the game itself. Each kill comes within
+# NG_KILL_MAX_MS milliseconds of the start (3000 unless set).
 set -euo pipefail
-[ $# -ge 1 ] || { sed -n 2,8p "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n 2,9p "$0"; exit 2; }
 rounds=$1
 cd "$(dirname "$0")/.."
 build=${2:-build/debug}
@@ -18,7 +19,6 @@ max_ms=${NG_KILL_MAX_MS:-3000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 data="$work/data"
-tools/prepare-evening.sh "$data"
 
 # Serves one customer after another, with waits in which saves and the clock run on.
 for _ in $(seq 40); do
@@ -36,8 +36,15 @@ wait 1
 SCRIPT
 done > "$work/evening.txt"
 printf 'state\nsave\nframes 30\nstate\n' > "$work/check.txt"
-# One quiet start first, so the stored record is in the game's own form from the outset.
-"$game" --headless --data-dir "$data" --scene WorkPlace --script "$work/check.txt" > /dev/null 2>&1
+
+# A fresh evening, started once quietly so the stored record is in the game's own form.
+prepare() {
+    rm -rf "$data"
+    tools/prepare-evening.sh "$data"
+    "$game" --headless --data-dir "$data" --scene WorkPlace --script "$work/check.txt" \
+        > /dev/null 2>&1
+}
+prepare
 
 play() {
     if [ -n "${NG_KILL_PLAYER:-}" ]; then
@@ -73,11 +80,13 @@ if len(lines) != 4 or not all(l["ok"] for l in lines):
 loaded = lines[0]["record"]
 differ = sorted(k for k in set(record) | set(loaded) if record.get(k) != loaded.get(k))
 if differ: print("FAILED: the game did not load the stored record: " + ", ".join(differ)); sys.exit(1)
-print("money %s, served %s, saved %s" % (record["money"], record.get("serviceNum"), record.get("saveTimeStr", "")))
+print("money %s, served %s, stamina %s, saved %s" % (record["money"], record.get("serviceNum"),
+      record.get("currentPower"), record.get("saveTimeStr", "")))
 PY
 }
 
 fresh=0
+evenings=1
 previous=""
 for round in $(seq "$rounds"); do
     ( play "$round" > /dev/null 2>&1 ) &
@@ -93,7 +102,15 @@ for round in $(seq "$rounds"); do
         cat "$work/check-log.txt" | tail -20
         exit 1
     fi
-    previous=$(cat "$data/prefs.json")
     echo "round $round: killed after ${delay_ms} ms: $result"
+    # Once the stall's stamina is spent nothing more is served or saved: a new evening, so the
+    # kills keep landing among saves.
+    if python3 -c 'import json, sys; sys.exit(json.load(open(sys.argv[1]))["currentPower"] > 0)' \
+        "$work/stored.json"; then
+        prepare
+        evenings=$((evenings + 1))
+    fi
+    previous=$(cat "$data/prefs.json")
 done
-echo "$rounds kills: every record whole and loaded; $fresh rounds had saved anew before the kill"
+echo "$rounds kills over $evenings evenings: every record whole and loaded; $fresh rounds had" \
+    "saved anew before the kill"

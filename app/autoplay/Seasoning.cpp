@@ -3,16 +3,17 @@
 namespace autoplay {
 
 namespace {
-constexpr const char* kNone = "不要";
-constexpr const char* kMore = "多";
+constexpr const char* kOnce = "×1";
+constexpr const char* kTwice = "×2";
 
 int ShakesOf(const Jar& jar, const std::vector<Wish>& wishes) {
     for (const Wish& wish : wishes) {
         if (wish.seasoning != jar.caption) continue;
-        if (wish.level == kNone) return 0;
-        if (wish.level == kMore) return 2;
+        if (wish.level == kOnce) return 1;
+        if (wish.level == kTwice) return 2;
+        return 0;
     }
-    return 1;
+    return 0;
 }
 }  // namespace
 

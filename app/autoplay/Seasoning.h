@@ -11,15 +11,14 @@ struct Jar {
     std::string caption;
 };
 
-// One wish of the order being made, as its detail panel lists it: "不要" or "多" and the
-// seasoning's name. Seasonings it does not list are wanted the ordinary amount.
+// One wish of the order being made, as its detail panel lists it: the shakes wanted ("×1",
+// "×2") or "不要", and the seasoning's name. Seasonings it does not list are not wanted.
 struct Wish {
     std::string level;
     std::string seasoning;
 };
 
-// The jars to click, in order: every seasoning once, twice where "多" is asked, none where
-// "不要" is.
+// The jars to click, in order: once where "×1" is asked, twice where "×2" is, never elsewhere.
 std::vector<std::string> ShakesAsAsked(const std::vector<Jar>& jars,
                                        const std::vector<Wish>& wishes);
 // Every jar once, whatever was asked.

@@ -1,16 +1,19 @@
-// Cost of saving and loading a late-game record, against a bare crash-safe write of the same
-// bytes, of the clock's per-frame tick, and of the day advance at home beside one save of the
-// same record.
+// Cost of saving and loading a record of three sizes, each against its floor in the same run
+// (a bare crash-safe write of the same bytes, a plain parse of the same text), of the clock's
+// per-frame tick, and of the day advance at home beside one save of the same record.
 #include <unistd.h>
 
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Paired.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
@@ -23,14 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace game;
 
-constexpr int kLots = 500;  // half goods lots, half dish lots
-constexpr int kDayAdvanceLots = 250;
-constexpr int kRegulars = 200;
-
-// A data folder and a store holding a large record, for one benchmark.
-class LargeGame {
+// A data folder and a store holding a record of about `kilobytes` of text (a new game's is
+// about 3 kB): goods and dish lots, regulars with requests, as a long game gathers them.
+class SavedGame {
   public:
-    explicit LargeGame(int lots = kLots)
+    explicit SavedGame(std::size_t kilobytes)
         : folder_(fs::temp_directory_path() / ("ng-bench-" + std::to_string(::getpid()))) {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Reset();
@@ -38,10 +38,19 @@ class LargeGame {
         fs::create_directories(folder_);
         engine::PreferenceStore::Instance().Open(folder_.string());
         engine::GameObject::Create("UserDataManager")->AddComponent<UserDataManager>();
-        Fill(UserDataManager::Instance->GetUserData(), lots);
+        UserData& data = UserDataManager::Instance->GetUserData();
+        for (int i = 0; i < 8; ++i)
+            data.seasonTimeDatas.push_back(
+                {static_cast<SeasonType>(i), "调料", engine::PictureRef{i + 1}, 50});
+        for (int i = 1; i <= 14; ++i)
+            data.operationLogs.push_back({static_cast<OperationType>(i), 100 + i});
+        // Measured now and then, not after every step: the big record would take seconds.
+        for (int i = 0; (i > 32 && i % 32 != 0) || engine::ToJson(data).size() < kilobytes * 1000;
+             ++i)
+            Grow(data, i);
         UserDataManager::Instance->Save();
     }
-    ~LargeGame() {
+    ~SavedGame() {
         engine::Engine::Reset();
         engine::PreferenceStore::Instance().Close();
         fs::remove_all(folder_);
@@ -50,11 +59,15 @@ class LargeGame {
     std::string prefsPath() const {
         return (folder_ / engine::PreferenceStore::kFileName).string();
     }
+    std::string record() const {
+        return engine::PreferenceStore::Instance().GetString(UserDataManager::kStoreKey);
+    }
 
   private:
-    // The lots keep until 2099, so any number of day advances leaves them all in place.
-    static void Fill(UserData& data, int lots) {
-        for (int i = 0; i < lots / 2; ++i) {
+    // About 2 kB more. The lots keep until 2099, so any number of day advances leaves them all
+    // in place.
+    static void Grow(UserData& data, int step) {
+        for (int i = 0; i < 4; ++i) {
             auto goods = std::make_shared<GoodsCountData>();
             *goods = {GoodsId::ChickenWings, true, 12, 24, 5, 2099, false, 20260500 + i % 28};
             data.goodsCountData.push_back(goods);
@@ -62,55 +75,66 @@ class LargeGame {
             *dish = {FoodType::WagyuBeef, "和牛", 8, 88, 120, 24, 5, 2099, false, 20260500 + i};
             data.foodItemCounts.push_back(dish);
         }
-        for (int i = 0; i < kRegulars; ++i) {
-            auto regular = std::make_shared<CustomerData>();
-            regular->customerType = CustomerType::Regular;
-            regular->customerName = "熟客" + std::to_string(i);
-            regular->requests = {{SeasonType::Cumin, RequestLevel::More},
-                                 {SeasonType::RedChiliPowder, RequestLevel::Normal},
-                                 {SeasonType::Sesame, RequestLevel::None}};
-            regular->lastVisitDay = 20260522;
-            data.fixedCustomers.push_back(regular);
-        }
-        for (int i = 0; i < 8; ++i)
-            data.seasonTimeDatas.push_back(
-                {static_cast<SeasonType>(i), "调料", engine::PictureRef{i + 1}, 50});
-        for (int i = 1; i <= 14; ++i)
-            data.operationLogs.push_back({static_cast<OperationType>(i), 100 + i});
+        auto regular = std::make_shared<CustomerData>();
+        regular->customerType = CustomerType::Regular;
+        regular->customerName = "熟客" + std::to_string(step);
+        regular->requests = {{SeasonType::Cumin, RequestLevel::More},
+                             {SeasonType::RedChiliPowder, RequestLevel::Normal},
+                             {SeasonType::Sesame, RequestLevel::None}};
+        regular->lastVisitDay = 20260522;
+        data.fixedCustomers.push_back(regular);
     }
     fs::path folder_;
 };
 
-void BM_SaveLargeRecord(benchmark::State& state) {
-    LargeGame game;
-    for (auto _ : state)
-        game.store().Save();
-    state.SetBytesProcessed(state.iterations() * fs::file_size(game.prefsPath()));
-}
-BENCHMARK(BM_SaveLargeRecord)->Unit(benchmark::kMillisecond);
-
-void BM_AtomicWriteOfTheSameBytes(benchmark::State& state) {
-    LargeGame game;
+// Save() against a bare crash-safe write (temporary file, fsync, rename, fsync of the folder)
+// of the very bytes it writes; the argument is the record's size in kB.
+void BM_SaveAgainstBareWrite(benchmark::State& state) {
+    SavedGame game(static_cast<std::size_t>(state.range(0)));
     const std::string bytes = *engine::ReadWholeFile(game.prefsPath());
+    Paired pairs(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::WriteFileAtomically(game.prefsPath(), bytes));
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+        pairs.Time(
+            [&] { game.store().Save(); },
+            [&] {
+                benchmark::DoNotOptimize(engine::WriteFileAtomically(game.prefsPath(), bytes));
+            });
+    state.counters["file_kB"] = static_cast<double>(bytes.size()) / 1000;
 }
-BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAgainstBareWrite)
+    ->Arg(3)
+    ->Arg(150)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-void BM_LoadLargeRecord(benchmark::State& state) {
-    LargeGame game;
-    for (auto _ : state) {
-        UserData loaded = game.store().Load();
-        benchmark::DoNotOptimize(loaded.foodItemCounts.data());
-    }
+// Load() against a plain parse of the same record text into the same JSON type.
+void BM_LoadAgainstPlainParse(benchmark::State& state) {
+    SavedGame game(static_cast<std::size_t>(state.range(0)));
+    const std::string text = game.record();
+    Paired pairs(state);
+    for (auto _ : state)
+        pairs.Time(
+            [&] {
+                UserData loaded = game.store().Load();
+                benchmark::DoNotOptimize(loaded.foodItemCounts.data());
+            },
+            [&] {
+                auto parsed = engine::OrderedJson::parse(text);
+                benchmark::DoNotOptimize(parsed.size());
+            });
 }
-BENCHMARK(BM_LoadLargeRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAgainstPlainParse)
+    ->Arg(3)
+    ->Arg(150)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// The services the day advance reaches, around a record of kDayAdvanceLots lots.
-class HomeAtNight : public LargeGame {
+// The services the day advance reaches, around a record of about 150 kB.
+class HomeAtNight : public SavedGame {
   public:
-    HomeAtNight() : LargeGame(kDayAdvanceLots) {
+    HomeAtNight() : SavedGame(150) {
         engine::GameObject::Create("GameTimeManager")->AddComponent<GameTimeManager>();
         engine::GameObject::Create("SettlementManager")->AddComponent<SettlementManager>();
         auto* achievements = engine::GameObject::Create("AchievementManager");

@@ -129,6 +129,9 @@ void BM_WholeEvening(benchmark::State& state) {
         benchmark::Counter(double(serves), benchmark::Counter::kAvgIterations);
     state.counters["per_frame_us"] = benchmark::Counter(
         double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds of play per second of the run: how many times faster than real time.
+    state.counters["times_real_time"] =
+        benchmark::Counter(double(frames) * kFrame, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeEvening)->Unit(benchmark::kMillisecond)->Iterations(3);
 

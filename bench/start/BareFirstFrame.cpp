@@ -1,7 +1,7 @@
 // The floor of the start-up and memory ratios: a bare SDL program that opens the window and the
-// Chinese font, draws one line and presents once, then exits. Given a frame's recipe (written
-// by the stall benchmark), it also makes and holds every texture of that frame before it
-// presents, which is the least memory a program showing that frame can use.
+// Chinese font, draws one line, presents once and says so, then exits when its input ends. Given a
+// frame's recipe (written by the stall benchmark), it also makes and holds every texture of that
+// frame before it presents, which is the least memory a program showing that frame can use.
 //   bare_first_frame FONT FACE_INDEX [RECIPE]
 // RECIPE lines: "picture W H SVG_PATH" or "text PIXELS BOLD(0|1) TEXT".
 #include <SDL2/SDL.h>
@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
         if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     std::printf("%zu textures\n", textures.size());
+    std::fflush(stdout);
+    // Held until its input ends, so its memory can be read while everything is alive.
+    while (std::getchar() != EOF) {
+    }
     for (SDL_Texture* texture : textures)
         if (texture) SDL_DestroyTexture(texture);
     TTF_CloseFont(font);

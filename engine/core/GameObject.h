@@ -60,9 +60,13 @@ class GameObject {
     }
     template <class T>
     T* GetComponent() const {
+        for (const Found& f : found_)
+            if (f.type == TypeKey<T>()) return static_cast<T*>(f.component);
+        T* t = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((t = dynamic_cast<T*>(c.get()))) break;
+        found_.push_back({TypeKey<T>(), t});
+        return t;
     }
     template <class T>
     T* GetComponentInChildren() const {
@@ -96,6 +100,19 @@ class GameObject {
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Behaviour*> behaviours_;
+    // What GetComponent found for each type asked, none included; forgotten when a component is
+    // added. Frames ask the same objects for the same types over and over, and a dynamic_cast
+    // of every component each time was most of a headless frame.
+    struct Found {
+        const void* type;
+        void* component;
+    };
+    mutable std::vector<Found> found_;
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
 };

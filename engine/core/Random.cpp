@@ -35,8 +35,16 @@ int RandomSource::Next(int maxExclusive) {
 
 int RandomSource::Next(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
-    std::uniform_int_distribution<long long> dist(min, static_cast<long long>(maxExclusive) - 1);
-    return static_cast<int>(dist(engine_));
+    // Our own mapping, not std::uniform_int_distribution, whose draws differ between standard
+    // libraries: a seed gives the same game natively and in the browser. Draws below 2^64 mod
+    // span are thrown back, so that every value stays equally likely.
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+    const std::uint64_t biased = (std::uint64_t{0} - span) % span;
+    std::uint64_t draw = engine_();
+    while (draw < biased)
+        draw = engine_();
+    return static_cast<int>(min + static_cast<std::int64_t>(draw % span));
 }
 
 double RandomSource::NextDouble() {

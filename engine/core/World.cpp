@@ -240,7 +240,9 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject::~GameObject() {
     children_.clear();
+    found_.clear();
     components_.clear();
+    found_.clear();  // a component's destructor may have asked again
     World::Get().Unregister(this);
 }
 
@@ -372,6 +374,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    found_.clear();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         behaviours_.push_back(b);
         World::Get().TreeChanged();

@@ -6,40 +6,52 @@ namespace engine {
 
 namespace {
 
-// Counts nesting without building anything and stops at the first level too deep; when asked,
-// also notices an object that repeats a key.
-class DepthCheck final : public nlohmann::json_sax<OrderedJson> {
+// Builds the value as the parser reads it and stops at the first level too deep, so the text
+// is read once; when asked, also notices an object that repeats a key.
+class LimitedBuilder {
   public:
-    DepthCheck(int maxDepth, bool watchKeys) : maxDepth_(maxDepth), watchKeys_(watchKeys) {}
+    using Dom = nlohmann::detail::json_sax_dom_parser<OrderedJson>;
+    using number_integer_t = OrderedJson::number_integer_t;
+    using number_unsigned_t = OrderedJson::number_unsigned_t;
+    using number_float_t = OrderedJson::number_float_t;
+    using string_t = OrderedJson::string_t;
+    using binary_t = OrderedJson::binary_t;
+
+    LimitedBuilder(OrderedJson& result, int maxDepth, bool watchKeys)
+        : dom_(result, false), maxDepth_(maxDepth), watchKeys_(watchKeys) {}
     bool tooDeep = false;
     bool repeatedKeys = false;
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override {
+    bool null() { return dom_.null(); }
+    bool boolean(bool value) { return dom_.boolean(value); }
+    bool number_integer(number_integer_t value) { return dom_.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) { return dom_.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) {
+        return dom_.number_float(value, text);
+    }
+    bool string(string_t& value) { return dom_.string(value); }
+    bool binary(binary_t& value) { return dom_.binary(value); }
+    bool start_object(std::size_t size) {
         if (watchKeys_) keys_.emplace_back();
-        return Enter();
+        return Enter() && dom_.start_object(size);
     }
-    bool key(string_t& name) override {
-        if (!watchKeys_ || repeatedKeys) return true;
-        std::vector<std::string>& seen = keys_.back();
-        repeatedKeys = std::find(seen.begin(), seen.end(), name) != seen.end();
-        seen.push_back(name);
-        return true;
+    bool key(string_t& name) {
+        if (watchKeys_ && !repeatedKeys) {
+            std::vector<std::string>& seen = keys_.back();
+            repeatedKeys = std::find(seen.begin(), seen.end(), name) != seen.end();
+            seen.push_back(name);
+        }
+        return dom_.key(name);
     }
-    bool end_object() override {
+    bool end_object() {
         if (watchKeys_) keys_.pop_back();
-        return --depth_, true;
+        return --depth_, dom_.end_object();
     }
-    bool start_array(std::size_t) override { return Enter(); }
-    bool end_array() override { return --depth_, true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
+    bool start_array(std::size_t size) { return Enter() && dom_.start_array(size); }
+    bool end_array() { return --depth_, dom_.end_array(); }
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) {
+        return dom_.parse_error(position, token, error);
     }
 
   private:
@@ -47,27 +59,38 @@ class DepthCheck final : public nlohmann::json_sax<OrderedJson> {
         if (++depth_ > maxDepth_) tooDeep = true;
         return !tooDeep;
     }
+    Dom dom_;
     int maxDepth_;
     bool watchKeys_;
     int depth_ = 0;
     std::vector<std::vector<std::string>> keys_;
 };
 
+bool IsScalar(const OrderedJson& value) {
+    return !value.is_structured();
+}
+
+void AppendScalar(std::string& out, const OrderedJson& value) {
+    if (value.is_string())
+        AppendJsonString(out, value.get_ref<const std::string&>());
+    else
+        out += value.dump();
+}
+
 }  // namespace
 
 std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth,
                                             bool* repeatedKeys) {
     try {
-        DepthCheck check(maxDepth, repeatedKeys != nullptr);
-        if (!OrderedJson::sax_parse(text.begin(), text.end(), &check,
+        OrderedJson value;
+        LimitedBuilder builder(value, maxDepth, repeatedKeys != nullptr);
+        if (!OrderedJson::sax_parse(text.begin(), text.end(), &builder,
                                     nlohmann::detail::input_format_t::json, true, false)) {
-            if (check.tooDeep)
+            if (builder.tooDeep)
                 Debug::LogWarning("JSON nested deeper than {} levels refused", maxDepth);
             return std::nullopt;
         }
-        if (repeatedKeys) *repeatedKeys = check.repeatedKeys;
-        OrderedJson value = OrderedJson::parse(text.begin(), text.end(), nullptr, false);
-        if (value.is_discarded()) return std::nullopt;
+        if (repeatedKeys) *repeatedKeys = builder.repeatedKeys;
         return value;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;  // numbers out of double range throw even in no-throw mode
@@ -75,10 +98,36 @@ std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth,
 }
 
 std::string DumpJson(const OrderedJson& value, int indent) {
-    return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    // Strings and objects of plain values (the preference store, a record's text) are written
+    // here, byte for byte as the library writes them, in one pass; anything nested by it.
+    std::string out;
+    if (value.is_string()) {
+        AppendJsonString(out, value.get_ref<const std::string&>());
+        return out;
+    }
+    if (!value.is_object() || value.empty() || !std::all_of(value.begin(), value.end(), IsScalar))
+        return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    const bool pretty = indent >= 0;
+    const std::string margin(pretty ? indent : 0, ' ');
+    out += pretty ? "{\n" : "{";
+    const char* separator = "";
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        out += separator;
+        separator = pretty ? ",\n" : ",";
+        out += margin;
+        AppendJsonString(out, member.key());
+        out += pretty ? ": " : ":";
+        AppendScalar(out, member.value());
+    }
+    out += pretty ? "\n}" : "}";
+    return out;
 }
 
 namespace json_detail {
+
+void AppendNumber(std::string& out, double value) {
+    out += OrderedJson(value).dump();
+}
 
 namespace {
 thread_local int rejections = 0;

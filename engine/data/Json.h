@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -29,6 +30,8 @@ std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth 
                                             bool* repeatedKeys = nullptr);
 // Writes JSON text; invalid UTF-8 in strings is replaced, never an error.
 std::string DumpJson(const OrderedJson& value, int indent = -1);
+// Appends `text` as a JSON string, quoted and escaped exactly as DumpJson writes it.
+void AppendJsonString(std::string& out, std::string_view text);
 
 namespace json_detail {
 
@@ -50,17 +53,28 @@ void Warn(const std::string& path, const char* expected, const OrderedJson& got,
 // Values refused on this thread so far; the difference over a read is what it refused.
 int Rejections();
 
+// Records are written straight to text, each byte as DumpJson would write it, without a JSON
+// value built first: a large record saves several times faster.
 template <class T>
-OrderedJson Write(const T& value);
+void Write(std::string& out, const T& value);
 template <class T>
 bool Read(const OrderedJson& in, T& out, const std::string& path, const char* done = kFieldKept);
 
+void AppendNumber(std::string& out, double value);
+
 template <class T>
-OrderedJson WriteRecord(const T& record) {
-    OrderedJson object = OrderedJson::object();
-    std::apply([&](const auto&... f) { ((object[f.key] = Write(record.*(f.member))), ...); },
-               T::Fields());
-    return object;
+void WriteRecord(std::string& out, const T& record) {
+    out += '{';
+    const char* separator = "\"";
+    std::apply(
+        [&](const auto&... f) {
+            // Keys are the fields' names in code, plain ASCII: nothing to escape.
+            ((out += separator, separator = ",\"", out += f.key,
+              out += "\":", Write(out, record.*(f.member))),
+             ...);
+        },
+        T::Fields());
+    out += '}';
 }
 
 template <class T>
@@ -85,28 +99,38 @@ bool ReadRecord(const OrderedJson& in, T& record, const std::string& path,
 }
 
 template <class T>
-OrderedJson Write(const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, int>) {
-        return value;
+void Write(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendJsonString(out, value);
+    } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
+        char digits[16];
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, static_cast<std::int32_t>(value)).ptr;
+        out.append(digits, end);
     } else if constexpr (std::is_floating_point_v<T>) {
-        return std::isfinite(value) ? OrderedJson(value) : OrderedJson(0.0);
-    } else if constexpr (std::is_enum_v<T>) {
-        return static_cast<std::int32_t>(value);
+        AppendNumber(out, std::isfinite(value) ? static_cast<double>(value) : 0.0);
     } else if constexpr (std::is_same_v<T, PictureRef>) {
-        return OrderedJson{{"instanceID", value.instanceID}};
+        out += "{\"instanceID\":";
+        Write(out, value.instanceID);
+        out += '}';
     } else if constexpr (IsVector<T>::value) {
-        OrderedJson array = OrderedJson::array();
-        for (const auto& element : value)
-            array.push_back(Write(element));
-        return array;
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) out += ',';
+            Write(out, value[i]);
+        }
+        out += ']';
     } else if constexpr (IsShared<T>::value) {
         using Inner = typename T::element_type;
-        return value ? WriteRecord(*value) : WriteRecord(Inner{});
+        if (value)
+            WriteRecord(out, *value);
+        else
+            WriteRecord(out, Inner{});
     } else {
         static_assert(Record<T>, "a stored field must be a value, a list or a record");
-        return WriteRecord(value);
+        WriteRecord(out, value);
     }
 }
 
@@ -163,15 +187,18 @@ bool Read(const OrderedJson& in, T& out, const std::string& path, const char* do
 
 }  // namespace json_detail
 
-// The JSON form of a record: one object, its keys the declared fields in declaration order.
-template <Record T>
-OrderedJson ToJsonValue(const T& record) {
-    return json_detail::WriteRecord(record);
-}
-
+// The JSON text of a record: one object, its keys the declared fields in declaration order.
 template <Record T>
 std::string ToJson(const T& record) {
-    return DumpJson(ToJsonValue(record));
+    std::string out;
+    json_detail::WriteRecord(out, record);
+    return out;
+}
+
+// The same as a JSON value, for callers that look into it.
+template <Record T>
+OrderedJson ToJsonValue(const T& record) {
+    return OrderedJson::parse(ToJson(record));
 }
 
 // Reads JSON text over a record: missing keys keep their values, unknown keys are ignored,

@@ -10,6 +10,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/WebStorage.h"
 
 namespace engine {
 
@@ -177,13 +178,16 @@ bool PreferenceStore::Flush() {
         return false;
     }
     Fail(WriteProblem::None, "");
+    WebStorage::SchedulePersist();
     return true;
 }
 
 std::string PreferenceStore::KeepAside(const std::string& name, const std::string& text) {
     if (folder_.empty()) return "";
     const std::string path = StampedPath(std::filesystem::path(folder_) / name);
-    return WriteFileAtomically(path, text) ? path : "";
+    if (!WriteFileAtomically(path, text)) return "";
+    WebStorage::SchedulePersist();
+    return path;
 }
 
 std::string PreferenceStore::KeepOpenedFileAside() {

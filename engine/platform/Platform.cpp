@@ -5,6 +5,10 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -98,6 +102,9 @@ bool Platform::Open(std::string& error) {
 }
 
 Platform::~Platform() {
+#ifdef __EMSCRIPTEN__
+    emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
+#endif
     if (gCurrent == this) {
         gCurrent = nullptr;
         Engine::SetInputPhase({});
@@ -120,6 +127,14 @@ void Platform::Install() {
         EventSystem::ProcessFrame();
     });
     Engine::SetRenderPhase([this] { RenderPhase(); });
+#ifdef __EMSCRIPTEN__
+    // A hidden page gets no more frames, so going to the background is taken as it happens.
+    emscripten_set_visibilitychange_callback(
+        this, false, [](int, const EmscriptenVisibilityChangeEvent* event, void* self) -> EM_BOOL {
+            static_cast<Platform*>(self)->SetPaused(event->hidden);
+            return false;
+        });
+#endif
 }
 
 void Platform::UpdateScreenSize() {
@@ -195,7 +210,12 @@ void Platform::PumpEvents() {
 
 void Platform::RenderPhase() {
     // A still screen is not drawn again: the window keeps showing it.
-    if (ui_->RenderFrame(true)) SDL_RenderPresent(renderer_);
+    if (!drawingHeld_ && ui_->RenderFrame(true)) SDL_RenderPresent(renderer_);
+}
+
+void Platform::Present() {
+    ui_->RenderFrame();
+    SDL_RenderPresent(renderer_);
 }
 
 bool Platform::Screenshot(const std::string& path) {
@@ -203,6 +223,22 @@ bool Platform::Screenshot(const std::string& path) {
     return ui_->SaveScreenshot(path);
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser owns the frame loop: it calls a frame at each display refresh, and this never
+// returns to its caller.
+void Platform::RunRealTime(const std::atomic<bool>&) {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point last = Clock::now();
+    emscripten_set_main_loop(
+        [] {
+            const auto start = Clock::now();
+            Engine::Step(std::chrono::duration<double>(start - last).count());
+            last = start;
+            if (Engine::QuitRequested()) emscripten_cancel_main_loop();
+        },
+        0, true);
+}
+#else
 void Platform::RunRealTime(const std::atomic<bool>& stop) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
@@ -215,5 +251,6 @@ void Platform::RunRealTime(const std::atomic<bool>& stop) {
         if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
     }
 }
+#endif
 
 }  // namespace engine

@@ -44,6 +44,11 @@ class Platform {
     bool Screenshot(const std::string& path);
     // Runs frames in real time until the game quits or `stop` is set.
     void RunRealTime(const std::atomic<bool>& stop);
+    // Frames stepped while held draw nothing: a script in the browser steps thousands of them
+    // between two of the page's own frames, then shows the last with Present.
+    void HoldDrawing(bool held) { drawingHeld_ = held; }
+    // Draws the current state and shows it.
+    void Present();
 
     bool headless() const { return options_.headless; }
     UIRenderer& renderer() { return *ui_; }
@@ -68,6 +73,7 @@ class Platform {
     std::unique_ptr<UIRenderer> ui_;
     bool accelerated_ = false;
     bool paused_ = false;
+    bool drawingHeld_ = false;
 };
 
 }  // namespace engine

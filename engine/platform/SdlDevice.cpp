@@ -1,10 +1,30 @@
 #include "engine/platform/SdlDevice.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/core/Debug.h"
 
 namespace engine {
+
+namespace {
+
+// In the browser, what only the page can do is asked of its script (web/glue.js): a phone opens
+// its keyboard for a focused page field only, and full screen hides the browser's own bars.
+void AskPage([[maybe_unused]] const char* hook, [[maybe_unused]] bool on) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(
+        {
+            const hook = Module[UTF8ToString($0)];
+            if (hook) hook($1);
+        },
+        hook, on);
+#endif
+}
+
+}  // namespace
 
 void SdlDevice::SetClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0)
@@ -23,7 +43,13 @@ bool SdlDevice::OpenURL(const std::string& url) {
 }
 
 void SdlDevice::SetFullScreen(bool fullScreen) {
+#ifdef __EMSCRIPTEN__
+    // The canvas fills the page whatever the mode; SDL's own full screen would resize it to the
+    // screen and letterbox it.
+    AskPage("ngSetFullScreen", fullScreen);
+#else
     if (window_) SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#endif
 }
 
 void SdlDevice::StartTextInput(const float area[4]) {
@@ -40,10 +66,12 @@ void SdlDevice::StartTextInput(const float area[4]) {
         SDL_SetTextInputRect(&rect);
     }
     SDL_StartTextInput();
+    AskPage("ngShowKeyboard", true);
 }
 
 void SdlDevice::StopTextInput() {
     SDL_StopTextInput();
+    AskPage("ngShowKeyboard", false);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/render/FontLocator.h"
 
 #include <SDL2/SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <memory>
 
@@ -9,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr FcChar32 kProbe = 0x70E4;  // 烤
+constexpr Uint32 kProbe = 0x70E4;  // 烤
 
 bool EnsureTtf() {
     return TTF_WasInit() > 0 || TTF_Init() == 0;
@@ -17,6 +19,14 @@ bool EnsureTtf() {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// A browser has no font lookup: the page ships a Simplified-Chinese face cut to the game's
+// characters.
+std::optional<Font> FindChineseFont() {
+    std::string why;
+    return FontFromFile("/fonts/NotoSansCJKsc-Regular.otf", why);
+}
+#else
 std::optional<Font> FindChineseFont() {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return std::nullopt;
@@ -43,6 +53,7 @@ std::optional<Font> FindChineseFont() {
     return Font{reinterpret_cast<const char*>(file), index,
                 family ? reinterpret_cast<const char*>(family) : ""};
 }
+#endif
 
 std::optional<Font> FontFromFile(const std::string& path, std::string& why) {
     if (!EnsureTtf()) {

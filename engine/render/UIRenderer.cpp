@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Canvas.h"
@@ -35,8 +37,16 @@ Uint8 Channel(float v) {
 template <class Number>
 void AppendPart(std::string& key, Number value) {
     char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    key.append(digits, end);
+    const char* end = digits;
+    if constexpr (std::is_floating_point_v<Number>) {
+        // Nine digits tell every float apart; libc++ 13 (the browser build's) has no
+        // floating-point to_chars.
+        const int written = std::snprintf(digits, sizeof digits, "%.9g", double(value));
+        end += std::clamp(written, 0, static_cast<int>(sizeof digits) - 1);
+    } else {
+        end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    }
+    key.append(digits, static_cast<std::size_t>(end - digits));
     key += ':';
 }
 
@@ -211,7 +221,13 @@ void UIRenderer::DrawText(std::string_view text, const Font& font, int pixelSize
                 made.width = surface->w;
                 made.height = surface->h;
                 SDL_FreeSurface(surface);
-                if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+                if (made.texture) {
+                    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+                    // The run is drawn a few percent larger or smaller than its raster; sampled
+                    // to the nearest texel, a shrunk run loses whole pixel rows, and a thin
+                    // stroke with them (the top of 来 gone, it reads 米).
+                    SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
+                }
             }
         }
         entry = texts_.Insert(key, std::move(made), frame_);

@@ -1,7 +1,7 @@
 #include "engine/testing/ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -42,10 +42,15 @@ double OneNumberIn(const ScriptRunner::Command& c, double max, const char* unit)
 
 }  // namespace
 
+// strtod, because the web build's standard library has no floating-point from_chars; the
+// spellings strtod takes beyond plain decimals (spaces, a leading '+', hex, "infinity") are
+// refused first.
 double ScriptRunner::ParseNumber(const std::string& text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    const bool decimal = !text.empty() && text[0] != '+' &&
+                         text.find_first_not_of("0123456789.eE+-") == std::string::npos;
+    char* end = nullptr;
+    const double value = decimal ? std::strtod(text.c_str(), &end) : 0.0;
+    if (!decimal || end != text.c_str() + text.size() || !std::isfinite(value))
         throw ScriptError("not a number: " + text);
     return value;
 }

@@ -60,7 +60,10 @@ class LineBuilder {
             Unit unit = std::move(pending.front());
             pending.pop_front();
             const float w = width_(utf8::Encode(unit.chars));
-            if (line_.empty() && unit.space && wrapped_) continue;
+            if (line_.empty() && unit.space && wrapped_) {
+                lineAfterSpace_ = true;
+                continue;
+            }
             if (!unit.space && unit.chars.size() > 1 && w > max_) {
                 // A word longer than a line: cut it into characters.
                 for (auto it = unit.chars.rbegin(); it != unit.chars.rend(); ++it)
@@ -98,21 +101,67 @@ class LineBuilder {
             }
         }
         Flush(false);
+        BalanceLastLine();
+        for (const Line& line : lines_) {
+            std::string encoded;
+            for (const Unit& u : line.units)
+                encoded += utf8::Encode(u.chars);
+            out_.push_back(std::move(encoded));
+        }
+        lines_.clear();
     }
 
   private:
+    static std::size_t CharCount(const std::vector<Unit>& line) {
+        std::size_t n = 0;
+        for (const Unit& u : line)
+            n += u.chars.size();
+        return n;
+    }
+    float Width(const std::vector<Unit>& line) const {
+        std::vector<char32_t> chars;
+        for (const Unit& u : line)
+            chars.insert(chars.end(), u.chars.begin(), u.chars.end());
+        return width_(utf8::Encode(chars));
+    }
+
+    // A paragraph never ends with a line of one or two characters ("励。") while the line above
+    // can spare some: characters move down until the last line has three, as long as the line
+    // above keeps three and no line starts with closing or ends with opening punctuation. Lines
+    // broken at a space (Latin words) stay as they are.
+    void BalanceLastLine() {
+        constexpr std::size_t kShortest = 3;
+        if (lines_.size() < 2 || lines_.back().afterSpace || lines_.back().units.empty() ||
+            CharCount(lines_.back().units) >= kShortest)
+            return;
+        std::vector<Unit> above = lines_[lines_.size() - 2].units;
+        std::vector<Unit> last = lines_.back().units;
+        while (!above.empty()) {
+            last.insert(last.begin(), std::move(above.back()));
+            above.pop_back();
+            if (CharCount(above) < kShortest || Width(last) > max_) return;
+            if (CharCount(last) >= kShortest && !IsClosing(last.front().chars[0]) &&
+                !IsOpening(above.back().chars.back())) {
+                lines_[lines_.size() - 2].units = std::move(above);
+                lines_.back().units = std::move(last);
+                return;
+            }
+        }
+    }
+
     void Append(Unit unit, float w) {
         line_.push_back(std::move(unit));
         lineWidth_ += w;
     }
     void Flush(bool wrapped) {
-        while (wrapped && !line_.empty() && line_.back().space)
+        bool droppedSpace = false;
+        while (wrapped && !line_.empty() && line_.back().space) {
             line_.pop_back();
-        std::string text;
-        for (const Unit& u : line_)
-            text += utf8::Encode(u.chars);
-        out_.push_back(std::move(text));
+            droppedSpace = true;
+        }
+        lines_.push_back({std::move(line_), lineAfterSpace_});
         line_.clear();
+        lineAfterSpace_ = droppedSpace;
         lineWidth_ = 0;
         wrapped_ = wrapped;
     }
@@ -121,6 +170,12 @@ class LineBuilder {
     const std::function<float(std::string_view)>& width_;
     std::vector<std::string>& out_;
     std::vector<Unit> line_;
+    struct Line {
+        std::vector<Unit> units;
+        bool afterSpace;  // the break before it dropped a space
+    };
+    std::vector<Line> lines_;  // of the paragraph being broken
+    bool lineAfterSpace_ = false;
     float lineWidth_ = 0;
     bool wrapped_ = false;
 };

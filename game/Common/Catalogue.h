@@ -102,7 +102,7 @@ std::string ReadEntry(const engine::OrderedJson& entry, T& record,
         T::Fields());
     if (problem.empty() && known != entry.size()) {
         for (const auto& item : entry.items()) {
-            const std::string& key = item.key();
+            const std::string& key = item.key();  // clang 14 cannot capture a structured binding
             bool declared = false;
             std::apply([&](const auto&... field) { declared = ((key == field.key) || ...); },
                        T::Fields());

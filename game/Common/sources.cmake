@@ -6,6 +6,7 @@ list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CatalogueEnumNames.cpp
 )
 list(APPEND NG_VIEWS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BackKey.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Bootstrap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Automation.cpp
 )

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/BackKey.h"
 #include "game/Home/DisPanel/DishItemUI.h"
 #include "game/Home/DisPanel/DishPanelUI.h"
 #include "game/Home/Settlement/SettlementPanel2.h"
@@ -156,6 +157,7 @@ GameObject* BuildAccompanimentPanel(GameObject* parent) {
     view->saveButton = ButtonAt(dishes, "saveButton", "保存", 720, bottom, 220);
     view->closeButton = ButtonAt(dishes, "closeButton", "关闭", 960, bottom, 220);
     view->hideOnClose = panel;
+    game::BackKeyClosable::Mark(panel, view->closeButton);
     return panel;
 }
 
@@ -171,6 +173,7 @@ GameObject* BuildTaskPanel(GameObject* parent) {
                 kTaskRowWidth, 80, TextAnchor::MiddleCenter)
             ->gameObject();
     view->closeButton = ButtonAt(card, "closeButton", "关闭", 410, 800 - 24 - kTouchSize, 280);
+    game::BackKeyClosable::Mark(panel, view->closeButton);
     panel->SetActive(false);
     return panel;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/BackKey.h"
 #include "game/Home/HomeBGPanel.h"
 #include "game/Home/Phone/PhoneUI.h"
 #include "game/Home/Settlement/SettlementPanel2.h"
@@ -104,6 +105,8 @@ GameObject* DayNightSwitches(GameObject* screen) {
 
 void BuildHomeScene() {
     GameObject* scene = GameObject::Create("Home");
+    // With no panel open the back button leaves the home as it is.
+    scene->AddComponent<game::BackKey>();
     GameObject* canvas = CreateExpandingCanvas("HomeCanvas", scene, 0);
     RectTransform* screenRect = engine::CreateUIRect("HomeBGPanel", canvas);
     screenRect->StretchToParent();
@@ -123,16 +126,17 @@ void BuildHomeScene() {
     home->panelLayer = panels;
     home->settlementPanel =
         home::BuildSettlementPanel(panels)->GetComponent<game::SettlementPanel2>();
-    home->settlementPanel->gameObject()
-        ->FindPath("card/closeButton")
-        ->GetComponent<engine::Button>()
-        ->onClick.AddListener([home] { home->ToggleSettlement(); });
+    auto* keepDay = home->settlementPanel->gameObject()
+                        ->FindPath("card/closeButton")
+                        ->GetComponent<engine::Button>();
+    keepDay->onClick.AddListener([home] { home->ToggleSettlement(); });
+    game::BackKeyClosable::Mark(home->settlementPanel->gameObject(), keepDay);
     home->taskPanel = home::BuildTaskPanel(panels);
     GameObject* phone = home::BuildPhone(panels);
     home->_phoneUI = phone->GetComponent<game::PhoneUI>();
-    phone->FindPath("phoneCloseButton")
-        ->GetComponent<engine::Button>()
-        ->onClick.AddListener([home] { home->TogglePhoneUI(); });
+    auto* putAway = phone->FindPath("phoneCloseButton")->GetComponent<engine::Button>();
+    putAway->onClick.AddListener([home] { home->TogglePhoneUI(); });
+    game::BackKeyClosable::Mark(phone, putAway);
     GameObject* achievements = BuildAchievementPanel(panels);
     screen->FindPath("homeButtons/achievementButton")
         ->GetComponent<engine::Button>()

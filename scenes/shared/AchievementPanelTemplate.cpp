@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/BackKey.h"
 #include "game/StartGame/Achievement/AchievementItemUI.h"
 #include "game/StartGame/Achievement/AchievementPanel.h"
 #include "scenes/shared/ViewParts.h"
@@ -81,6 +82,7 @@ GameObject* BuildAchievementPanel(GameObject* parent) {
     AtTopLeft(back->gameObject()->GetComponent<engine::RectTransform>(), (kCardWidth - 280) / 2,
               kCardHeight - 24 - kTouchSize, 280, kTouchSize);
     view->returnBtn = back;
+    game::BackKeyClosable::Mark(panel, back);
     panel->SetActive(false);
     return panel;
 }

@@ -26,4 +26,15 @@ engine::GameObject* CreateExpandingCanvas(const std::string& name, engine::GameO
     return canvas;
 }
 
+void RaiseToExpandingLayer(engine::GameObject* view, int sortingOrder) {
+    auto* canvas = view->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = sortingOrder;
+    auto* scaler = view->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1920.0f, 1080.0f};
+    view->AddComponent<ExpandToReference>()->scaler = scaler;
+    view->AddComponent<engine::GraphicRaycaster>();
+}
+
 }  // namespace scenes

@@ -31,4 +31,8 @@ class ExpandToReference : public engine::Behaviour {
 engine::GameObject* CreateExpandingCanvas(const std::string& name, engine::GameObject* parent,
                                           int sortingOrder);
 
+// Makes a view that sits under another canvas a layer of its own at `sortingOrder`, scaled as
+// the expanding canvases are (a panel that must draw above the layers its screen has).
+void RaiseToExpandingLayer(engine::GameObject* view, int sortingOrder);
+
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Common/BackKey.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
 #include "game/Common/RedeemCode/RedeemCodePanel.h"
 #include "scenes/shared/SettingsWidgets.h"
@@ -26,6 +27,7 @@ engine::GameObject* BuildRedeemCodePanel(engine::GameObject* parent) {
     ui::Label("title", card, "礼包兑换", 48, engine::TextAnchor::MiddleCenter, {0, 168}, {400, 72})
         ->fontStyle = engine::FontStyle::Bold;
     panel->closeButton = ui::CloseButton(card);
+    game::BackKeyClosable::Mark(root, panel->closeButton);
     panel->codeInput = ui::TextField("codeInput", card, "请输入兑换码", {0, 36}, {640, 96});
     panel->codeInput->characterLimit = kCodeCharacterLimit;
     panel->confirmButton = ui::TextButton("confirmButton", card, "兑换", "settings/button_red",

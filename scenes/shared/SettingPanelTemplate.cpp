@@ -3,11 +3,13 @@
 #include "engine/core/Scene.h"
 #include "engine/data/AssetRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/BackKey.h"
 #include "game/Common/Catalogues.h"
 #include "game/Common/Setting/AudioManager.h"
 #include "game/Common/Setting/ModeToggleItem.h"
@@ -64,6 +66,8 @@ game::ModeToggleItem* ModeSwitch(engine::GameObject* card, const char* name, con
     item->offBackground = assets.Picture("settings/toggle_off");
     item->onBackground = assets.Picture("settings/toggle_on");
     item->offIcon = item->onIcon = assets.Picture(iconArt);
+    // The lit pill is bright amber: its caption stays dark to be read.
+    item->onLabelColor = ui::kInk;
     return item;
 }
 
@@ -79,6 +83,7 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
     ui::Label("title", card, "设置", 52, TextAnchor::MiddleCenter, {0, 312}, {400, 80})->fontStyle =
         engine::FontStyle::Bold;
     panel->closeButton = ui::CloseButton(card);
+    game::BackKeyClosable::Mark(root, panel->closeButton);
 
     panel->bgmSlider =
         VolumeRow(card, "音乐", "bgmSlider", "bgmPercentText", 200, panel->bgmPercentText);
@@ -92,6 +97,10 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
         ModeSwitch(card, "fullScreenToggle", "全屏", "settings/mode_fullscreen", -115, 0);
     screenMode->fixedScreenToggle =
         ModeSwitch(card, "fixedScreenToggle", "窗口", "settings/mode_window", 135, 0);
+    // The game runs full screen only: the window switch looks as dead as it is.
+    auto* locked = screenMode->fixedScreenToggle->gameObject()->AddComponent<engine::CanvasGroup>();
+    locked->alpha = 0.4f;
+    locked->interactable = false;
 
     const Vector2 buttonSize{228, 88};
     panel->privacyButton = ui::TextButton("privacyButton", card, "隐私政策",

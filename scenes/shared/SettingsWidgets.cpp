@@ -62,8 +62,10 @@ engine::Button* TextButton(const std::string& name, engine::GameObject* parent,
     engine::GameObject* object = Box(name, parent, position, size)->gameObject();
     Picture(object, art);
     auto* button = object->AddComponent<engine::Button>();
+    // Cream reads on the red capsule, ink on the bright amber one.
+    const engine::Color labelColor = art == "settings/button_red" ? kCream : kInk;
     engine::Text* label = Label("label", object, text, static_cast<int>(size.y * 0.42f),
-                                engine::TextAnchor::MiddleCenter, {0, 4}, size, kCream);
+                                engine::TextAnchor::MiddleCenter, {0, 4}, size, labelColor);
     label->fontStyle = engine::FontStyle::Bold;
     return button;
 }
@@ -111,7 +113,7 @@ engine::InputField* TextField(const std::string& name, engine::GameObject* paren
         Label("text", object, "", fontSize, engine::TextAnchor::MiddleLeft, {0, 0}, inner);
     field->placeholder =
         Label("placeholder", object, placeholder, fontSize, engine::TextAnchor::MiddleLeft, {0, 0},
-              inner, kInk.WithAlpha(0.45f));
+              inner, kInk.WithAlpha(0.72f));
     return field;
 }
 

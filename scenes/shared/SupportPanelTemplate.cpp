@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/BackKey.h"
 #include "game/Common/Support/ContactItemUI.h"
 #include "game/Common/Support/SupportPanel.h"
 #include "scenes/shared/SettingsWidgets.h"
@@ -29,6 +30,7 @@ engine::GameObject* BuildSupportPanel(engine::GameObject* parent) {
     ui::Label("title", card, "联系我们", 48, TextAnchor::MiddleCenter, {0, 332}, {400, 80})
         ->fontStyle = engine::FontStyle::Bold;
     panel->closeButton = ui::CloseButton(card);
+    game::BackKeyClosable::Mark(root, panel->closeButton);
 
     // Four rows, each with its line below, from under the title; the pager beneath them.
     engine::RectTransform* content = engine::CreateUIRect("contentRoot", card);

@@ -22,6 +22,8 @@ inline constexpr engine::Color kWood = engine::Color::FromBytes(0x5a, 0x35, 0x20
 inline constexpr engine::Color kCream = engine::Color::FromBytes(0xfb, 0xee, 0xd3);
 inline constexpr engine::Color kCreamDeep = engine::Color::FromBytes(0xf1, 0xdc, 0xb2);
 inline constexpr engine::Color kLantern = engine::Color::FromBytes(0xc8, 0x37, 0x2d);
+// The lantern red darkened for text on the cream cards.
+inline constexpr engine::Color kLanternInk = engine::Color::FromBytes(0xa8, 0x28, 0x1f);
 inline constexpr engine::Color kWarmYellow = engine::Color::FromBytes(0xff, 0xcf, 0x5a);
 inline constexpr engine::Color kAmber = engine::Color::FromBytes(0xf0, 0xa0, 0x30);
 inline constexpr engine::Color kCharcoal = engine::Color::FromBytes(0x2b, 0x2b, 0x30);

@@ -14,6 +14,7 @@
 #include "game/BBQ/Season/SeasonBottleUI.h"
 #include "game/BBQ/Season/SeasonRootUI.h"
 #include "game/BBQ/SeasonBottleCaption.h"
+#include "game/BBQ/SeasonBottleCue.h"
 #include "scenes/shared/ViewParts.h"
 
 namespace scenes {
@@ -60,7 +61,7 @@ GameObject* BuildCoalPanel(GameObject* parent, std::function<void()> refreshTopB
     engine::BuildScope scope;
     GameObject* card = Card("CoalPanelUI", parent, kPanelWidth, kPanelHeight, "炭火");
     auto* panel = card->AddComponent<game::CoalPanelUI>();
-    panel->fireText = LabelAt("fireText", card, "", 40, palette::kLantern, 24, 76, 160, 56,
+    panel->fireText = LabelAt("fireText", card, "", 40, palette::kLanternInk, 24, 76, 160, 56,
                               TextAnchor::MiddleLeft, true);
     LabelAt("coalLabel", card, "炉内", 28, palette::kInkSoft, 236, 76, 64, 56);
     panel->coalText = LabelAt("coalText", card, "", 36, palette::kInk, 300, 76, 156, 56,
@@ -86,6 +87,35 @@ namespace {
 
 constexpr float kCaptionHeight = 34.0f;
 
+// A chip with a word, for the bottle's cues.
+engine::Text* Chip(GameObject* bottle, const std::string& name, engine::Color color,
+                   engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
+    engine::RectTransform* chip = engine::CreateUIRect(name, bottle);
+    chip->Place(anchor, position, size);
+    Backing(chip->gameObject(), color);
+    engine::Text* label =
+        Label("text", chip->gameObject(), "", 26, palette::kCream, TextAnchor::MiddleCenter, true);
+    label->rectTransform()->StretchToParent();
+    chip->gameObject()->SetActive(false);
+    return label;
+}
+
+// The order's wish at the bottle's top and the empty stock over its middle.
+void BottleCues(GameObject* bottle, game::SeasonBottleUI* ui) {
+    auto* cue = bottle->AddComponent<game::SeasonBottleCue>();
+    cue->bottle = ui;
+    cue->wishText =
+        Chip(bottle, "wishBadge", palette::kLanternInk, {1.0f, 1.0f}, {0.0f, 0.0f}, {64.0f, 36.0f});
+    cue->wishBadge = cue->wishText->gameObject()->parent();
+    cue->wishChip = cue->wishBadge->GetComponent<engine::Image>();
+    cue->wantedColor = palette::kLanternInk;
+    cue->unwantedColor = palette::kInkSoft;  // a dark chip would vanish on the night street
+    engine::Text* empty =
+        Chip(bottle, "emptyBadge", palette::kCharcoal, {0.5f, 0.5f}, {0.0f, 20.0f}, {72.0f, 36.0f});
+    empty->text = "用完";
+    cue->emptyBadge = empty->gameObject()->parent();
+}
+
 GameObject* BuildSeasonBottle(GameObject* parent) {
     engine::BuildScope scope;
     GameObject* bottle = engine::CreateUIObject("SeasonBottleUI", parent);
@@ -106,6 +136,7 @@ GameObject* BuildSeasonBottle(GameObject* parent) {
     caption->caption->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {120.0f, kCaptionHeight});
     caption->caption->shadowDistance = {2.0f, -2.0f};
     caption->caption->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    BottleCues(bottle, ui);
     return bottle;
 }
 

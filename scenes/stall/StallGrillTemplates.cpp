@@ -14,6 +14,7 @@
 #include "game/BBQ/Grill/GrillFireView.h"
 #include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/PlateUI.h"
+#include "game/BBQ/Grill/SkewerCues.h"
 #include "game/BBQ/Order/OrderReadyButton.h"
 #include "game/BBQ/Season/SeasonActionUI.h"
 #include "game/BBQ/SeasonActionArea.h"
@@ -67,14 +68,40 @@ void CoalBed(GameObject* grill) {
 
 engine::Text* ScoreBadge(const std::string& name, GameObject* view, const char* side, float x) {
     engine::RectTransform* badge = engine::CreateUIRect(name + "Badge", view);
-    AtTopLeft(badge, x, 0, 86, 32);
+    AtTopLeft(badge, x, 0, 86, 34);
     Backing(badge->gameObject(), palette::kCharcoal.WithAlpha(0.78f));
-    LabelAt("side", badge->gameObject(), side, 20, palette::kWarmYellow, 4, 0, 24, 32,
+    LabelAt("side", badge->gameObject(), side, 24, palette::kWarmYellow, 2, 0, 28, 34,
             TextAnchor::MiddleCenter, true);
-    engine::Text* score = LabelAt(name, badge->gameObject(), "0", 22, palette::kCream, 28, 0, 56,
-                                  32, TextAnchor::MiddleCenter, true);
+    engine::Text* score = LabelAt(name, badge->gameObject(), "0", 24, palette::kCream, 30, 0, 54,
+                                  34, TextAnchor::MiddleCenter, true);
     score->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     return score;
+}
+
+// The cues of the side on the coals: puffs rising from the middle of the meat, and the 翻 chip
+// on the handle.
+void SideOnTheCoals(GameObject* view, game::GrillFoodView* food) {
+    auto* cues = view->AddComponent<game::SkewerCues>();
+    cues->view = food;
+    auto& assets = engine::AssetRegistry::Instance();
+    cues->lightPuff = assets.Picture("stall/smoke_puff");
+    cues->thickPuff = assets.Picture("stall/smoke_puff_dark");
+    engine::RectTransform* smoke = engine::CreateUIRect("smoke", view);
+    smoke->Place({0.5f, 0.0f}, {0.0f, 24.0f}, {1.0f, 1.0f});
+    for (int i = 0; i < 4; ++i) {
+        engine::Image* puff = Picture("smokePuff", smoke->gameObject(), "stall/smoke_puff");
+        puff->rectTransform()->pivot = {0.5f, 0.0f};
+        puff->rectTransform()->sizeDelta = {64.0f, 64.0f};
+        puff->gameObject()->SetActive(false);
+        cues->puffs.push_back(puff);
+    }
+    engine::Image* chip = Picture("flipHint", view, "stall/flip_badge");
+    chip->rectTransform()->Place({0.0f, 0.0f}, {4.0f, 8.0f}, {46.0f, 46.0f});
+    Label("flipText", chip->gameObject(), "翻", 26, palette::kInk, TextAnchor::MiddleCenter, true)
+        ->rectTransform()
+        ->StretchToParent();
+    chip->gameObject()->SetActive(false);
+    cues->flipHint = chip->gameObject();
 }
 
 }  // namespace
@@ -101,6 +128,7 @@ GameObject* BuildGrillFoodView(GameObject* parent) {
         point->anchoredPosition = spot;
         food->seasonPoints.push_back(point);
     }
+    SideOnTheCoals(view, food);
     food->frontScoreText = ScoreBadge("frontScoreText", view, "正", 4);
     food->backScoreText = ScoreBadge("backScoreText", view, "反", kSkewerCell.x - 90);
     return view;
@@ -155,14 +183,14 @@ GameObject* BuildServeButton(GameObject* parent, game::OrderDetailPanel* detailP
                              game::ReviewBarrageUI* reviewBarrage) {
     engine::BuildScope scope;
     GameObject* serve = engine::CreateUIObject("CookedMeat", parent);
-    serve->GetComponent<engine::RectTransform>()->sizeDelta = {200.0f, 236.0f};
+    serve->GetComponent<engine::RectTransform>()->sizeDelta = {200.0f, 248.0f};
     Hidden(serve->AddComponent<engine::Image>());
     auto* button = serve->AddComponent<engine::Button>();
     engine::Image* bell = Picture("serveBell", serve, "stall/serve");
     bell->rectTransform()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {200.0f, 200.0f});
     engine::Text* caption = Label("serveCaption", serve, "上菜", 32, palette::kWarmYellow,
                                   TextAnchor::MiddleCenter, true);
-    caption->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {200.0f, 40.0f});
+    caption->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {200.0f, 48.0f});
     caption->shadowDistance = {2.0f, -2.0f};
     auto* ready = serve->AddComponent<game::OrderReadyButton>();
     ready->button = button;

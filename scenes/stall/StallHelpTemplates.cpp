@@ -13,6 +13,7 @@
 #include "game/BBQ/BeginnerTutorial/BeginnerTutorial.h"
 #include "game/BBQ/BeginnerTutorial/TutorialHintUI.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
+#include "game/Common/BackKey.h"
 #include "scenes/shared/ViewParts.h"
 #include "scenes/stall/StallViewTemplates.h"
 
@@ -55,7 +56,7 @@ GameObject* BuildRulePage(GameObject* card, int number, const RulePage& page) {
     engine::RectTransform* rect = engine::CreateUIRect("page" + std::to_string(number), card);
     rect->StretchToParent();
     GameObject* object = rect->gameObject();
-    LabelAt("pageTitle", object, page.title, 42, palette::kLantern, 64, kHeaderHeight + 28,
+    LabelAt("pageTitle", object, page.title, 42, palette::kLanternInk, 64, kHeaderHeight + 28,
             kPagerWidth - 128, 60, TextAnchor::MiddleLeft, true);
     engine::Text* body =
         LabelAt("pageBody", object, page.body, 32, palette::kInk, 64, kHeaderHeight + 104,
@@ -128,6 +129,8 @@ GameObject* BuildTutorialPager(GameObject* parent) {
     pager->rightBtn = PagerButton(card, "rightBtn", "下一页", {1.0f, 0.0f});
     pager->closeBtn = PagerButton(card, "closeBtn", "开始营业", {1.0f, 0.0f});
     pager->panelRoot = card->GetComponent<engine::RectTransform>();
+    // The back button closes it from any page; its close button waits for the last one.
+    game::BackKeyClosable::Mark(modal, [pager] { pager->Close(); });
     return modal;
 }
 

@@ -13,6 +13,7 @@
 #include "game/BBQ/Stall/StallInfoUI.h"
 #include "game/BBQ/Stall/StockItemUI.h"
 #include "game/BBQ/Stall/StockPanelUI.h"
+#include "game/Common/BackKey.h"
 #include "scenes/shared/ViewParts.h"
 #include "scenes/stall/StallViewTemplates.h"
 
@@ -66,7 +67,7 @@ GameObject* BuildStockItem(GameObject* parent) {
     item->foodItemName = LabelAt("foodItemName", row, "", 30, palette::kInk, 74, 0, 176, 64);
     item->foodItemCount = LabelAt("foodItemCount", row, "", 28, palette::kInk, 252, 0, 110, 64,
                                   TextAnchor::MiddleRight);
-    item->sellPrice = LabelAt("sellPrice", row, "", 30, palette::kLantern, 366, 0, 102, 64,
+    item->sellPrice = LabelAt("sellPrice", row, "", 30, palette::kLanternInk, 366, 0, 102, 64,
                               TextAnchor::MiddleRight, true);
     return row;
 }
@@ -92,9 +93,9 @@ GameObject* BuildFoodEntry(GameObject* parent) {
     AtTopLeft(item->icon->rectTransform(), 110, 6, 140, 136);
     item->foodName = LabelAt("foodName", entry, "", 32, palette::kInk, 10, 142, 340, 44,
                              TextAnchor::MiddleCenter, true);
-    LabelAt("scoreLabel", entry, "目标分数", 24, palette::kInkSoft, 20, 186, 150, 36,
+    LabelAt("scoreLabel", entry, "目标分数", 24, palette::kInkSoft, 20, 184, 150, 44,
             TextAnchor::MiddleRight);
-    item->score = LabelAt("score", entry, "", 30, palette::kLantern, 180, 186, 170, 36,
+    item->score = LabelAt("score", entry, "", 30, palette::kLanternInk, 180, 184, 170, 44,
                           TextAnchor::MiddleLeft, true);
     return entry;
 }
@@ -133,6 +134,7 @@ GameObject* BuildStallInfo(GameObject* parent) {
     LabelAt("coalHint", card, "库存木炭，不含烤炉里正在烧的", 24, palette::kInkSoft, 208, 176, 400,
             48, TextAnchor::MiddleLeft);
     info->closeButton = BottomButton(card, "closeButton", "关闭");
+    game::BackKeyClosable::Mark(modal, info->closeButton);
     return modal;
 }
 
@@ -147,6 +149,7 @@ GameObject* BuildCookBookPanel(GameObject* parent) {
         GridArea(card, 40, kHeaderHeight + 64, 1160, 472, kFoodEntrySize, {40, 16}, 3);
     book->itemPrefab = BuildFoodEntry;
     book->closeButton = BottomButton(card, "closeButton", "关闭");
+    game::BackKeyClosable::Mark(modal, book->closeButton);
     return modal;
 }
 

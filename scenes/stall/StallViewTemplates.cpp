@@ -25,7 +25,8 @@ using namespace parts;
 namespace {
 
 constexpr engine::Vector2 kRowSize{520.0f, 160.0f};
-constexpr engine::Vector2 kRequestSize{250.0f, 64.0f};
+constexpr engine::Vector2 kRequestSize{250.0f, 44.0f};
+constexpr engine::Vector2 kConsumerSize{372.0f, 480.0f};
 
 // The time bar: a dark track and a flat amber fill; it only shows, the row takes the presses.
 engine::Slider* ProgressBar(GameObject* parent, float x, float y, float w, float h) {
@@ -60,13 +61,28 @@ GameObject* BuildOrderItem(GameObject* parent) {
     item->foodText = LabelAt("foodText", row, "", 30, palette::kInk, 240, 10, 264, 48,
                              TextAnchor::MiddleLeft, true);
     item->progressBar = ProgressBar(row, 28, 68, 472, 24);
-    LabelAt("orderTimeLabel", row, "下单", 24, palette::kInkSoft, 28, 104, 54, 44);
-    item->orderTime_text = LabelAt("orderTime_text", row, "", 26, palette::kInk, 82, 104, 90, 44);
-    LabelAt("currentTimeLabel", row, "现在", 24, palette::kInkSoft, 186, 104, 54, 44);
-    item->currentTime = LabelAt("currentTime", row, "", 26, palette::kInk, 240, 104, 90, 44);
-    LabelAt("endTimeLabel", row, "截止", 24, palette::kInkSoft, 344, 104, 54, 44);
-    item->endTime = LabelAt("endTime", row, "", 26, palette::kLantern, 398, 104, 102, 44,
+    // The order view is drawn at 6/7 of its size: 28 units read as 24.
+    LabelAt("orderTimeLabel", row, "下单", 28, palette::kInkSoft, 28, 104, 60, 44);
+    item->orderTime_text = LabelAt("orderTime_text", row, "", 28, palette::kInk, 88, 104, 92, 44);
+    LabelAt("currentTimeLabel", row, "现在", 28, palette::kInkSoft, 186, 104, 60, 44);
+    item->currentTime = LabelAt("currentTime", row, "", 28, palette::kInk, 246, 104, 92, 44);
+    LabelAt("endTimeLabel", row, "截止", 28, palette::kInkSoft, 344, 104, 60, 44);
+    item->endTime = LabelAt("endTime", row, "", 28, palette::kLanternInk, 404, 104, 102, 44,
                             TextAnchor::MiddleLeft, true);
+    // The order in the works: a frame and a tag saying what it is.
+    engine::Image* frame = Picture("highlight", row, "stall/row_highlight");
+    frame->preserveAspect = false;
+    frame->rectTransform()->StretchToParent();
+    frame->gameObject()->SetActive(false);
+    item->highlight = frame->gameObject();
+    engine::RectTransform* tag = engine::CreateUIRect("stateTag", row);
+    AtTopLeft(tag, kRowSize.x - 104, 12, 92, 40);
+    Backing(tag->gameObject(), palette::kLanternInk);
+    item->stateText = Label("stateText", tag->gameObject(), "", 28, palette::kCream,
+                            TextAnchor::MiddleCenter, true);
+    item->stateText->rectTransform()->StretchToParent();
+    tag->gameObject()->SetActive(false);
+    item->stateTag = tag->gameObject();
     return row;
 }
 
@@ -78,11 +94,17 @@ GameObject* BuildRequestItem(GameObject* parent) {
     Backing(row, palette::kCreamDeep);
     auto* item = row->AddComponent<game::RequestItemUI>();
     item->icon = Picture("icon", row, "");
-    AtTopLeft(item->icon->rectTransform(), 8, 6, 40, 52);
-    // The level word sits right against the name: "不要孜然", "多辣椒粉".
-    item->levelText = LabelAt("levelText", row, "", 28, palette::kLantern, 52, 10, 64, 44,
-                              TextAnchor::MiddleRight, true);
-    item->nameText = LabelAt("nameText", row, "", 28, palette::kInk, 122, 10, 122, 44);
+    AtTopLeft(item->icon->rectTransform(), 6, 6, 32, 32);
+    item->nameText = LabelAt("nameText", row, "", 28, palette::kInk, 44, 0, 120, 44);
+    // The shakes wanted ("×1", "×2") on a red chip, "不要" on a dark one.
+    engine::RectTransform* badge = engine::CreateUIRect("levelBadge", row);
+    AtTopLeft(badge, kRequestSize.x - 80, 2, 76, 40);
+    item->levelBadge = Backing(badge->gameObject(), palette::kLanternInk);
+    item->wantedColor = palette::kLanternInk;
+    item->unwantedColor = palette::kCharcoal;
+    item->levelText = Label("levelText", badge->gameObject(), "", 28, palette::kCream,
+                            TextAnchor::MiddleCenter, true);
+    item->levelText->rectTransform()->StretchToParent();
     return row;
 }
 
@@ -126,7 +148,7 @@ GameObject* BuildOrderDetailPanel(GameObject* parent) {
     AtTopLeft(plate->rectTransform(), 180, 96, 200, 112);
     LabelAt("emptyText", empty->gameObject(), "还没有要做的订单", 32, palette::kInk, 30, 228, 500,
             52, TextAnchor::MiddleCenter, true);
-    LabelAt("emptyHint", empty->gameObject(), "顾客点单后，点左边的订单开始制作", 26,
+    LabelAt("emptyHint", empty->gameObject(), "顾客点单后，点左边的订单开始制作", 28,
             palette::kInkSoft, 30, 284, 500, 44, TextAnchor::MiddleCenter);
     panel->emptyRoot = empty->gameObject();
 
@@ -136,21 +158,22 @@ GameObject* BuildOrderDetailPanel(GameObject* parent) {
     panel->titleText = LabelAt("titleText", d, "", 36, palette::kCream, 30, 6, 500, 62,
                                TextAnchor::MiddleLeft, true);
     panel->foodIcon = Picture("foodIcon", d, "");
-    AtTopLeft(panel->foodIcon->rectTransform(), 24, 82, 104, 104);
-    panel->foodText = LabelAt("foodText", d, "", 38, palette::kInk, 144, 82, 392, 54,
+    AtTopLeft(panel->foodIcon->rectTransform(), 24, 76, 88, 88);
+    panel->foodText = LabelAt("foodText", d, "", 38, palette::kInk, 128, 72, 408, 52,
                               TextAnchor::MiddleLeft, true);
-    LabelAt("timeLabel", d, "下单", 26, palette::kInkSoft, 144, 140, 58, 44);
-    panel->timeText = LabelAt("timeText", d, "", 28, palette::kInk, 202, 140, 100, 44);
-    LabelAt("incomeLabel", d, "收入 ¥", 26, palette::kInkSoft, 316, 140, 88, 44);
-    panel->incomeText = LabelAt("incomeText", d, "", 30, palette::kLantern, 404, 140, 132, 44,
+    LabelAt("timeLabel", d, "下单", 28, palette::kInkSoft, 128, 124, 60, 42);
+    panel->timeText = LabelAt("timeText", d, "", 28, palette::kInk, 186, 124, 100, 42);
+    LabelAt("incomeLabel", d, "收入 ¥", 28, palette::kInkSoft, 312, 124, 92, 42);
+    panel->incomeText = LabelAt("incomeText", d, "", 30, palette::kLanternInk, 404, 124, 132, 42,
                                 TextAnchor::MiddleLeft, true);
-    LabelAt("requestLabel", d, "口味要求", 28, palette::kInkSoft, 24, 202, 300, 40,
+    LabelAt("requestLabel", d, "口味要求", 28, palette::kInkSoft, 24, 168, 300, 40,
             TextAnchor::MiddleLeft, true);
+    // Every seasoning of the stall fits: four rows of two.
     engine::RectTransform* requests = engine::CreateUIRect("requestRoot", d);
-    AtTopLeft(requests, 24, 250, 512, 148);
+    AtTopLeft(requests, 24, 206, 512, 4 * kRequestSize.y + 3 * 6);
     auto* grid = requests->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kRequestSize;
-    grid->spacing = {12, 10};
+    grid->spacing = {12, 6};
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 2;
     panel->requestRoot = requests->gameObject();
@@ -163,22 +186,24 @@ GameObject* BuildConsumerView(GameObject* parent, const game::CustomerRuntimePtr
     engine::BuildScope scope;
     engine::RectTransform* rect = engine::CreateUIRect("ConsumerUI", parent);
     rect->pivot = {0.5f, 0.0f};
-    rect->sizeDelta = {340.0f, 460.0f};
+    rect->sizeDelta = {kConsumerSize.x, kConsumerSize.y};
     GameObject* view = rect->gameObject();
     auto* consumer = view->AddComponent<game::ConsumerUI>();
 
     consumer->icon = Picture("icon", view, "");
-    consumer->icon->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {252.0f, 336.0f});
+    consumer->icon->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {234.0f, 312.0f});
     engine::Image* hat = Picture("holidayHat", view, "customer/holiday_hat");
-    hat->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {252.0f, 336.0f});
+    hat->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {234.0f, 312.0f});
     hat->gameObject()->SetActive(false);
     consumer->holidayHat = hat->gameObject();
 
     consumer->dialogIcon = Picture("dialogIcon", view, "customer/speech_bubble");
     consumer->dialogIcon->preserveAspect = false;
-    consumer->dialogIcon->rectTransform()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {340.0f, 170.0f});
-    // The flat middle of the bubble picture, clear of its rim and tail.
-    consumer->dialogText = Label("dialogText", consumer->dialogIcon->gameObject(), "", 22,
+    consumer->dialogIcon->rectTransform()->Place({0.5f, 1.0f}, {0.0f, 0.0f},
+                                                 {kConsumerSize.x, 214.0f});
+    // The flat middle of the bubble picture, clear of its rim and tail. The stall draws its
+    // customers at 0.8: 30 units read as 24.
+    consumer->dialogText = Label("dialogText", consumer->dialogIcon->gameObject(), "", 30,
                                  palette::kInk, TextAnchor::MiddleCenter);
     consumer->dialogText->rectTransform()->StretchToParent();
     consumer->dialogText->rectTransform()->SetOffsetMin({22.0f, 44.0f});

@@ -24,7 +24,7 @@ engine::GameObject* BuildOrderQueue(engine::GameObject* parent,
 // 560 x 420. The plate and serving refresh it through its OrderDetailPanel component.
 engine::GameObject* BuildOrderDetailPanel(engine::GameObject* parent);
 
-// One customer "ConsumerUI": picture, speech bubble above it, holiday hat. 340 x 460, pivot at
+// One customer "ConsumerUI": picture, speech bubble above it, holiday hat. 372 x 480, pivot at
 // the bottom centre (feet). Shows `customer` when given. Fits game::ConsumerViewTemplate, so
 // the customer flow can make one per customer under its customer area (a horizontal row three
 // customers wide suits it).

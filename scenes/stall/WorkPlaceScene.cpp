@@ -13,6 +13,7 @@
 #include "game/BBQ/Cusumer/StallCustomerArea.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/BBQ/Stall/StallInfoUI.h"
+#include "game/Common/BackKey.h"
 #include "scenes/shared/ExpandingCanvas.h"
 #include "scenes/shared/PlayerTopTemplate.h"
 #include "scenes/shared/SettingPanelTemplate.h"
@@ -76,8 +77,8 @@ engine::Button* RoundButton(GameObject* row, const std::string& name, const std:
     engine::Image* picture = Picture("icon", object, icon);
     AtCentre(picture->rectTransform(), 60, 60);
     engine::Text* label =
-        Label("caption", object, caption, 22, palette::kCream, TextAnchor::MiddleCenter, true);
-    label->rectTransform()->Place({0.5f, 0.0f}, {0.0f, -30.0f}, {120.0f, 30.0f});
+        Label("caption", object, caption, 24, palette::kCream, TextAnchor::MiddleCenter, true);
+    label->rectTransform()->Place({0.5f, 0.0f}, {0.0f, -36.0f}, {120.0f, 36.0f});
     label->shadowDistance = {2.0f, -2.0f};
     label->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     return button;
@@ -123,7 +124,7 @@ void Centre(GameObject* screen, game::BBQGameUI* stall) {
     GameObject* centre =
         Column("stallCentre", screen, {0.5f, 0.5f}, 0.0f, kCentreWidth)->gameObject();
     RectTransform* customers = engine::CreateUIRect("ConsumerArea", centre);
-    customers->sizeDelta = {kCentreWidth / kCustomerScale, 460.0f};
+    customers->sizeDelta = {kCentreWidth / kCustomerScale, 480.0f};
     AtColumnTop(customers->gameObject(), kCustomersTop, kCustomerScale);
     auto* row = customers->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 24;
@@ -176,18 +177,27 @@ GameObject* StockOverlay(GameObject* panels, engine::Button* openButton) {
     close->gameObject()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, -380.0f},
                                                               {280.0f, kTouchSize});
     close->onClick.AddListener([overlay] { overlay->SetActive(false); });
+    game::BackKeyClosable::Mark(overlay, close);
     openButton->onClick.AddListener([overlay] { overlay->SetActive(true); });
     overlay->SetActive(false);
     return overlay;
 }
 
+// The rules pager, under the other panels (opened from the pager, they come above it). Its dim
+// backdrop leaves the top bar and the stall's buttons alone, so the rules button closes it again
+// from any page. Shown by the stall on the first evening only; its first showing holds customers
+// back.
+GameObject* RulesPager(GameObject* panels) {
+    GameObject* pager = BuildTutorialPager(panels);
+    pager->FindChild("backdrop")->GetComponent<RectTransform>()->SetOffsetMax({0.0f, -kColumnTop});
+    pager->SetActive(false);
+    return pager;
+}
+
 // Made on the first opening; its own layer keeps it above the hints and the other panels.
 GameObject* SettingPanelOnTop(GameObject* parent) {
     GameObject* panel = BuildSettingPanel(parent);
-    auto* canvas = panel->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = 20;
-    panel->AddComponent<engine::GraphicRaycaster>();
+    RaiseToExpandingLayer(panel, 20);
     return panel;
 }
 
@@ -204,6 +214,8 @@ void TutorialHints(GameObject* scene) {
 void BuildWorkPlaceScene() {
     // One root for every layer, so the hints find the stall's elements and the pager by name.
     GameObject* scene = GameObject::Create("WorkPlace");
+    // With no panel open the back button leaves the evening as it is.
+    scene->AddComponent<game::BackKey>();
     GameObject* canvas = CreateExpandingCanvas("WorkPlaceCanvas", scene, 0);
     engine::Image* background = Fill("background", canvas, engine::Color::white());
     background->SetSprite("stall/background");
@@ -223,15 +235,13 @@ void BuildWorkPlaceScene() {
 
     TutorialHints(scene);
     GameObject* panels = CreateExpandingCanvas("WorkPlacePanels", scene, 10);
+    GameObject* pager = RulesPager(panels);
     StockOverlay(panels, buttons.stock);
     auto* coalStock = BuildStallInfo(panels)->GetComponent<game::StallInfoUI>();
     counter->FindPath("CoalPanelUI/coalStockButton")
         ->GetComponent<engine::Button>()
         ->onClick.AddListener([coalStock] { coalStock->OpenPanel(); });
     GameObject* cookBook = BuildCookBookPanel(panels);
-    GameObject* pager = BuildTutorialPager(panels);
-    // Shown by the stall on the first evening only; its first showing holds customers back.
-    pager->SetActive(false);
 
     stall->settingButton = buttons.setting;
     stall->goHomeButton = buttons.home;

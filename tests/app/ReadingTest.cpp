@@ -37,9 +37,9 @@ TEST(Seasoning, AsAskedFollowsTheWishesAndHabitShakesEveryJarOnce) {
     const std::vector<autoplay::Jar> jars{
         {"CuminJar", "孜然"}, {"OnionJar", "洋葱"}, {"BrushOilButton", "油"}};
     using Shakes = std::vector<std::string>;
-    EXPECT_EQ(autoplay::ShakesAsAsked(jars, {}),
-              (Shakes{"CuminJar", "OnionJar", "BrushOilButton"}));
-    EXPECT_EQ(autoplay::ShakesAsAsked(jars, {{"不要", "洋葱"}, {"多", "油"}, {"多", "酱油"}}),
+    EXPECT_EQ(autoplay::ShakesAsAsked(jars, {}), Shakes{});
+    EXPECT_EQ(autoplay::ShakesAsAsked(
+                  jars, {{"×1", "孜然"}, {"不要", "洋葱"}, {"×2", "油"}, {"×2", "酱油"}}),
               (Shakes{"CuminJar", "BrushOilButton", "BrushOilButton"}));
     EXPECT_EQ(autoplay::ShakesByHabit(jars), (Shakes{"CuminJar", "OnionJar", "BrushOilButton"}));
 }

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -37,27 +36,12 @@ const std::vector<std::string> kGiftAndSave = {
     "log",
 };
 
-// Runs the game on `data` with the script kept elsewhere, so a full data folder still runs it.
+// Runs the game on `data` with the script kept elsewhere, so a full data folder still runs it;
+// a screenshot into the data folder ends it.
 e2e::Run Play(const std::string& scratch, const std::string& data,
-              const std::vector<std::string>& script) {
-    const std::string scriptFile = scratch + "/disk-script.txt";
-    const std::string outFile = scratch + "/disk-out.jsonl";
-    {
-        std::ofstream out(scriptFile);
-        for (const auto& line : script)
-            out << line << '\n';
-        out << "screenshot " << data << "/shot.png\n";
-    }
-    const std::string command = std::string(NG_NIGHTGRILL_EXE) + " --headless --data-dir '" + data +
-                                "' --dev --scene SettingsTest --script '" + scriptFile + "' > '" +
-                                outFile + "' 2> '" + scratch + "/disk-err.txt'";
-    e2e::Run run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(engine::ReadWholeFile(outFile).value_or(""));
-    for (std::string line; std::getline(lines, line);)
-        run.lines.push_back(engine::ParseJsonLimited(line).value_or(OrderedJson(line)));
-    return run;
+              std::vector<std::string> script) {
+    script.push_back("screenshot " + data + "/shot.png");
+    return e2e::RunGameBeside(scratch, data, script, {"--dev", "--scene", "SettingsTest"});
 }
 
 int CountMentions(const OrderedJson& log, const std::string& part) {

@@ -40,8 +40,14 @@ DataFolder::~DataFolder() {
 
 Run RunGame(const std::string& folder, const std::vector<std::string>& script,
             const std::vector<std::string>& extraArgs) {
-    const std::string scriptFile = folder + "/script.txt";
-    const std::string outFile = folder + "/out.jsonl";
+    return RunGameBeside(folder, folder, script, extraArgs);
+}
+
+Run RunGameBeside(const std::string& scratch, const std::string& folder,
+                  const std::vector<std::string>& script,
+                  const std::vector<std::string>& extraArgs) {
+    const std::string scriptFile = scratch + "/script.txt";
+    const std::string outFile = scratch + "/out.jsonl";
     {
         std::ofstream out(scriptFile);
         for (const auto& line : script)
@@ -51,7 +57,7 @@ Run RunGame(const std::string& folder, const std::vector<std::string>& script,
     for (const auto& arg : extraArgs)
         command += " " + Quote(arg);
     command += " --script " + Quote(scriptFile) + " > " + Quote(outFile) + " 2> " +
-               Quote(folder + "/err.txt");
+               Quote(scratch + "/err.txt");
     Run run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -78,18 +84,6 @@ std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& scrip
                                            const std::vector<std::string>& extraArgs) {
     DataFolder folder;
     return RunGame(folder.path, script, extraArgs).lines;
-}
-
-Exit RunCommandLine(const std::vector<std::string>& args) {
-    DataFolder folder;
-    std::string command = Quote(NG_NIGHTGRILL_EXE) + " --headless --data-dir " + Quote(folder.path);
-    for (const auto& arg : args)
-        command += " " + Quote(arg);
-    const std::string errorFile = folder.path + "/err.txt";
-    command += " < /dev/null > /dev/null 2> " + Quote(errorFile);
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            engine::ReadWholeFile(errorFile).value_or("")};
 }
 
 }  // namespace e2e

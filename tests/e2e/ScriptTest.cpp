@@ -59,12 +59,16 @@ TEST(Script, ABadCommandLineIsRefusedWithAReason) {
         {{"--seed", "18446744073709551616"}, "--seed expects a whole number"},
         {{"--seed", "12x"}, "--seed expects a whole number"},
         {{"--script", folder.path}, "is a folder, not a file of commands"},
+        // Without a window there is nothing to do but a script (or the bot's days).
+        {{"--scene", "WorkPlace"}, "--headless needs --script FILE"},
     };
     for (const auto& [args, said] : cases) {
         SCOPED_TRACE(args[0] + " " + args[1]);
-        const e2e::Exit exit = e2e::RunCommandLine(args);
-        EXPECT_EQ(exit.code, 2);
-        EXPECT_NE(exit.errors.find(said), std::string::npos) << exit.errors;
+        std::vector<std::string> line = {"--headless"};
+        line.insert(line.end(), args.begin(), args.end());
+        const e2e::Output run = e2e::RunNightgrill(folder.path, line);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
     }
 }
 

@@ -99,4 +99,23 @@ TEST(SettingsPanel, VolumeGiftCodeContactAndLogOutFromAScript) {
     EXPECT_EQ(WaitForText(browser.log), website["url"].get<std::string>() + "\n");
 }
 
+// At home the back button closes the topmost panel, one at a time, and with none open leaves
+// the home as it is.
+TEST(BackButton, AtHomeClosesThePanelsFromTheTopAndNothingMore) {
+    const auto lines = e2e::RunScript(
+        {"frames 2", "key Escape", "scene", "click settingButton", "click giftButton", "key Escape",
+         "active RedeemCodePanel", "active SettingPanelUI", "key Escape", "active SettingPanelUI",
+         "click taskButton", "key Escape", "active TaskPanel", "key Escape", "scene"},
+        {"--scene", "Home"});
+    ASSERT_EQ(lines.size(), 15u);
+    for (const OrderedJson& line : lines)
+        EXPECT_TRUE(line["ok"].get<bool>()) << line.dump();
+    EXPECT_EQ(lines[2]["scene"], "Home");
+    EXPECT_EQ(lines[6]["active"], false);
+    EXPECT_EQ(lines[7]["active"], true);
+    EXPECT_EQ(lines[9]["active"], false);
+    EXPECT_EQ(lines[12]["active"], false);
+    EXPECT_EQ(lines[14]["scene"], "Home");
+}
+
 }  // namespace

@@ -34,9 +34,10 @@ class StallEvening : public ::testing::Test {
   protected:
     e2e::DataFolder folder;
 
-    // The detail panel's "鸡翅 x7" as the food's name and the count.
-    static std::pair<std::string, int> OrderedFood(e2e::GameSession& game) {
-        const std::string text = game.Text("detailRoot/foodText");
+    // A "鸡翅 x7" label (the detail panel's by default) as the food's name and the count.
+    static std::pair<std::string, int> OrderedFood(
+        e2e::GameSession& game, const std::string& label = "detailRoot/foodText") {
+        const std::string text = game.Text(label);
         const auto cut = text.rfind(" x");
         if (cut == std::string::npos) return {text, 0};
         return {text.substr(0, cut), Number(text.substr(cut + 2))};
@@ -135,6 +136,190 @@ TEST_F(StallEvening, ABurnedSkewerEarnsABadReviewAndNoPay) {
     // The bad review scrolls across the stall, naming the food.
     EXPECT_TRUE(game.Send("active reviewBand").value("active", false));
     EXPECT_NE(game.Text("reviewText").find(food), std::string::npos) << game.Text("reviewText");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// The screen never shows one order while another is judged: the detail shows the first order
+// at once and the grill's while it cooks; a row picked meanwhile waits as the next one and is
+// shown once the grill's order is served.
+TEST_F(StallEvening, TheDetailShowsTheOrderOnTheGrillAndAPickedRowComesNext) {
+    PrepareEvening(folder.path);
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    ASSERT_GE(Number(game.Text("waitOrderCount")), 3);
+    const std::string first = game.Text("OrderItemUI[0]/tableText");
+    const std::string picked = game.Text("OrderItemUI[2]/tableText");
+    EXPECT_EQ(game.Text("detailRoot/titleText"), first + " 订单详情");
+
+    Do(game, "click AddCoalButton", 8);
+    Do(game, "click RightBottomMeat");
+    Do(game, "frames 1");
+    EXPECT_EQ(game.Text("OrderItemUI[0]/stateText"), "在烤");
+    Do(game, "click OrderItemUI[2]");
+    EXPECT_EQ(game.Send("toast")["toast"], "已排为下一单");
+    Do(game, "frames 1");
+    EXPECT_EQ(game.Text("detailRoot/titleText"), first + " 订单详情");
+    EXPECT_EQ(game.Text("OrderItemUI[2]/stateText"), "下一单");
+
+    Do(game, "click CookedMeat");  // raw, but served: the order is done
+    Do(game, "frames 2");
+    EXPECT_EQ(game.Text("detailRoot/titleText"), picked + " 订单详情");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// The first evening's steps and its first order agree: following the hints, oil, cumin, chili
+// and sesame once each, earns a perfect serve.
+TEST_F(StallEvening, FollowingTheFirstEveningsStepsServesItsFirstOrderPerfectly) {
+    PrepareEvening(folder.path, [](OrderedJson& record) { record["businessDay"] = 0; });
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    Do(game, "key Escape");  // the rules pager of the first evening
+    Do(game, "wait 0.5");
+    EXPECT_EQ(game.Text("hintText"), "点击【添加碳】添加木炭。");
+    Do(game, "click AddCoalButton", 8);
+    // The first order, the one the plate lays on the grill.
+    const auto [food, count] = OrderedFood(game, "OrderItemUI/foodText");
+    const Doneness window = FoodWindows().at(food);
+    // Each step's element, in the order the hints point at them.
+    for (const char* step :
+         {"RightBottomMeat", "BrushOilButton", "CuminJar", "ChiliJar", "SesameJar"}) {
+        Do(game, std::string("click ") + step);
+        Do(game, "frames 2");
+    }
+    EXPECT_EQ(game.Text("hintText"), "当颜色变深时，点击肉串翻面。");
+    CookUntil(game, "frontScoreText", window.cookedMax + 5);
+    Do(game, "click GrillFoodView");
+    CookUntil(game, "backScoreText", window.cookedMax + 5);
+    game.Send("sounds");
+    Do(game, "click CookedMeat");
+    const OrderedJson sounds = game.Send("sounds")["sounds"];
+    EXPECT_TRUE(Contains(sounds, "perfect")) << sounds.dump();
+    EXPECT_FALSE(Contains(sounds, "seasonerror")) << sounds.dump();
+    EXPECT_GT(Record(game)["money"].get<int>(), 2000);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// Too few of the wished seasonings still pays nothing, but the player hears the seasoning
+// error and reads the customer's complaint; the stall's reviews are not counted against it.
+TEST_F(StallEvening, AnOrderServedShortOfItsSeasoningsSaysWhyItPaidNothing) {
+    PrepareEvening(folder.path, [](OrderedJson& record) {
+        OrderedJson plain = Regular();
+        plain["requests"] = OrderedJson::array(
+            {{{"seasonType", 0}, {"level", 1}}, {{"seasonType", 3}, {"level", 1}}});
+        record["fixedCustomers"] = OrderedJson::array({plain});
+    });
+    e2e::GameSession game(folder.path, {"--seed", "3", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    Do(game, "click AddCoalButton", 8);
+    Do(game, "click OrderItemUI");
+    ASSERT_EQ(game.Text("OrderItemUI/tableText"), "熟客");
+    const auto [food, count] = OrderedFood(game);
+    const Doneness window = FoodWindows().at(food);
+    Do(game, "click RightBottomMeat");
+    Do(game, "click CuminJar");  // sesame was wished for too
+    CookUntil(game, "frontScoreText", window.cookedMax + 5);
+    Do(game, "click GrillFoodView");
+    CookUntil(game, "backScoreText", window.cookedMax + 5);
+    game.Send("sounds");
+    Do(game, "click CookedMeat");
+    EXPECT_TRUE(Contains(game.Send("sounds")["sounds"], "seasonerror"));
+    EXPECT_TRUE(game.Send("active reviewBand").value("active", false));
+    const std::string review = game.Text("reviewText");
+    EXPECT_NE(review.find(food), std::string::npos) << review;
+    EXPECT_NE(review.find("料"), std::string::npos) << review;
+    const OrderedJson live = Record(game);
+    EXPECT_EQ(live["money"], 2000);
+    EXPECT_EQ(live["badReviewNum"], 0);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// While the settings panel holds the stall still, each message still shows and goes: the copy
+// confirmation, then the answer to a wrong gift code.
+TEST_F(StallEvening, MessagesComeAndGoWhileTheSettingsPanelHoldsTheStallStill) {
+    PrepareEvening(folder.path);
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    Do(game, "click settingButton");
+    Do(game, "click serviceButton");
+    Do(game, "click ContactItemUI/copyButton");
+    EXPECT_EQ(game.Send("toast")["toast"], "复制成功");
+    Do(game, "wait 3.5");
+    EXPECT_TRUE(game.Send("toast")["toast"].is_null());
+    Do(game, "click SupportPanel/closeButton");
+    Do(game, "click giftButton");
+    Do(game, "click codeInput");
+    Do(game, "type NOSUCHCODE");
+    Do(game, "click confirmButton");
+    EXPECT_EQ(game.Send("toast")["toast"], "兑换码不存在");
+    EXPECT_TRUE(game.Send("clock")["stopped"].get<bool>());
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// The rules pager lets the player out from any page: its rules button and the back button
+// close it; the back button closes the topmost panel and does nothing with none open.
+TEST_F(StallEvening, TheRulesPagerAndEveryPanelCloseWithTheBackButton) {
+    PrepareEvening(folder.path, [](OrderedJson& record) { record["businessDay"] = 0; });
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    auto shown = [&](const std::string& path) {
+        return game.Send("active " + path).value("active", false);
+    };
+    ASSERT_TRUE(shown("TutorialPager"));
+    ASSERT_TRUE(shown("TutorialPager/page1"));
+    EXPECT_FALSE(shown("TutorialPager/closeBtn"));  // it waits for the last page
+    Do(game, "click baseRule");
+    Do(game, "wait 0.5");
+    EXPECT_FALSE(shown("TutorialPager"));
+    Do(game, "click baseRule");
+    Do(game, "click TutorialPager/rightBtn");
+    Do(game, "key Escape");
+    Do(game, "wait 0.5");
+    EXPECT_FALSE(shown("TutorialPager"));
+
+    // Panels over panels close one at a time, from the top.
+    Do(game, "click settingButton");
+    Do(game, "click serviceButton");
+    Do(game, "key Escape");
+    EXPECT_FALSE(shown("SupportPanel"));
+    EXPECT_TRUE(shown("SettingPanelUI"));
+    Do(game, "key Escape");
+    EXPECT_FALSE(shown("SettingPanelUI"));
+    EXPECT_FALSE(game.Send("clock")["stopped"].get<bool>());  // the stall runs on
+    Do(game, "click cookButton");
+    Do(game, "key Escape");
+    EXPECT_FALSE(shown("CookBookPanel"));
+
+    // Nothing open: the evening goes on where it is.
+    Do(game, "key Escape");
+    EXPECT_EQ(game.Send("scene")["scene"], "WorkPlace");
+    EXPECT_TRUE(shown("stallButtons"));
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// After midnight the bars of the orders taken in the evening stay where they were: full, since
+// their time ran out before 00:00.
+TEST_F(StallEvening, OrderBarsStayFullAfterMidnight) {
+    PrepareEvening(folder.path);
+    e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    ASSERT_GE(Number(game.Text("waitOrderCount")), 1);
+    // The share of a row's bar its fill covers, from the boxes the screen draws.
+    auto filled = [&](int row) {
+        const OrderedJson bar =
+            game.Send("tree OrderItemUI[" + std::to_string(row) + "]/progressBar")["tree"];
+        for (const OrderedJson& part : bar["children"])
+            if (part["name"] == "fill")
+                return part["rect"]["w"].get<double>() / bar["rect"]["w"].get<double>();
+        return -1.0;
+    };
+    EXPECT_NEAR(filled(0), 0.0, 0.02);
+    Do(game, "clock set 23:59:00");
+    Do(game, "frames 2");
+    EXPECT_NEAR(filled(0), 1.0, 0.02);
+    Do(game, "clock set 00:10:00");
+    Do(game, "frames 2");
+    for (int row = 0; row < Number(game.Text("waitOrderCount")); ++row)
+        EXPECT_NEAR(filled(row), 1.0, 0.02) << row;
     EXPECT_EQ(game.Finish(), 0);
 }
 

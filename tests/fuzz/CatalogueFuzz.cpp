@@ -8,18 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/data/AssetRegistry.h"
 #include "engine/data/AtomicFile.h"
-#include "game/Audio/SoundRegistry.h"
-#include "game/BBQ/Cusumer/CustomerTuning.h"
-#include "game/BBQ/Cusumer/Remark/ReviewCatalogue.h"
-#include "game/BBQ/Season/SeasonCatalogue.h"
-#include "game/Common/Catalogue.h"
 #include "game/Common/Catalogues.h"
-#include "game/Common/RedeemCode/RedeemCodeData.h"
-#include "game/Common/RedeemCode/RedeemCodeManager.h"
-#include "game/Common/Setting/SettingConfig.h"
-#include "game/Common/Support/ContactDatabase.h"
-#include "game/Food/FoodCatalogue.h"
-#include "game/Market/Goods/GoodsCatalogue.h"
 #include "tests/fuzz/FuzzFolder.h"
 
 namespace fs = std::filesystem;
@@ -36,47 +25,6 @@ std::string PrepareAssets() {
     return root;
 }
 
-// The file's own reader first, so each file's paths count apart; false with an empty message
-// would be a refusal without a word.
-bool ReadAlone(const std::string& name, const std::string& path, std::string& error) {
-    using namespace game;
-    if (name == "goods.json") {
-        std::vector<GoodsItem> goods;
-        return ReadGoodsCatalogue(goods, error);
-    }
-    if (name == "foods.json") {
-        std::vector<FoodItem> foods;
-        return ReadFoodCatalogue(foods, error);
-    }
-    if (name == "seasons.json") return ReadSeasonCatalogue(path, error).has_value();
-    if (name == "sounds.json") {
-        std::vector<SoundEntry> sounds;
-        return ReadSoundRegistry(name, sounds, error);
-    }
-    if (name == "reviews.json") {
-        std::vector<GoodReviewData> good;
-        std::vector<BadReviewData> bad;
-        return ReadReviewCatalogue(name, good, bad, error);
-    }
-    if (name == "customers.json") {
-        CustomerTuning tuning;
-        return ReadCustomerTuning(name, tuning, error);
-    }
-    if (name == "contacts.json") {
-        ContactDatabase contacts;
-        return ContactDatabase::Read(name, contacts, error);
-    }
-    if (name == "redeem_codes.json") {
-        std::vector<RedeemCodeData> codes;
-        return ReadCatalogue(RedeemCodeManager::kCodeFile, codes, error, {"code", {"message"}});
-    }
-    if (name == "settings.json") {
-        SettingConfig::Read();
-        return true;
-    }
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -90,11 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> shipped = engine::ReadWholeFile(path);
     if (!shipped) return 0;
 
+    // The other files are the shipped ones, so the reading reaches this file's reader.
     fuzz::WriteBytes(path, input.substr(newline + 1));
     std::string error;
-    if (!ReadAlone(name, path, error) && error.empty()) std::abort();
-    error.clear();
-    if (!game::LoadCatalogues(error) && error.empty()) std::abort();
+    if (!game::LoadCatalogues(error) && error.empty()) std::abort();  // refused without a word
     fuzz::WriteBytes(path, *shipped);
     engine::Debug::TakeCaptured();
     return 0;

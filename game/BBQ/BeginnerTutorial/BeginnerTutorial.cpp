@@ -47,6 +47,13 @@ bool BeginnerTutorial::GetIsBeginner() {
     return UserDataManager::Instance->GetUserData().businessDay <= 0;
 }
 
+std::vector<OrderRequest> BeginnerTutorial::TourRequests() {
+    return {{SeasonType::Oil, RequestLevel::Normal},
+            {SeasonType::Cumin, RequestLevel::Normal},
+            {SeasonType::RedChiliPowder, RequestLevel::Normal},
+            {SeasonType::Sesame, RequestLevel::Normal}};
+}
+
 void BeginnerTutorial::BeginTutorial() {
     isBeginner = GetIsBeginner();
     currentStep = isBeginner ? TutorialStep::AddCoal : TutorialStep::None;

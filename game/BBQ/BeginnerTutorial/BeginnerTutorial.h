@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "game/Common/Player/Enums.h"
+#include "game/Common/Player/Records.h"
 
 namespace game {
 
@@ -29,6 +31,9 @@ class BeginnerTutorial : public engine::Behaviour {
     // Starts again from AddCoal for a beginner. No tutorial customer is made: customers come
     // from the customer flow, so this always gives none.
     std::shared_ptr<CustomerRuntime> beginnerTutorial();
+    // The wishes of a beginner's first order: the seasonings the steps shake (oil, cumin, chili,
+    // sesame), once each, so that following the steps makes a perfect serve.
+    static std::vector<OrderRequest> TourRequests();
 
     // Gates of the stall's controls.
     bool isAddCoal() const { return Gate(TutorialStep::AddCoal); }

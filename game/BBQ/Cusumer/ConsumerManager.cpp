@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/AssetRegistry.h"
+#include "game/BBQ/BeginnerTutorial/BeginnerTutorial.h"
 #include "game/BBQ/Cusumer/ConsumerRules.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Order/OrderRequestGenerator.h"
@@ -282,7 +283,10 @@ std::shared_ptr<CustomerData> ConsumerManager::CreateRandomCustomer() {
     const OrderManager* book = RequireService<OrderManager>("OrderManager");
     const std::size_t orders = book ? book->orderDataList.size() : 0;
     profile->customerName = std::to_string(orders) + "号";
-    profile->requests = GetRandOneRangeThreeOrderRequestsNew();
+    // A beginner's first order asks for what the first evening's steps teach.
+    profile->requests = orders == 0 && BeginnerTutorial::GetIsBeginner()
+                            ? BeginnerTutorial::TourRequests()
+                            : GetRandOneRangeThreeOrderRequestsNew();
     profile->minSatisfaction =
         DrawInclusive(arrival.minSatisfactionFrom, arrival.minSatisfactionTo);
     profile->maxProfitRate = DrawInclusive(arrival.maxProfitRateFrom, arrival.maxProfitRateTo);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Order/OrderText.h"
 #include "game/BBQ/Order/RequestItemUI.h"
@@ -13,12 +14,21 @@
 namespace game {
 
 void OrderDetailPanel::Refresh() {
+    const GrillManager* grill = GrillManager::Instance;
     OrderManager* orders = RequireService<OrderManager>("OrderManager");
-    order = orders ? orders->getCurrentMakeOrderData() : nullptr;
+    // Looking does not choose: the plate takes the first open order when none was picked.
+    if (grill && grill->currentMakeOrder)
+        order = grill->currentMakeOrder;
+    else
+        order = orders ? orders->PeekCurrentMakeOrder() : nullptr;
     if (order && order->customerData)
         ShowDetail();
     else
         ShowEmpty();
+}
+
+void OrderDetailPanel::Update() {
+    if (OrderInTheWorks() != order.get()) Refresh();
 }
 
 void OrderDetailPanel::ShowEmpty() {
@@ -38,8 +48,8 @@ void OrderDetailPanel::ShowDetail() {
     if (!requestRoot) return;
     DestroyChildren(requestRoot);
     if (!requestItemTemplate) return;
+    // Every wish, the plain ones too: each needs its shake.
     for (const OrderRequest& request : order->requests) {
-        if (request.level == RequestLevel::Normal) continue;
         engine::GameObject* row = requestItemTemplate(requestRoot);
         if (auto* item = row ? row->GetComponent<RequestItemUI>() : nullptr) item->SetData(request);
     }

@@ -11,9 +11,9 @@ class Text;
 
 namespace game {
 
-// The order being made, with its seasoning wishes; an empty look while there is none. It
-// changes only when refreshed: when shown, on a click in the order list, after a serve and
-// after a plate click that found too little stock.
+// The order in the works, with its seasoning wishes: the one on the grill while there is one,
+// else the order being made (chosen in the list, or the first open one); an empty look while
+// there is none. It follows the grill and the order book by itself.
 class OrderDetailPanel : public engine::Behaviour {
   public:
     engine::GameObject* emptyRoot = nullptr;
@@ -35,6 +35,8 @@ class OrderDetailPanel : public engine::Behaviour {
   protected:
     void OnEnable() override { Refresh(); }
     void Start() override { Refresh(); }
+    // Shows another order as soon as the one in the works changes.
+    void Update() override;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Order/OrderText.h"
@@ -42,6 +43,20 @@ void OrderItemUI::Update() {
     if (progressBar && OrderManager::Instance)
         progressBar->SetValueWithoutNotify(
             OrderManager::Instance->GetCookTimeProgress(currentOrder));
+    ShowState();
+}
+
+void OrderItemUI::ShowState() {
+    const GrillManager* grill = GrillManager::Instance;
+    const OrderManager* book = OrderManager::Instance;
+    const bool onGrill = grill && currentOrder && grill->currentMakeOrder == currentOrder;
+    const bool next = grill && grill->currentMakeOrder && !onGrill && book &&
+                      book->currentMakrOrder == currentOrder;
+    const bool inTheWorks = currentOrder && OrderInTheWorks() == currentOrder.get();
+    if (highlight && highlight->activeSelf() != inTheWorks) highlight->SetActive(inTheWorks);
+    const char* state = onGrill ? "在烤" : next ? "下一单" : inTheWorks ? "当前" : "";
+    if (stateTag && stateTag->activeSelf() != (*state != 0)) stateTag->SetActive(*state != 0);
+    if (stateText && stateText->text != state) stateText->text = state;
 }
 
 std::string OrderItemUI::handleEndTime(const OrderData& orderData) {
@@ -58,6 +73,10 @@ void OrderItemUI::OnClickItem() {
     Feedback::Sound("click_success");
     if (OrderManager* orders = RequireService<OrderManager>("OrderManager"))
         orders->SetCurrentOrder(currentOrder);
+    // The grill keeps its own order: this one comes after it.
+    const GrillManager* grill = GrillManager::Instance;
+    if (grill && grill->currentMakeOrder && grill->currentMakeOrder != currentOrder)
+        Feedback::Toast("已排为下一单", 0);
     if (orderDetailPanel) orderDetailPanel->Refresh();
 }
 

@@ -76,6 +76,13 @@ OrderDataPtr OrderManager::getCurrentMakeOrderData() {
     return currentMakrOrder;
 }
 
+OrderDataPtr OrderManager::PeekCurrentMakeOrder() const {
+    if (currentMakrOrder) return currentMakrOrder;
+    for (const OrderDataPtr& order : orderDataList)
+        if (!order->isHandle) return order;
+    return nullptr;
+}
+
 void OrderManager::CompleteOrder(const OrderDataPtr& order) {
     if (!order) return;
     order->isHandle = true;
@@ -95,7 +102,9 @@ float OrderManager::GetCookTimeProgress(const OrderDataPtr& orderData) const {
     const GameTimeManager* clock = GameTimeManager::Instance;
     const int start = orderData->orderTimeHour * 60 + orderData->orderTimeMinute;
     int now = clock ? clock->GetHour() * 60 + clock->GetMinute() : start;
-    if (now < start && start + orderData->handleTime > kMinutesPerDay) now += kMinutesPerDay;
+    // The evening runs forward from 18:00 past midnight: a clock that reads earlier than the
+    // order is the next day's, whether or not the order's time ran out before midnight.
+    if (now < start) now += kMinutesPerDay;
     const float progress =
         static_cast<float>(now - start) / static_cast<float>(orderData->handleTime);
     return progress < 0.0f ? 0.0f : std::min(progress, 1.0f);

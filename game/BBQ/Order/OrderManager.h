@@ -26,6 +26,8 @@ class OrderManager : public engine::Service<OrderManager> {
 
     // The order being made: when none is chosen, the first open order becomes it.
     OrderDataPtr getCurrentMakeOrderData();
+    // The same without choosing: the chosen order, else the first open one, else null.
+    OrderDataPtr PeekCurrentMakeOrder() const;
     void SetCurrentOrder(OrderDataPtr orderData) { currentMakrOrder = std::move(orderData); }
     void ClearCurrentOrder() { currentMakrOrder = nullptr; }
 
@@ -33,8 +35,8 @@ class OrderManager : public engine::Service<OrderManager> {
     void CompleteOrder(const OrderDataPtr& order);
     void Clear();
 
-    // Share (0..1) of the order's allowed minutes gone on the game clock; a window that runs
-    // past midnight is counted on into the next day.
+    // Share (0..1) of the order's allowed minutes gone on the game clock; after midnight the
+    // minutes count on from the evening the order was taken in.
     float GetCookTimeProgress(const OrderDataPtr& orderData) const;
 
   protected:

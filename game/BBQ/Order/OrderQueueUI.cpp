@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
+#include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderItemUI.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Stall/ViewHelpers.h"
@@ -20,6 +21,19 @@ void OrderQueueUI::Start() {
 
 void OrderQueueUI::OnDestroy() {
     if (OrderManager::Instance) OrderManager::Instance->OnOrderChanged.Unsubscribe(this);
+}
+
+void OrderQueueUI::Update() {
+    const GrillManager* grill = GrillManager::Instance;
+    OrderManager* book = OrderManager::Instance;
+    if (!grill || !book) return;
+    if (grill->currentMakeOrder) {
+        const OrderDataPtr& chosen = book->currentMakrOrder;
+        next_ = chosen && chosen != grill->currentMakeOrder ? chosen : nullptr;
+        return;
+    }
+    if (next_ && !next_->isHandle && !book->currentMakrOrder) book->SetCurrentOrder(next_);
+    next_ = nullptr;
 }
 
 void OrderQueueUI::ReadOpenOrders() {

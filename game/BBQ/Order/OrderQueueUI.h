@@ -33,9 +33,13 @@ class OrderQueueUI : public engine::Behaviour {
   protected:
     void Start() override;
     void OnDestroy() override;
+    // An order picked in the list while the grill holds another waits as the next one; once
+    // the grill is empty it is the order being made (the serve itself forgets the choice).
+    void Update() override;
 
   private:
     void ReadOpenOrders();
+    OrderDataPtr next_;
 };
 
 }  // namespace game

@@ -96,6 +96,12 @@ ServeOutcome OrderServing::JudgeSeasoning(const GrillFoodRuntime& skewer, const 
         OnOrderSuccess(order);
         return ServeOutcome::Success;
     }
+    // Still unpaid and not counted against the stall, but the customer says why: too few of
+    // the wished seasonings, or ones that were not wished for.
+    Feedback::Sound("seasonerror");
+    ShowBadReview(
+        applied < wanted ? ReviewIssueType::MissingSeasoning : ReviewIssueType::WrongSeasoning,
+        order);
     return ServeOutcome::TooLittleSeasoning;
 }
 

@@ -21,7 +21,7 @@ enum class ServeOutcome {
     WrongSeasoning,      // a request not met: a bad review, rarely paid anyway
     Perfect,             // one seasoning per wanted request: extra pay
     Success,             // requests met and richly seasoned: the order's income
-    TooLittleSeasoning,  // requests met but too few seasonings: no pay, no review
+    TooLittleSeasoning,  // requests met but too few seasonings: no pay, an uncounted review
     Unjudged,            // the skewer has no food definition: the customer just leaves
 };
 

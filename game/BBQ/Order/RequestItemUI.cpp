@@ -14,17 +14,20 @@ void RequestItemUI::SetData(const OrderRequest& request) {
     ShowPicture(icon, season ? season->icon : engine::PictureRef{});
     if (nameText) nameText->text = season ? season->seasonName : std::string();
     if (levelText) levelText->text = GetLevelText(request.level);
+    if (levelBadge)
+        levelBadge->color = request.level == RequestLevel::None ? unwantedColor : wantedColor;
 }
 
 std::string RequestItemUI::GetLevelText(RequestLevel level) {
     switch (level) {
         case RequestLevel::None:
             return "不要";
+        case RequestLevel::Normal:
+            return "×1";
         case RequestLevel::More:
-            return "多";
-        default:
-            return "";
+            return "×2";
     }
+    return "";
 }
 
 }  // namespace game

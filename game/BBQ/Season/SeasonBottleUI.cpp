@@ -36,10 +36,18 @@ void SeasonBottleUI::OnClick() {
         Feedback::Sound("reject_click");
         return;
     }
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    // An empty jar shakes nothing: it refuses and says why, and no arm swings.
+    const SeasonTimeData* stock =
+        store ? store->getSeasonTimeDataBySeasonType(seasonItem->seasonType) : nullptr;
+    if (stock && stock->remainTime <= 0) {
+        Feedback::Sound("reject_click");
+        Feedback::Toast(seasonItem->seasonName + "用完了", 0);
+        return;
+    }
     Feedback::Sound("click_success");
     const bool hadPortion = seasons->BeginShake(seasonItem);
-    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
-        store->AddOperationLog(OperationType::UseSeason);
+    if (store) store->AddOperationLog(OperationType::UseSeason);
     if (_playerTopUI) _playerTopUI();
     seasons->FinishShake(seasonItem, hadPortion);
 }

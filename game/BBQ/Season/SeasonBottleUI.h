@@ -9,7 +9,7 @@
 namespace game {
 
 // One seasoning bottle at the stall; a click shakes that seasoning over every skewer on the
-// grill. Seasoning costs no stamina.
+// grill. Seasoning costs no stamina; an empty bottle refuses the click.
 class SeasonBottleUI : public engine::Behaviour {
   public:
     engine::Image* bottleImage = nullptr;

@@ -86,6 +86,8 @@ enum class ReviewIssueType : std::int32_t {
     OneSideRaw = 3,
     BothRaw = 4,
     WrongSeasoning = 5,
+    // Too few of the wished seasonings (shown, not counted against the stall).
+    MissingSeasoning = 6,
 };
 
 // A player operation counted in the saved operation log.

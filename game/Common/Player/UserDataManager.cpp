@@ -1,5 +1,7 @@
 #include "game/Common/Player/UserDataManager.h"
 
+#include <utility>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/data/Json.h"
@@ -136,14 +138,14 @@ void UserDataManager::InitUserData() {
     SaveInit();
 }
 
-void UserDataManager::Write(const UserData& data) {
+bool UserDataManager::Write(const UserData& data) {
     if (batchDepth_ > 0 && &data == &userData_) {
         batchedWrite_ = true;
-        return;
+        return true;
     }
     Store().SetString(kStoreKey, engine::ToJson(data));
-    FlushStore();
     hasGameToKeep_ = true;
+    return FlushStore();
 }
 
 void UserDataManager::EndSaveBatch() {
@@ -168,8 +170,9 @@ void UserDataManager::Save(UserData& data) {
         saved.hour = live.hour;
         saved.minute = live.minute;
     }
-    data.saveTimeStr = NowText();
-    Write(data);
+    // The settings show when the game last saved: a save that wrote nothing leaves that time.
+    std::string lastSaved = std::exchange(data.saveTimeStr, NowText());
+    if (!Write(data)) data.saveTimeStr = std::move(lastSaved);
 }
 
 void UserDataManager::SaveInit() {

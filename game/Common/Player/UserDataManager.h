@@ -153,7 +153,8 @@ class UserDataManager : public engine::Service<UserDataManager> {
 
   private:
     std::optional<UserData> ReadStoredRecord();
-    void Write(const UserData& data);
+    // False when the write failed; a write held for a batch is written when the batch ends.
+    bool Write(const UserData& data);
     void EndSaveBatch();
     // Writes the store; when it cannot, the player is told once per cause why nothing is saved.
     bool FlushStore();

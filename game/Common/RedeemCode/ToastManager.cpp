@@ -88,12 +88,10 @@ void ToastManager::Show(const std::string& msg, int grade) {
     text->text = msg;
     text->font = &GetValidFont();
     text->fontSize = fontSize;
-    text->color = grade == 0 ? textColor : engine::Color::red();
+    text->color = grade == 0 ? textColor : alertColor;
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     text->raycastTarget = false;
-    // Light text on the bright box needs a soft dark edge to be read.
-    text->shadowDistance = {2, -2};
 
     toast->GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0},
                                                         {BoxWidth(msg), kBoxHeight});
@@ -105,12 +103,12 @@ void ToastManager::Show(const std::string& msg, int grade) {
 
 engine::Routine ToastManager::AnimateAndDestroy(engine::GameObject* toast,
                                                 engine::CanvasGroup* group) {
-    co_await engine::WaitForSeconds(displayDuration);
+    co_await engine::WaitForSecondsRealtime(displayDuration);
     if (fadeOutTime > 0.0f) {
         float elapsed = 0.0f;
         const float startAlpha = group->alpha;
         while (elapsed < fadeOutTime) {
-            elapsed += engine::Time::deltaTime();
+            elapsed += engine::Time::unscaledDeltaTime();
             group->alpha = startAlpha * (1.0f - std::clamp(elapsed / fadeOutTime, 0.0f, 1.0f));
             co_await engine::NextFrame{};
         }

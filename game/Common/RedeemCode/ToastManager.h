@@ -18,8 +18,9 @@ namespace game {
 
 // One short message at a time in a coloured box in the middle of the screen: it stays
 // displayDuration seconds, fades over fadeOutTime and is removed; a message that comes while
-// one is shown is dropped. Timing is scaled game time, so a paused game (time scale 0) holds
-// the toast. The overlay belongs to the surviving service, so a toast outlives scene loads.
+// one is shown is dropped. Timing is real (unscaled) time: a paused game (time scale 0, the
+// stall's settings panel) still answers each action with its message. The overlay belongs to
+// the surviving service, so a toast outlives scene loads.
 class ToastManager : public engine::Service<ToastManager> {
   public:
     float displayDuration = 3.0f;
@@ -28,14 +29,16 @@ class ToastManager : public engine::Service<ToastManager> {
     const engine::Font* font = nullptr;
     int fontSize = 40;
     engine::Color backgroundColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-    engine::Color textColor = engine::Color::white();
+    // Dark ink and a deep red: both read on the bright yellow box.
+    engine::Color textColor{0.25f, 0.16f, 0.1f, 1.0f};
+    engine::Color alertColor{0.75f, 0.0f, 0.0f, 1.0f};
     engine::Canvas* toastCanvas = nullptr;
     engine::GameObject* toastContainer = nullptr;
     // True while no toast is on screen.
     bool isPlayOver = true;
 
     // Shows `msg` unless it is empty or a toast is on screen; grade 0 in textColor, any other
-    // grade in red.
+    // grade in alertColor.
     void Show(const std::string& msg, int grade = 0);
     // `font`, else the game's Chinese font.
     const engine::Font& GetValidFont() const;

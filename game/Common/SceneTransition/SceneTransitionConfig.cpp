@@ -16,6 +16,8 @@ std::string ProblemOf(const SceneTransitionConfig& passage) {
         return "\"frameCount\" must be 1 to " + std::to_string(kMostFrames);
     if (!(passage.frameSeconds > 0.0f)) return "\"frameSeconds\" must be above 0";
     if (!passage.figure.ends_with("_1")) return "\"figure\" must name the first frame (\"..._1\")";
+    if (!passage.ebikeFigure.empty() && !passage.ebikeFigure.ends_with("_1"))
+        return "\"ebikeFigure\" must be empty or name the first frame (\"..._1\")";
     return "";
 }
 
@@ -49,6 +51,11 @@ std::optional<SceneTransitionConfig> FindPassage(const std::vector<SceneTransiti
     for (const SceneTransitionConfig& passage : list)
         if (passage.sceneType == sceneType) return passage;
     return std::nullopt;
+}
+
+SceneTransitionConfig AsMadeBy(SceneTransitionConfig passage, bool ownsEbike) {
+    if (ownsEbike && !passage.ebikeFigure.empty()) passage.figure = passage.ebikeFigure;
+    return passage;
 }
 
 engine::Vector2 MoveTowards(engine::Vector2 current, engine::Vector2 target, float maxStep) {

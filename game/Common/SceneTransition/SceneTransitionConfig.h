@@ -13,12 +13,14 @@ namespace game {
 // One passage as authored in passages.json: a figure crossing a street picture from the start
 // to the end point (reference canvas units, y up from the street's lower left) in playSecond
 // seconds, stepping through its frames: `figure` names the first ("passage/cart_1"), the
-// others follow as _2 .. _frameCount. `caption` says where the way leads.
+// others follow as _2 .. _frameCount. `ebikeFigure`, when set, is the same way ridden on the
+// e-bike, shown once the player owns one. `caption` says where the way leads.
 struct SceneTransitionConfig {
     SceneType sceneType = SceneType::HomeToMarket;
     std::string caption;
     std::string street;
     std::string figure;
+    std::string ebikeFigure;
     int frameCount = 1;
     float frameSeconds = 0.15f;
     float startX = 0.0f;
@@ -38,6 +40,7 @@ struct SceneTransitionConfig {
         using C = SceneTransitionConfig;
         return std::make_tuple(Field("sceneType", &C::sceneType), Field("caption", &C::caption),
                                Field("street", &C::street), Field("figure", &C::figure),
+                               Field("ebikeFigure", &C::ebikeFigure),
                                Field("frameCount", &C::frameCount),
                                Field("frameSeconds", &C::frameSeconds), Field("startX", &C::startX),
                                Field("startY", &C::startY), Field("endX", &C::endX),
@@ -55,6 +58,10 @@ bool ReadPassageCatalogue(const std::string& file, std::vector<SceneTransitionCo
 // The first entry of that type, or none.
 std::optional<SceneTransitionConfig> FindPassage(const std::vector<SceneTransitionConfig>& list,
                                                  SceneType sceneType);
+
+// The passage as this player makes it: ridden when it has an e-bike figure and the player owns
+// the e-bike.
+SceneTransitionConfig AsMadeBy(SceneTransitionConfig passage, bool ownsEbike);
 
 // The figure's next point on its straight way to `target`, never past it.
 engine::Vector2 MoveTowards(engine::Vector2 current, engine::Vector2 target, float maxStep);

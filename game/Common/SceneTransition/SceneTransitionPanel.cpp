@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Common/Player/UserDataManager.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 
 namespace game {
@@ -57,17 +58,18 @@ engine::Routine SceneTransitionPanel::Passage() {
         co_return;
     }
     // Without its passage or its animation the player would be stuck here: go on at once.
-    const std::optional<SceneTransitionConfig> config = GetSceneTransitionConfig(GetSceneType());
-    if (!config) {
+    const std::optional<SceneTransitionConfig> found = GetSceneTransitionConfig(GetSceneType());
+    if (!found) {
         engine::Debug::LogError("Transition config missing : {} -> {}", fromScene, toScene);
         engine::SceneManager::LoadScene(toScene);
         co_return;
     }
-    if (street) street->SetSprite(config->street);
-    if (captionText) captionText->text = config->caption;
-    engine::GameObject* figure = gameObjectPrefab(stage, *config);
+    const SceneTransitionConfig passage = AsMadeBy(*found, HasPhoneProduct(PhoneProductId::Ebike));
+    if (street) street->SetSprite(passage.street);
+    if (captionText) captionText->text = passage.caption;
+    engine::GameObject* figure = gameObjectPrefab(stage, passage);
     auto* rect = figure->GetComponent<engine::RectTransform>();
-    rect->anchoredPosition = config->startPos();
+    rect->anchoredPosition = passage.startPos();
     engine::Animator* animator = FindAnimator(figure);
     if (!animator) {
         engine::Debug::LogError("Transition Not Found : {} -> {}", fromScene, toScene);
@@ -77,13 +79,13 @@ engine::Routine SceneTransitionPanel::Passage() {
     animator->gameObject()->SetActive(true);
     animator->Play(kWalkState);
 
-    const engine::Vector2 end = config->endPos();
-    const float distance = (end - config->startPos()).magnitude();
+    const engine::Vector2 end = passage.endPos();
+    const float distance = (end - passage.startPos()).magnitude();
     if (distance <= kNoJourney) {
         engine::SceneManager::LoadScene(toScene);
         co_return;
     }
-    const float speed = distance / static_cast<float>(config->playSecond);
+    const float speed = distance / static_cast<float>(passage.playSecond);
     while ((end - rect->anchoredPosition).magnitude() > kArrivedWithin) {
         rect->anchoredPosition =
             MoveTowards(rect->anchoredPosition, end, speed * engine::Time::deltaTime());

@@ -1,4 +1,6 @@
+#include <limits>
 #include <set>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Guid.h"
@@ -61,6 +63,35 @@ TEST(RandomTest, BoundsAndSeeding) {
     Random::InitState(7);
     EXPECT_EQ(Random::Range(0, 1000000), first);
     EXPECT_EQ(RandomSource(99).Next(1000000), levelDraw);
+}
+
+// The same seed must give the same draws with every standard library (the browser build uses
+// another one), so these are pinned: a changed table is a changed game for every seed.
+TEST(RandomTest, DrawsOfASeedAreFixed) {
+    RandomSource source(20260522);
+    std::vector<int> digits, spread;
+    for (int i = 0; i < 6; ++i)
+        digits.push_back(source.Next(0, 10));
+    for (int i = 0; i < 4; ++i)
+        spread.push_back(source.Next(-1000, 1000));
+    EXPECT_EQ(digits, (std::vector<int>{5, 6, 4, 2, 4, 0}));
+    EXPECT_EQ(spread, (std::vector<int>{363, -72, -625, -475}));
+    EXPECT_EQ(source.Next(), 432894216);
+    EXPECT_EQ(source.Next(), 1208161676);
+    EXPECT_EQ(source.Next(), 1665381470);
+    EXPECT_EQ(source.Next(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+              -3681965);
+    EXPECT_DOUBLE_EQ(source.NextDouble(), 0.12653931615225955);
+    EXPECT_DOUBLE_EQ(source.NextDouble(), 0.020457041534749143);
+    EXPECT_DOUBLE_EQ(source.NextDouble(), 0.9910739886171348);
+
+    Random::InitState(7);
+    std::vector<int> dice;
+    for (int i = 0; i < 4; ++i)
+        dice.push_back(Random::Range(1, 7));
+    EXPECT_EQ(dice, (std::vector<int>{4, 1, 1, 1}));
+    EXPECT_FLOAT_EQ(Random::Range(2.0f, 5.0f), 2.42381477f);
+    EXPECT_FLOAT_EQ(Random::Range(2.0f, 5.0f), 2.16527939f);
 }
 
 // A derived stream replays after a seeding or a reset of the world, and drawing from it leaves

@@ -138,4 +138,19 @@ TEST_F(LifecycleTest, SiblingOrderAndPaths) {
     EXPECT_EQ(a->parent(), root);
 }
 
+// Lookups are remembered per type, a miss too: a component added later must still be found,
+// by its own type and by a base.
+TEST_F(LifecycleTest, ComponentsAddedAfterALookupAreFound) {
+    GameObject* object = GameObject::Create("o");
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Behaviour>(), nullptr);
+    Store* store = object->AddComponent<Store>();
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Behaviour>(), store);
+    Recorder* recorder = object->AddComponent<Recorder>();
+    EXPECT_EQ(object->GetComponent<Recorder>(), recorder);
+    EXPECT_EQ(object->GetComponent<Behaviour>(), store);  // the first one that fits
+    EXPECT_EQ(object->GetComponent<Store>(), store);
+}
+
 }  // namespace

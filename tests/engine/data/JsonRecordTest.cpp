@@ -104,6 +104,39 @@ TEST(JsonRecord, InvalidUtf8IsReplacedWhenWriting) {
     EXPECT_EQ(back.text, "ok\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
+// The writer's own escaping and layout against the JSON library's, on the texts where they
+// could part: every control byte, quotes, non-ASCII, and broken UTF-8 of each kind.
+TEST(JsonRecord, TextIsWrittenByteForByteAsTheLibraryWritesIt) {
+    std::string controls;
+    for (char c = 0; c < 0x20; ++c)
+        controls += c;
+    std::vector<std::string> texts = {
+        "",          "plain",     controls + "\x7f", "\"quoted\" \\ back/slash", "烤串 🍢",
+        "\x80",      "\xC0\xAF",  "\xED\xA0\x80",    "\xF4\x90\x80\x80",         "\xF5",
+        "a\xE4\xB8", "ok\xff\xfe"};
+    // The same at every offset within eight-byte words, and long runs of plain text.
+    for (std::size_t shift = 1; shift < 9; ++shift)
+        for (std::size_t i = 0; i < 12; ++i)
+            texts.push_back(std::string(shift, 'a') + texts[i] + std::string(17, 'b') + texts[i]);
+    const auto library = [](const OrderedJson& value, int indent) {
+        return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    for (const std::string& text : texts) {
+        std::string written;
+        AppendJsonString(written, text);
+        EXPECT_EQ(written, library(OrderedJson(text), -1)) << text;
+        Sample s;
+        s.text = text;
+        EXPECT_EQ(ToJson(s), library(ToJsonValue(s), -1)) << text;
+        const OrderedJson store{{"USER_DATA", text}, {text, 0.8}, {"n", 3}, {"b", nullptr}};
+        for (int indent : {-1, 0, 2})
+            EXPECT_EQ(DumpJson(store, indent), library(store, indent)) << text;
+    }
+    for (const OrderedJson& other : {OrderedJson::object(), OrderedJson{{"a", {1, 2}}},
+                                     OrderedJson::array({1, "x"}), OrderedJson(2.5)})
+        EXPECT_EQ(DumpJson(other, 2), library(other, 2));
+}
+
 TEST(JsonRecord, RoundTripsAndIntegerRangesAreChecked) {
     Sample s;
     s.money = -2147483647 - 1;

@@ -1,10 +1,8 @@
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/PreferenceStore.h"
+#include "tests/FileSizeLimit.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -96,23 +95,6 @@ TEST_F(PreferenceStoreTest, OpeningRemovesTemporariesOfAKilledWrite) {
     EXPECT_EQ(PreferenceStore::Instance().GetInt("N"), 2);
     EXPECT_EQ(Files(), (std::vector<std::string>{"other.tmp-keep", "prefs.json"}));
 }
-
-// Lowers the file size limit of this process (SIGXFSZ ignored) so writes fail with EFBIG as on
-// a full disk: unlike a read-only folder, this stops root too.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lowered = old_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-
-  private:
-    rlimit old_{};
-};
 
 TEST_F(PreferenceStoreTest, FailedWriteLeavesTheOldFile) {
     const std::string path = (dir / "file").string();

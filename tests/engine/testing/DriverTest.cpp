@@ -115,3 +115,12 @@ TEST_F(DriverTest, ScriptCommandsSlideTypeAndShowTheTree) {
 }
 
 }  // namespace
+
+TEST(ScriptRunnerTest, NumbersArePlainDecimalsOnly) {
+    const std::pair<const char*, double> plain[] = {
+        {"12", 12}, {"-2.5", -2.5}, {"1e3", 1000}, {".5", 0.5}, {"2E-1", 0.2}};
+    for (const auto& [text, value] : plain)
+        EXPECT_DOUBLE_EQ(ScriptRunner::ParseNumber(text), value);
+    for (const char* text : {"", "+1", " 1", "1 ", "0x10", "inf", "nan", "1e999", "1.5x", "-"})
+        EXPECT_THROW(ScriptRunner::ParseNumber(text), ScriptError) << "\"" << text << "\"";
+}

@@ -27,7 +27,12 @@ TEST(LineBreaker, ChineseAndLatinRules) {
         float width;
         std::vector<std::string> lines;
     } cases[] = {
-        {"老板来串羊肉", 40, {"老板来串", "羊肉"}},
+        {"老板来串烤羊肉", 40, {"老板来串", "烤羊肉"}},
+        // A paragraph's last line gets three characters from the line above.
+        {"老板来串羊肉", 40, {"老板来", "串羊肉"}},
+        {"完美的一单还有额外奖励。", 100, {"完美的一单还有额外", "奖励。"}},
+        {"一二三四五，六七", 60, {"一二三四", "五，六七"}},
+        {"一二三四\n五六七八九十甲乙", 60, {"一二三四", "五六七八九", "十甲乙"}},
         // A comma never starts a line: the character before it comes along.
         {"老板来串，羊肉", 40, {"老板来", "串，羊肉"}},
         {"来串！”好", 20, {"来", "串！”", "好"}},  // a run of closings hangs rather than loop

@@ -7,6 +7,7 @@
 
 #include "engine/data/AssetRegistry.h"
 #include "game/BBQ/Cusumer/StallCustomerArea.h"
+#include "game/BBQ/Season/SeasonManager.h"
 #include "tests/game/BBQ/StallTestFixture.h"
 
 namespace {
@@ -210,6 +211,34 @@ TEST_F(ConsumerFlowTest, RandomCustomersAreNamedAfterTheOrdersSoFar) {
     Flow().tuning.arrival.reviewNumFrom = std::numeric_limits<int>::max() - 1;
     Flow().tuning.arrival.reviewNumTo = std::numeric_limits<int>::max();
     EXPECT_EQ(Flow().CreateRandomCustomer()->reviewNum, std::numeric_limits<int>::max() - 1);
+}
+
+// The first evening's steps shake oil, cumin, chili and sesame: a beginner's first customer asks
+// for exactly those, so following the steps earns a perfect serve. Everyone after, and every
+// customer of a later evening, asks as random customers do.
+TEST_F(ConsumerFlowTest, ABeginnersFirstOrderAsksForWhatTheStepsTeach) {
+    const auto levels = [](const std::shared_ptr<game::CustomerData>& customer) {
+        std::vector<std::pair<game::SeasonType, game::RequestLevel>> wishes;
+        for (const game::OrderRequest& r : customer->requests)
+            wishes.emplace_back(r.seasonType, r.level);
+        return wishes;
+    };
+    const std::vector<std::pair<game::SeasonType, game::RequestLevel>> tour = {
+        {game::SeasonType::Oil, game::RequestLevel::Normal},
+        {game::SeasonType::Cumin, game::RequestLevel::Normal},
+        {game::SeasonType::RedChiliPowder, game::RequestLevel::Normal},
+        {game::SeasonType::Sesame, game::RequestLevel::Normal}};
+    const std::size_t everySeasoning = game::SeasonManager::Instance->seasonItems.size();
+    Record().businessDay = 0;
+    Orders().Clear();
+    EXPECT_EQ(levels(Flow().CreateRandomCustomer()), tour);
+    Flow().OpenStall();  // the first wave places orders
+    ASSERT_FALSE(Orders().orderDataList.empty());
+    EXPECT_EQ(levels(Orders().orderDataList.front()->customerData), tour);
+    EXPECT_EQ(Flow().CreateRandomCustomer()->requests.size(), everySeasoning);
+    Record().businessDay = 1;
+    Orders().Clear();
+    EXPECT_EQ(Flow().CreateRandomCustomer()->requests.size(), everySeasoning);
 }
 
 TEST_F(ConsumerFlowTest, WhatEachFoodIsOrderedIn) {

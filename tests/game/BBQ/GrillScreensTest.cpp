@@ -236,10 +236,13 @@ TEST_F(SeasonScreensTest, BottlesFollowTheCatalogueAndAClickShakesTheirSeasoning
     EXPECT_EQ(Store().GetOperationLogNum(OperationType::UseSeason), 1);
     EXPECT_EQ(topBarRefreshes, 1);
     EXPECT_EQ(Grill().GetGrillFoods()[1]->seasonDatas.size(), 1u);
-    button->onClick.Invoke();  // nothing left: logged and animated, not seasoned
-    EXPECT_EQ(Store().GetOperationLogNum(OperationType::UseSeason), 2);
+    // Nothing left: the jar refuses and says why; no arm, no log, no seasoning.
+    button->onClick.Invoke();
+    EXPECT_EQ(Feedback::TakeSounds(), std::vector<std::string>{"reject_click"});
+    EXPECT_EQ(Feedback::TakeToasts(), std::vector<std::string>{seasons[0]->seasonName + "用完了"});
+    EXPECT_EQ(Store().GetOperationLogNum(OperationType::UseSeason), 1);
     EXPECT_EQ(Grill().GetGrillFoods()[1]->seasonDatas[0].count, 1);
-    EXPECT_EQ(RecordingArm::plays.size(), 2u);
+    EXPECT_EQ(RecordingArm::plays.size(), 1u);
     EXPECT_EQ(Record().currentPower, 40);
 
     Feedback::TakeSounds();

@@ -89,7 +89,8 @@ TEST_F(GrillTest, CookProgressCountsGameMinutesAcrossMidnight) {
     const Case cases[] = {
         {18, 0, 40, 18, 0, 0.0f},  {18, 0, 40, 18, 10, 0.25f}, {23, 50, 30, 0, 10, 20.0f / 30},
         {23, 50, 30, 0, 30, 1.0f}, {23, 50, 30, 1, 15, 1.0f},  {23, 0, 30, 23, 45, 1.0f},
-        {23, 0, 30, 0, 10, 0.0f},  // window ended before midnight: no wrap, reads as not begun
+        {23, 0, 30, 0, 10, 1.0f},  // ended before midnight: it stays full
+        {23, 59, 60, 0, 29, 0.5f},
     };
     for (const Case& c : cases) {
         auto order = std::make_shared<OrderData>();

@@ -48,8 +48,10 @@ TEST_F(ReviewTest, ShippedCatalogueHoldsEveryText) {
          "双面夹生的XX也敢端给客人，胆子和水平都离谱。"},
         {ReviewIssueType::WrongSeasoning, "调料明显放错了，XX味道跟点的完全不一样。",
          "味道完全不对，XX肯定调料放错了，白花钱。"},
+        {ReviewIssueType::MissingSeasoning, "说好的调料都没放齐，XX吃着寡淡无味。",
+         "老板忘了撒料吧，XX一口下去什么味都没有。"},
     };
-    ASSERT_EQ(manager->badReviews.size(), 48u);
+    ASSERT_EQ(manager->badReviews.size(), 56u);
     for (const auto& c : cases) {
         std::vector<std::string> texts;
         for (const auto& review : manager->badReviews)

@@ -36,8 +36,10 @@ TEST_F(ServeViewsTest, ReviewScrollsAcrossAndHides) {
     barrage.ui->Play("鸡翅烤得恰到好处", true);
     EXPECT_TRUE(barrage.line->activeSelf());
     EXPECT_EQ(barrage.text->text, "鸡翅烤得恰到好处");
-    EXPECT_EQ(barrage.text->color, (engine::Color{1, 1, 1, 1}));
-    EXPECT_FLOAT_EQ(barrage.x(), -895.0f);  // the first step is taken in the frame of Play
+    EXPECT_EQ(barrage.text->color, barrage.ui->goodColor);
+    // From the right, so the sentence's beginning shows first; the first step is taken in the
+    // frame of Play.
+    EXPECT_FLOAT_EQ(barrage.x(), 895.0f);
     Frames(300);
     EXPECT_TRUE(barrage.line->activeSelf());
     Frames(60);
@@ -50,11 +52,11 @@ TEST_F(ServeViewsTest, NewReviewReplacesTheRunningOneAndPauseFreezesIt) {
     Frames(1);
     barrage.ui->Play("第一条", true);
     Frames(120);
-    EXPECT_GT(barrage.x(), -300.0f);
+    EXPECT_LT(barrage.x(), 300.0f);
     barrage.ui->Play("XX两面全烤黑了", false);
     EXPECT_EQ(barrage.text->text, "XX两面全烤黑了");
-    EXPECT_EQ(barrage.text->color, (engine::Color{1, 0, 0, 1}));
-    EXPECT_LT(barrage.x(), -890.0f);
+    EXPECT_EQ(barrage.text->color, barrage.ui->badColor);
+    EXPECT_GT(barrage.x(), 890.0f);
     engine::Time::SetTimeScale(0.0f);
     const float frozen = barrage.x();
     Frames(120);
@@ -102,7 +104,7 @@ TEST_F(ServeViewsTest, ServeButtonFollowsTheGrillAndServes) {
     EXPECT_FALSE(object->activeSelf());
     EXPECT_TRUE(customer->order->isHandle);
     EXPECT_TRUE(barrage.line->activeSelf());
-    EXPECT_EQ(barrage.text->color, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(barrage.text->color, barrage.ui->badColor);
     EXPECT_EQ(Record().badReviewNum, 1);
 }
 

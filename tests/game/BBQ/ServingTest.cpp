@@ -256,7 +256,8 @@ TEST_F(ServingTest, EveryOutcomeWithItsPaySoundsReviewsAndLogs) {
          {"common"},
          1,
          std::nullopt},
-        {"too little seasoning",
+        // Unpaid and uncounted, but heard and read: the customer says what went wrong.
+        {"too many unwished seasonings",
          90,
          90,
          {SeasonType::Cumin, SeasonType::Onion, SeasonType::Sesame, SeasonType::Oil},
@@ -268,9 +269,9 @@ TEST_F(ServingTest, EveryOutcomeWithItsPaySoundsReviewsAndLogs) {
          0,
          0,
          0,
-         {},
+         {"seasonerror"},
          0,
-         std::nullopt},
+         ReviewIssueType::WrongSeasoning},
         {"seasoned without requests",
          90,
          90,
@@ -283,9 +284,24 @@ TEST_F(ServingTest, EveryOutcomeWithItsPaySoundsReviewsAndLogs) {
          0,
          0,
          0,
-         {},
+         {"seasonerror"},
          0,
-         std::nullopt},
+         ReviewIssueType::WrongSeasoning},
+        {"wished seasonings missing",
+         90,
+         90,
+         {SeasonType::Cumin},
+         kNormal,
+         false,
+         {},
+         ServeOutcome::TooLittleSeasoning,
+         0,
+         0,
+         0,
+         0,
+         {"seasonerror"},
+         0,
+         ReviewIssueType::MissingSeasoning},
         {"automatic seasoning is not checked",
          90,
          90,
@@ -443,7 +459,7 @@ TEST(ServingPay, PerfectPayTruncatesTowardZero) {
     EXPECT_EQ(game::OrderServing::PerfectPay(2000000000, 1.2f), 2147483647);
 }
 
-TEST(ReviewScrollRule, CrossesAndRestarts) {
+TEST(ReviewScrollRule, CrossesFromTheRightAndRestarts) {
     game::ReviewScroll scroll;
     EXPECT_FALSE(scroll.Advance(1.0f / 60.0f));  // idle
     scroll.Begin();
@@ -455,11 +471,11 @@ TEST(ReviewScrollRule, CrossesAndRestarts) {
 
     scroll.Begin();
     scroll.Advance(1.0f);
-    EXPECT_FLOAT_EQ(scroll.x(), -600.0f);
+    EXPECT_FLOAT_EQ(scroll.x(), 600.0f);
     scroll.Advance(0.0f);  // paused time holds it
-    EXPECT_FLOAT_EQ(scroll.x(), -600.0f);
+    EXPECT_FLOAT_EQ(scroll.x(), 600.0f);
     scroll.Begin();  // a new review starts over
-    EXPECT_FLOAT_EQ(scroll.x(), -900.0f);
+    EXPECT_FLOAT_EQ(scroll.x(), 900.0f);
     EXPECT_TRUE(scroll.running());
 }
 

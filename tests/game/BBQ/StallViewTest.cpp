@@ -20,6 +20,7 @@
 #include "game/BBQ/Grill/GrillFireView.h"
 #include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/PlateUI.h"
+#include "game/BBQ/Grill/SkewerCues.h"
 #include "game/BBQ/Season/GridAutoCellSize.h"
 #include "game/Common/Catalogues.h"
 #include "game/Common/Player/PlayerTopUI.h"
@@ -29,6 +30,7 @@
 #include "scenes/stall/StallCounterTemplates.h"
 #include "scenes/stall/StallGrillTemplates.h"
 #include "scenes/stall/WorkPlaceScene.h"
+#include "tests/game/BBQ/FindInWorld.h"
 #include "tests/game/BBQ/GrillTestFixture.h"
 
 using namespace game;
@@ -36,28 +38,9 @@ using engine::GameObject;
 
 namespace {
 
-// The first object of that name below `root` (depth first), or null.
-GameObject* FindNamed(GameObject* root, const std::string& name) {
-    if (!root || root->name() == name) return root;
-    for (std::size_t i = 0; i < root->childCount(); ++i)
-        if (GameObject* found = FindNamed(root->child(i), name)) return found;
-    return nullptr;
-}
-
-// The object of that name anywhere in the world.
-GameObject* Find(const std::string& name) {
-    GameObject* found = nullptr;
-    engine::Engine::ForEachRoot([&](GameObject* root) {
-        if (!found) found = FindNamed(root, name);
-    });
-    return found;
-}
-
-template <class T>
-T* FindComponent(const std::string& name) {
-    GameObject* object = Find(name);
-    return object ? object->GetComponent<T>() : nullptr;
-}
+using find_in_world::Find;
+using find_in_world::FindComponent;
+using find_in_world::FindNamed;
 
 std::string TextOf(const std::string& name) {
     auto* text = FindComponent<engine::Text>(name);
@@ -193,6 +176,43 @@ TEST_F(StallViewTest, SkewerRedrawsOncePerSecond) {
     Frames(31);
     EXPECT_EQ(view->foodImage->sprite, food->burnedSprite);
     EXPECT_EQ(view->backScoreText->text, "100");
+}
+
+// The picture shows the side facing up; the side on the coals tells itself by smoke once it is
+// cooked through (more and darker puffs once it burns) and by a 翻 chip while the side facing up
+// still needs the fire.
+TEST_F(StallViewTest, TheSideOnTheCoalsSmokesWhenDoneAndAsksForATurn) {
+    // Cooked from 85, burned from 100. Columns: front, back, front on the coals -> smoke, puffs
+    // shown, 翻 shown.
+    const struct {
+        float front, back;
+        bool frontOnFire;
+        SkewerCues::Smoke smoke;
+        int puffs;
+        bool turn;
+    } cases[] = {
+        {50, 10, true, SkewerCues::Smoke::None, 0, false},
+        {90, 10, true, SkewerCues::Smoke::Light, 2, true},
+        {10, 90, false, SkewerCues::Smoke::Light, 2, true},
+        {90, 90, true, SkewerCues::Smoke::Light, 2, false},  // both done: serve, not turn
+        {105, 10, true, SkewerCues::Smoke::Thick, 4, false},
+        {10, 105, true, SkewerCues::Smoke::None, 0, false},  // the burned side shows already
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.front << "/" << c.back << " " << c.frontOnFire);
+        const GrillFoodPtr skewer = Skewer(PicturedFood(), c.front, c.back, c.frontOnFire);
+        EXPECT_EQ(SkewerCues::SmokeOf(*skewer), c.smoke);
+        EXPECT_EQ(SkewerCues::ReadyToTurn(*skewer), c.turn);
+        GrillFoodView* view = SkewerView(skewer);
+        Frames(1);
+        auto* cues = view->gameObject()->GetComponent<SkewerCues>();
+        const auto shown =
+            std::count_if(cues->puffs.begin(), cues->puffs.end(),
+                          [](engine::Image* puff) { return puff->gameObject()->activeSelf(); });
+        EXPECT_EQ(shown, c.puffs);
+        EXPECT_EQ(cues->flipHint->activeSelf(), c.turn);
+        engine::GameObject::Destroy(view->gameObject());
+    }
 }
 
 TEST_F(StallViewTest, KingCrabSkewerIsFiveTimesAsWide) {
@@ -646,6 +666,39 @@ TEST_F(StallEveningTest, StallElementsCarryTheNamesTheTutorialPointsAt) {
     EXPECT_EQ(caption->GetComponent<engine::Text>()->text, "孜然");
     // The serve button waits for skewers on the grill.
     EXPECT_FALSE(Find("CookedMeat")->activeSelf());
+}
+
+// The jars tell what the order in the works wants of each (×1, ×2, 不要, or nothing) and fade
+// with "用完" once their stock is gone.
+TEST_F(StallEveningTest, JarsShowTheWishesOfTheOrderInTheWorksAndTheirEmptyStock) {
+    OpenStall();
+    LoadOnGrill(PlaceOrder(PicturedFood(), 2,
+                           {{SeasonType::Cumin, RequestLevel::More},
+                            {SeasonType::Onion, RequestLevel::None},
+                            {SeasonType::Sesame, RequestLevel::Normal}}));
+    StockOf(SeasonType::Cumin) = 0;
+    StockOf(SeasonType::Sesame) = 5;
+    Frames(1);
+    // jar, wish shown on it ("" for none)
+    const std::pair<const char*, const char*> jars[] = {
+        {"CuminJar", "×2"}, {"OnionJar", "不要"}, {"SesameJar", "×1"}, {"SoySauceJar", ""}};
+    for (const auto& [jar, wish] : jars) {
+        GameObject* badge = FindNamed(Find(jar), "wishBadge");
+        ASSERT_NE(badge, nullptr) << jar;
+        EXPECT_EQ(badge->activeSelf(), *wish != 0) << jar;
+        if (*wish) {
+            EXPECT_EQ(badge->GetComponentInChildren<engine::Text>()->text, wish) << jar;
+        }
+    }
+    EXPECT_TRUE(FindNamed(Find("CuminJar"), "emptyBadge")->activeSelf());
+    EXPECT_FALSE(FindNamed(Find("SesameJar"), "emptyBadge")->activeSelf());
+    EXPECT_LT(FindNamed(Find("CuminJar"), "bottleImage")->GetComponent<engine::Image>()->color.a,
+              1.0f);
+    // No order at all: no wishes.
+    Grill().Clear();
+    Orders().Clear();
+    Frames(1);
+    EXPECT_FALSE(FindNamed(Find("CuminJar"), "wishBadge")->activeSelf());
 }
 
 // The stall reads on a 16:9 monitor and on a phone's 20:9 screen: its blocks do not overlap,

@@ -19,6 +19,7 @@
 #include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Cusumer/ConsumerUI.h"
 #include "game/BBQ/Fire/CoalManager.h"
+#include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/BBQ/Order/OrderItemUI.h"
 #include "game/BBQ/Order/OrderManager.h"
@@ -249,18 +250,62 @@ TEST_F(ViewsTest, ClickingARowMakesItsOrderCurrentAndShowsItInTheDetailPanel) {
     EXPECT_EQ(Store().GetOperationLogNum(game::OperationType::OpenOrderItem), 1);
 }
 
+// The detail panel shows the order in the works without being asked: the first open order at
+// once, the grill's order while skewers lie on it. A row picked meanwhile waits as the next one
+// and is the order being made once the grill's order is served. Rows say which is which.
+TEST_F(ViewsTest, TheDetailFollowsTheGrillAndAPickedRowWaitsAsNext) {
+    game::OrderDetailPanel* panel = BuildDetailPanel();
+    game::OrderQueueUI* queue = BuildQueue(panel);
+    Service<game::GrillManager>();
+    const game::OrderDataPtr first = PlaceOrder("0号", 4);
+    PlaceOrder("1号", 5);
+    PlaceOrder("2号", 6);
+    Frames(1);
+    EXPECT_EQ(panel->titleText->text, "0号 订单详情");
+    auto row = [&](int i) {
+        return LiveChildren(queue->content)[2 * i]->GetComponent<game::OrderItemUI>();
+    };
+    auto tag = [&](int i) {
+        return row(i)->stateTag->activeSelf() ? row(i)->stateText->text : std::string();
+    };
+
+    // The plate lays the first order on the grill.
+    game::GrillManager::Instance->setCurrentMakeOrder(Book().getCurrentMakeOrderData());
+    game::GrillManager::Instance->LoadCurrentOrderToGrill();
+    Frames(1);
+    EXPECT_EQ(tag(0), "在烤");
+    EXPECT_TRUE(row(0)->highlight->activeSelf());
+    game::Feedback::TakeToasts();
+    row(2)->button->onClick.Invoke();
+    Frames(1);
+    EXPECT_EQ(game::Feedback::TakeToasts(), std::vector<std::string>{"已排为下一单"});
+    EXPECT_EQ(panel->titleText->text, "0号 订单详情");
+    EXPECT_EQ(tag(2), "下一单");
+    EXPECT_FALSE(row(2)->highlight->activeSelf());
+    EXPECT_EQ(tag(1), "");
+
+    // The serve, as serving closes an order.
+    game::GrillManager::Instance->Clear();
+    Book().ClearCurrentOrder();
+    Book().CompleteOrder(first);
+    Frames(2);
+    EXPECT_EQ(panel->titleText->text, "2号 订单详情");
+    EXPECT_EQ(tag(1), "当前");  // the rows were rebuilt: 1号 and 2号 are left
+    EXPECT_TRUE(row(1)->highlight->activeSelf());
+}
+
 // ---- Order detail panel ----
 
-TEST_F(ViewsTest, DetailPanelListsTheWishesThatAreNotNormal) {
+TEST_F(ViewsTest, DetailPanelListsEveryWishWithItsShakes) {
     game::OrderDetailPanel* panel = BuildDetailPanel();
     Frames(1);
     EXPECT_TRUE(panel->emptyRoot->activeSelf());
     EXPECT_FALSE(panel->detailRoot->activeSelf());
 
-    PlaceOrder("3号", 8,
-               {{SeasonType::Cumin, RequestLevel::None},
-                {SeasonType::Oil, RequestLevel::Normal},
-                {SeasonType::Sesame, RequestLevel::More}});
+    const game::OrderDataPtr third = PlaceOrder("3号", 8,
+                                                {{SeasonType::Cumin, RequestLevel::None},
+                                                 {SeasonType::Oil, RequestLevel::Normal},
+                                                 {SeasonType::Sesame, RequestLevel::More}});
     panel->Refresh();
     EXPECT_FALSE(panel->emptyRoot->activeSelf());
     EXPECT_TRUE(panel->detailRoot->activeSelf());
@@ -272,23 +317,25 @@ TEST_F(ViewsTest, DetailPanelListsTheWishesThatAreNotNormal) {
         auto* item = row->GetComponent<game::RequestItemUI>();
         rows.emplace_back(item->levelText->text, item->nameText->text);
     }
-    const std::vector<std::pair<std::string, std::string>> expected{{"不要", "孜然"},
-                                                                    {"多", "芝麻"}};
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"不要", "孜然"}, {"×1", "油"}, {"×2", "芝麻"}};
     EXPECT_EQ(rows, expected);
 
-    // An order of Normal wishes only: no rows (and the old rows go).
-    Book().CompleteOrder(Book().currentMakrOrder);
-    Book().ClearCurrentOrder();
+    // A plain wish shows too (and the old rows go).
+    Book().CompleteOrder(third);
     PlaceOrder("4号", 6, {{SeasonType::Cumin, RequestLevel::Normal}});
     panel->Refresh();
     EXPECT_EQ(panel->titleText->text, "4号 订单详情");
-    EXPECT_TRUE(LiveChildren(panel->requestRoot).empty());
+    ASSERT_EQ(LiveChildren(panel->requestRoot).size(), 1u);
+    EXPECT_EQ(
+        LiveChildren(panel->requestRoot)[0]->GetComponent<game::RequestItemUI>()->levelText->text,
+        "×1");
 }
 
-TEST_F(ViewsTest, RequestLevelWordsSkipNormal) {
+TEST_F(ViewsTest, RequestLevelWordsGiveTheShakesOrTheRefusal) {
     EXPECT_EQ(game::RequestItemUI::GetLevelText(RequestLevel::None), "不要");
-    EXPECT_EQ(game::RequestItemUI::GetLevelText(RequestLevel::More), "多");
-    EXPECT_EQ(game::RequestItemUI::GetLevelText(RequestLevel::Normal), "");
+    EXPECT_EQ(game::RequestItemUI::GetLevelText(RequestLevel::Normal), "×1");
+    EXPECT_EQ(game::RequestItemUI::GetLevelText(RequestLevel::More), "×2");
     EXPECT_EQ(game::RequestItemUI::GetLevelText(static_cast<RequestLevel>(7)), "");
 }
 

@@ -1,11 +1,10 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 
 #include "game/Common/Feedback.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 using namespace game;
@@ -87,18 +86,13 @@ TEST_F(SavedGameKeptAside, ARecordReadInPartKeepsItsOriginalAsideOnceAndPlaysOn)
 TEST_F(SavedGameKeptAside, WhenTheCopyCannotBeWrittenTheOriginalIsNeverOverwritten) {
     const std::string prefs = R"({"USER_DATA": "{\"money\":"})";
     WritePrefsFile(prefs);
-    // A disk with room for nothing more: a file size limit stops even root.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    StartServices();
-    Feedback::TakeToasts();
-    Store().InitUserData();
-    Store().Save();
-    ::setrlimit(RLIMIT_FSIZE, &old);
+    {
+        FileSizeLimit full(4);  // a disk with room for nothing more
+        StartServices();
+        Feedback::TakeToasts();
+        Store().InitUserData();
+        Store().Save();
+    }
     EXPECT_EQ(engine::ReadWholeFile(PrefsFile().string()), prefs);
     const auto toasts = Feedback::TakeToasts();
     ASSERT_EQ(toasts.size(), 1u);  // said once, however often it tries

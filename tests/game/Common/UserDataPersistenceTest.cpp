@@ -2,6 +2,7 @@
 
 #include "engine/data/AssetRegistry.h"
 #include "game/BBQ/Season/SeasonManager.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 using namespace game;
@@ -91,6 +92,20 @@ TEST_F(UserDataStore, AFullSaveStampsTheTimeAndCopiesTheClocksDateAndTimeOfDay) 
     EXPECT_EQ(clock["hour"], 21);
     EXPECT_EQ(clock["minute"], 15);
     EXPECT_EQ(clock["second"], 0);
+}
+
+TEST_F(UserDataStore, AFailedSaveLeavesTheTimeOfTheLastSaveThatWorked) {
+    StartServices();
+    Store().Save();
+    engine::DeviceClock::Fix({2026, 6, 1, 13, 0, 0});
+    {
+        FileSizeLimit full(16);
+        Store().Save();
+    }
+    EXPECT_EQ(Record().saveTimeStr, "2026-06-01 12:30:00");  // what the settings show
+    EXPECT_EQ((*StoredRecord())["saveTimeStr"], "2026-06-01 12:30:00");
+    Store().Save();
+    EXPECT_EQ(Record().saveTimeStr, "2026-06-01 13:00:00");
 }
 
 TEST_F(UserDataStore, SaveInitAndSaveDateWriteTheRecordAsItIs) {

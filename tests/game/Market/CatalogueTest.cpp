@@ -101,8 +101,16 @@ TEST_F(CatalogueTest, ABrokenFileIsRefusedWithOneMessageAndNothingIsKept) {
          goods + ": not valid JSON"},
         {"goods.json", [](CatalogueTest& t) { std::filesystem::remove(t.PathOf("goods.json")); },
          goods + ": cannot be read"},
+        {"goods.json",
+         [](CatalogueTest& t) {
+             std::filesystem::remove(t.PathOf("goods.json"));
+             std::filesystem::create_symlink("/dev/zero", t.PathOf("goods.json"));
+         },
+         goods + ": cannot be read (it is not a regular file)"},
         {"seasons.json", [](CatalogueTest& t) { t.WriteText("seasons.json", "{"); },
          PathOf("seasons.json") + ": not valid JSON"},
+        {"seasons.json", [](CatalogueTest& t) { t.WriteText("seasons.json", "[]"); },
+         PathOf("seasons.json") + ": holds no seasonings"},
         {"seasons.json",
          [](CatalogueTest& t) { std::filesystem::remove(t.PathOf("seasons.json")); },
          PathOf("seasons.json") + ": the file cannot be read"},
@@ -137,8 +145,8 @@ TEST_F(CatalogueTest, ABrokenFileIsRefusedWithOneMessageAndNothingIsKept) {
         EXPECT_EQ(error, c.message);
         EXPECT_EQ(GameCatalogues().goods.size(), 8u);  // the last good load stays
         EXPECT_EQ(GameCatalogues().foods[1].burnedMin, wingsBurned);
+        std::filesystem::remove(assets / "data" / c.file);  // a link is replaced, not followed
         std::filesystem::copy_file(std::filesystem::path(shipped) / "data" / c.file,
-                                   assets / "data" / c.file,
-                                   std::filesystem::copy_options::overwrite_existing);
+                                   assets / "data" / c.file);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/AssetRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -47,6 +48,9 @@ TEST_F(ScreenModeTest, StartsLockedInFullScreenWithTheMatchingLooks) {
     EXPECT_FALSE(controller->fullScreenToggle->Toggle()->interactable);
     EXPECT_FALSE(controller->fixedScreenToggle->Toggle()->interactable);
     EXPECT_EQ(engine::Driver::Click("fixedScreenToggle"), "not interactable");
+    // The switch that can never act looks greyed; the one in force keeps its full look.
+    EXPECT_LT(engine::CanvasGroup::AlphaOf(controller->fixedScreenToggle->gameObject()), 0.5f);
+    EXPECT_EQ(engine::CanvasGroup::AlphaOf(controller->fullScreenToggle->gameObject()), 1.0f);
 }
 
 TEST_F(ScreenModeTest, EachSwitchTurnsTheOtherOffAndSetsTheMode) {

@@ -21,6 +21,7 @@ class SceneTransitionTest : public FrontTest {
     std::vector<SceneTransitionConfig> passages;
     bool figureHasAnimator = true;
     engine::RectTransform* figure = nullptr;
+    std::string figureArt;
 
     static SceneTransitionConfig Passage(SceneType type, engine::Vector2 start, engine::Vector2 end,
                                          int seconds) {
@@ -42,7 +43,8 @@ class SceneTransitionTest : public FrontTest {
             panel->sceneTransitionConfigs = passages;
             panel->stage = stage;
             panel->gameObjectPrefab = [this](engine::GameObject* parent,
-                                             const SceneTransitionConfig&) {
+                                             const SceneTransitionConfig& passage) {
+                figureArt = passage.figure;
                 figure = engine::CreateUIRect("figure", parent);
                 if (figureHasAnimator) figure->gameObject()->AddComponent<engine::Animator>();
                 return figure->gameObject();
@@ -116,6 +118,28 @@ TEST_F(SceneTransitionTest, AMissingPassageOrAnimationStillTakesThePlayerToTheTa
     EXPECT_TRUE(Logged("Transition Not Found : Market -> Home"));
 }
 
+// owns the e-bike, the passage has a ridden figure | the figure that crosses
+TEST_F(SceneTransitionTest, AnOwnedEbikeRidesThePassagesThatHaveARiddenFigure) {
+    const struct {
+        bool ownsEbike;
+        const char* ebikeFigure;
+        const char* shown;
+    } rows[] = {
+        {false, "passage/ebike_1", "passage/cart_1"},
+        {true, "passage/ebike_1", "passage/ebike_1"},
+        {true, "", "passage/cart_1"},
+    };
+    for (const auto& row : rows) {
+        Record().phoneProduct.clear();
+        if (row.ownsEbike) Record().phoneProduct.push_back(game::PhoneProductId::Ebike);
+        passages = {Passage(SceneType::HomeToMarket, {0, 0}, {10, 0}, 2)};
+        passages[0].ebikeFigure = row.ebikeFigure;
+        Travel("Home", "Market");
+        OpenPassage();
+        EXPECT_EQ(figureArt, row.shown) << row.ownsEbike << " " << row.ebikeFigure;
+    }
+}
+
 TEST_F(SceneTransitionTest, APanelOutsideThePassageSceneDoesNothing) {
     passages = {Passage(SceneType::HomeToMarket, {0, 0}, {0, 0}, 1)};
     OpenPassage("Elsewhere");
@@ -145,9 +169,12 @@ TEST_F(SceneTransitionTest, TheShippedPassagesLastTwoToThreeSecondsWithEveryFram
         EXPECT_LE(passage.playSecond, 3);
         EXPECT_GE(passage.frameCount, 3) << passage.figure;
         EXPECT_TRUE(std::filesystem::exists(art / (passage.street + ".svg"))) << passage.street;
-        for (int frame = 0; frame < passage.frameCount; ++frame)
-            EXPECT_TRUE(std::filesystem::exists(art / (passage.FrameArt(frame) + ".svg")))
-                << passage.FrameArt(frame);
+        for (const bool ownsEbike : {false, true}) {
+            const SceneTransitionConfig made = game::AsMadeBy(passage, ownsEbike);
+            for (int frame = 0; frame < made.frameCount; ++frame)
+                EXPECT_TRUE(std::filesystem::exists(art / (made.FrameArt(frame) + ".svg")))
+                    << made.FrameArt(frame);
+        }
     }
 }
 
@@ -160,6 +187,8 @@ TEST_F(SceneTransitionTest, ABrokenPassageFileIsRefusedNamingTheEntry) {
         {[](engine::OrderedJson& list) { list[1]["playSecond"] = 0; }, "entry 2: \"playSecond\""},
         {[](engine::OrderedJson& list) { list[0]["frameCount"] = 0; }, "entry 1: \"frameCount\""},
         {[](engine::OrderedJson& list) { list[2]["figure"] = "passage/cart"; }, "first frame"},
+        {[](engine::OrderedJson& list) { list[0]["ebikeFigure"] = "passage/ebike"; },
+         "entry 1: \"ebikeFigure\""},
         {[](engine::OrderedJson& list) { list[0]["sceneType"] = 9; }, "names no passage"},
         {[](engine::OrderedJson& list) { list[0].erase("caption"); }, "missing field \"caption\""},
     };

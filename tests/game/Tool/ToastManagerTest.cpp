@@ -72,10 +72,10 @@ TEST_F(ToastTest, BoxGrowsWithTheMessageAndGradesColourTheText) {
         float width;
         Color color;
     } cases[] = {
-        {"库存不足", 0, 400, Color::white()},
-        {"您必须得出售3种商品吧吧", 1, 560, Color::red()},
-        {"没有广告哟", 2, 400, Color::red()},
-        {"一二三四五六七八九十🍢", -1, 560, Color::red()},  // the skewer counts two units
+        {"库存不足", 0, 400, toasts->textColor},
+        {"您必须得出售3种商品吧吧", 1, 560, toasts->alertColor},
+        {"没有广告哟", 2, 400, toasts->alertColor},
+        {"一二三四五六七八九十🍢", -1, 560, toasts->alertColor},  // the skewer counts two units
     };
     toasts->fadeOutTime = 0;
     for (const auto& c : cases) {
@@ -90,20 +90,26 @@ TEST_F(ToastTest, BoxGrowsWithTheMessageAndGradesColourTheText) {
     }
 }
 
-TEST_F(ToastTest, FrozenWhileTheGameIsPausedAndKeptAcrossSceneLoads) {
-    toasts->Show("库存不足", 0);
+TEST_F(ToastTest, RunsOnWhileTheGameIsPausedAndIsKeptAcrossSceneLoads) {
+    // A paused game (the stall's settings panel) still shows one message after another.
     Time::SetTimeScale(0);
-    Frames(600);
-    EXPECT_EQ(toasts->CurrentText(), "库存不足");
+    toasts->Show("复制成功", 0);
+    Frames(170);
     EXPECT_EQ(Alpha(), 1.0f);
+    Frames(32);  // 3.37 s of real time
+    EXPECT_TRUE(toasts->isPlayOver);
+    toasts->Show("兑换码不存在", 0);
+    EXPECT_EQ(toasts->CurrentText(), "兑换码不存在");
+    Frames(210);
     Time::SetTimeScale(1);
 
+    toasts->Show("库存不足", 0);
     Frames(60);
     SceneManager::LoadScene("ToastB");
     Frames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "ToastB");
     EXPECT_EQ(toasts->CurrentText(), "库存不足");
-    Frames(150);  // 3.5 s of unpaused time since the toast was shown
+    Frames(150);  // 3.5 s since the toast was shown
     EXPECT_TRUE(toasts->isPlayOver);
 
     // A second manager stands down; the first one keeps serving.

@@ -7,11 +7,6 @@
 
 namespace game {
 
-namespace {
-constexpr engine::Color kGoodColor{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kBadColor{1.0f, 0.0f, 0.0f, 1.0f};
-}  // namespace
-
 void ReviewBarrageUI::Play(const std::string& content, bool isGood) {
     if (!rect || !reviewText) {
         engine::Debug::LogWarning("ReviewBarrageUI 缺少显示组件，评论未显示: {}", content);
@@ -20,7 +15,7 @@ void ReviewBarrageUI::Play(const std::string& content, bool isGood) {
     if (running_) StopCoroutine(running_);
     running_ = {};
     reviewText->text = content;
-    reviewText->color = isGood ? kGoodColor : kBadColor;
+    reviewText->color = isGood ? goodColor : badColor;
     scroll.Begin();
     rect->anchoredPosition = {scroll.x(), scroll.posY};
     SetShown(true);

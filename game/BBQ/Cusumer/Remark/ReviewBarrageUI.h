@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Geometry.h"
 #include "game/BBQ/Cusumer/Remark/ReviewScroll.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ class ReviewBarrageUI : public engine::Behaviour {
   public:
     engine::Text* reviewText = nullptr;
     engine::RectTransform* rect = nullptr;  // the part that moves; shown while scrolling
+    engine::Color goodColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // A light red: pure red is too dark to read on the stall's dark band.
+    engine::Color badColor{1.0f, 0.45f, 0.4f, 1.0f};
     // startX, endX, posY and speed (units per second) of the line.
     ReviewScroll scroll;
 

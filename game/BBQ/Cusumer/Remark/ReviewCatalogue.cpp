@@ -21,7 +21,7 @@ struct ReviewEntry {
 
 bool IsKnownIssue(int issue) {
     return issue >= static_cast<int>(ReviewIssueType::Timeout) &&
-           issue <= static_cast<int>(ReviewIssueType::WrongSeasoning);
+           issue <= static_cast<int>(ReviewIssueType::MissingSeasoning);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ bool ReadReviewCatalogue(const std::string& file, std::vector<GoodReviewData>& g
         } else {
             error = CatalogueEntryError(
                 file, i, entry.content,
-                "\"issue\" " + std::to_string(entry.issue) + " names no review issue (0 to 5)");
+                "\"issue\" " + std::to_string(entry.issue) + " names no review issue (0 to 6)");
             return false;
         }
     }

@@ -26,7 +26,8 @@ void ReviewManager::LoadCatalogue() {
     if (goodReviews.empty()) engine::Debug::LogWarning("评论表没有好评");
     for (ReviewIssueType issue :
          {ReviewIssueType::BothBurned, ReviewIssueType::OneSideBurned, ReviewIssueType::OneSideRaw,
-          ReviewIssueType::BothRaw, ReviewIssueType::WrongSeasoning}) {
+          ReviewIssueType::BothRaw, ReviewIssueType::WrongSeasoning,
+          ReviewIssueType::MissingSeasoning}) {
         if (!GetRandomBadReview(issue))
             engine::Debug::LogWarning("评论表没有差评: {}", static_cast<int>(issue));
     }

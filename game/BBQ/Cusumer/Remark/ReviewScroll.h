@@ -2,13 +2,13 @@
 
 namespace game {
 
-// The motion of the scrolling review: it starts at startX and moves right at `speed` units per
-// second until it reaches endX, where it disappears. Kept apart from the view so the rule runs
-// without a screen.
+// The motion of the scrolling review: it starts at startX and moves toward endX at `speed` units
+// per second until it reaches it, where it disappears. It comes in from the right, so a
+// sentence's beginning shows first. Kept apart from the view so the rule runs without a screen.
 class ReviewScroll {
   public:
-    float startX = -900.0f;
-    float endX = 900.0f;
+    float startX = 900.0f;
+    float endX = -900.0f;
     float posY = 0.0f;
     float speed = 300.0f;
 
@@ -20,8 +20,9 @@ class ReviewScroll {
     // One frame of scaled time; false (and stopped) once the review has reached endX.
     bool Advance(float deltaTime) {
         if (!running_) return false;
-        if (x_ < endX) {
-            x_ += speed * deltaTime;
+        const float direction = endX >= startX ? 1.0f : -1.0f;
+        if ((endX - x_) * direction > 0.0f) {
+            x_ += direction * speed * deltaTime;
             return true;
         }
         running_ = false;
@@ -31,7 +32,7 @@ class ReviewScroll {
     bool running() const { return running_; }
 
   private:
-    float x_ = -900.0f;
+    float x_ = 900.0f;
     bool running_ = false;
 };
 
