@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Compares the browser's frame with the native one of the same state: the same layout over the
-whole frame, and optionally one region, a line of text, held tightly enough that a lost stroke
+whole frame, and optionally one region, a block of text, held tightly enough that one lost stroke
 fails it.
 Renderers place edges and smooth differently by a pixel, so a pixel differs only when nothing
 within one pixel of it in the other frame is close.
@@ -13,10 +13,11 @@ import numpy
 from PIL import Image
 
 # A pixel "differs" when a channel is this far apart: over the frame, what a player would see
-# as a different layout; in the text region, a faint grey stroke too. Seen: 16 pixels in a
-# right line of bubble text, 129 when 来 lost its top stroke and read 米.
+# as a different layout; in the text region, a faint grey stroke too. Seen in a stall bubble's
+# three lines: 1 pixel when right; 13 with only the top stroke of 来 wiped (it reads 米), 129
+# when every run lost pixel rows; 26 to 96 when runs sat between pixel rows, smeared.
 FRAME_STRONG, FRAME_SHARE = 96, 0.01
-TEXT_STRONG, TEXT_PIXELS = 64, 40
+TEXT_STRONG, TEXT_PIXELS = 64, 6
 
 
 def load(path):

@@ -11,17 +11,34 @@ jobs="${JOBS:-$(nproc)}"
 export NODE_PATH=/usr/share/nodejs # emcc's JS optimiser needs Debian's node-acorn
 
 as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+        sudo "$@"
+    else
+        fail "needs root to run: $*"
+    fi
+}
+fail() {
+    echo "web-deps: $*" >&2
+    exit 1
+}
+# A download that stalls fails within minutes instead of holding CI until its own limit.
+apt_net=(-o Acquire::http::Timeout=30 -o Acquire::https::Timeout=30 -o Acquire::Retries=3)
+within() { # seconds: the prefix that ends a command after that long
+    echo timeout --kill-after=10 "$1"
 }
 
 # `apt-get source` needs deb-src entries for the suites apt already installs from.
 src_list=/etc/apt/sources.list.d/nightgrill-web-src.sources
 need_update=0
-if ! grep -rqs "deb-src" /etc/apt/sources.list /etc/apt/sources.list.d/; then
+if ! grep -rqsE '^[[:space:]]*(deb-src[[:space:]]|Types:.*deb-src)' /etc/apt/sources.list \
+    /etc/apt/sources.list.d/; then
     uri="$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null ||
         true)"
     suites="$(awk '/^Suites:/ {$1=""; print; exit}' /etc/apt/sources.list.d/debian.sources \
         2>/dev/null || true)"
+    echo "web-deps: adding deb-src entries in $src_list" >&2
     as_root tee "$src_list" >/dev/null <<EOF
 Types: deb-src
 URIs: ${uri:-http://deb.debian.org/debian}
@@ -41,18 +58,26 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
     need_update=1
 fi
-[ "$need_update" -eq 1 ] && as_root apt-get update -qq
+if [ "$need_update" -eq 1 ]; then
+    as_root $(within 600) apt-get "${apt_net[@]}" update -qq ||
+        fail "apt-get update failed or took over 10 minutes: is the Debian mirror reachable?"
+fi
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}" >&2
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
+    echo "web-deps: installing ${missing[*]}" >&2
+    as_root env DEBIAN_FRONTEND=noninteractive $(within 1800) apt-get "${apt_net[@]}" \
+        install -y -qq "${missing[@]}" >&2 || fail "installing ${missing[*]} failed or took over 30 minutes"
 fi
 
 sources="libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image"
+dscs="$(apt-get source --print-uris -qq $sources | awk '/\.dsc/ {print $2}')" || true
+[ "$(wc -w <<<"$dscs")" -eq "$(wc -w <<<"$sources")" ] ||
+    fail "apt-get knows no source package for some of $sources: deb-src entries missing," \
+        "or apt-get update not run since they were added"
 # The sysroot's key: the toolchain, the exact source packages and this recipe.
 key="$(
     {
         emcc --version | head -1
-        apt-get source --print-uris -qq $sources | awk '/\.dsc/ {print $2}'
+        echo "$dscs"
         sha256sum "$0" | cut -d' ' -f1
     } | sha256sum | cut -d' ' -f1
 )"
@@ -65,7 +90,11 @@ work="$(mktemp -d)"
 trap '[ $? -eq 0 ] && rm -rf "$work"' EXIT
 rm -rf "$sysroot"
 mkdir -p "$sysroot"
-(cd "$work" && apt-get source -qq $sources >/dev/null 2>&1)
+echo "web-deps: downloading the sources of $sources" >&2
+if ! (cd "$work" && $(within 900) apt-get "${apt_net[@]}" source -qq $sources >source.log 2>&1); then
+    tail -20 "$work/source.log" >&2
+    fail "downloading the source packages failed or took over 15 minutes"
+fi
 src() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
 # Static, no threads (the game needs none, and threads need cross-origin isolation).

@@ -2,8 +2,8 @@
 // native game from the same save, seed and clock, and fails when they part. The page runs the
 // commands with its own frames held, so both step the same frames. Besides the automation
 // commands: `tap PATH` touches a widget through the browser's touch events (natively: click);
-// `screenshot NAME [X,Y,W,H]` compares the page's frame with the native one (the region: a line
-// of text held tightly); `expect FIELD VALUE` checks the answer before it; `reload` sends the
+// `screenshot NAME [PATH]` compares the page's frame with the native one (and the text widget at
+// PATH held tightly, stroke by stroke); `expect FIELD VALUE` checks the answer before it; `reload` sends the
 // page to the background and reloads it (natively: the game quits and starts again), `reload
 // unsaved` where the game holds play not stored yet; `sound STATE` checks the page's sound
 // (suspended until the first gesture, then running); `keyboard TEXT` types on the keyboard a
@@ -116,8 +116,9 @@ const VISITS = [
             state`,
     },
     {
-        // A prepared evening (dishes, coal, seasoning): at the stall the first customers speak;
-        // going to the background in the middle of the evening stores it. At home again, the
+        // A prepared evening (dishes, coal, seasoning): at the stall the first customers speak,
+        // the first bubble's 来 drawn whole (it once lost its top stroke and read 米); going to
+        // the background in the middle of the evening stores it. At home again, the
         // settings, and a gift code typed on the keyboard its field opened.
         name: "evening", save: eveningSave, scene: "Home", commands: `
             frames 30
@@ -125,7 +126,9 @@ const VISITS = [
             frames 600
             scene
             expect scene WorkPlace
-            screenshot stall 460,110,380,28
+            text ConsumerUI/dialogIcon/dialogText
+            expect text 老板，来五花肉8串,不要洋葱、不要辣椒粉、
+            screenshot stall ConsumerUI/dialogIcon/dialogText
             state
             reload unsaved
             frames 30
@@ -224,11 +227,16 @@ function playNatively(visit, commands) {
     }
 }
 
+// The widget's rectangle in the canvas's pixels, from the top-left corner.
+async function widgetRect(browser, path) {
+    const [answer] = await browser.evaluate(`Module.ngRun(${JSON.stringify(`tree ${path}`)})`);
+    if (!answer.ok) throw new Error(`${path}: ${answer.error}`);
+    return answer.tree.rect;
+}
+
 // A tap in the middle of the widget, through the browser's touch events and SDL's.
 async function tap(browser, path) {
-    const [answer] = await browser.evaluate(`Module.ngRun(${JSON.stringify(`tree ${path}`)})`);
-    if (!answer.ok) throw new Error(`tap ${path}: ${answer.error}`);
-    const { x, y, w, h } = answer.tree.rect;
+    const { x, y, w, h } = await widgetRect(browser, path);
     const scale = await browser.evaluate("Module.canvas.width / Module.canvas.clientWidth");
     const point = { x: (x + w / 2) / scale, y: (y + h / 2) / scale };
     await browser.page("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [point] });
@@ -254,7 +262,7 @@ async function playInThePage(browser, commands) {
         batch = [];
     };
     for (const line of commands) {
-        const [command, name, region] = words(line);
+        const [command, name, widget] = words(line);
         if (command === "expect") continue;
         if (!PAGE_ONLY.includes(command)) {
             batch.push(line);
@@ -279,8 +287,10 @@ async function playInThePage(browser, commands) {
         } else {
             const web = join(out, `web-${name}.png`);
             writeFileSync(web, await browser.screenshot());
+            const box = widget && await widgetRect(browser, widget);
+            const region = box ? `${box.x},${box.y},${box.w},${box.h}` : "";
             const compare = spawnSync("/usr/bin/python3", [join(here, "web-compare.py"),
-                join(out, `native-${name}.png`), web, region || "", join(out, `difference-${name}.png`)],
+                join(out, `native-${name}.png`), web, region, join(out, `difference-${name}.png`)],
             { encoding: "utf8" });
             process.stdout.write(compare.stdout + compare.stderr);
             check(compare.status === 0, `the page's ${name} is the native one`);
@@ -374,6 +384,11 @@ async function onAPhone(browser) {
     check(await browser.evaluate(rotateHint) === "none", "sideways, the page shows the game only");
     check(!await browser.evaluate(scrolls), "the page does not scroll");
     writeFileSync(join(out, "phone.png"), await browser.screenshot());
+    // Fingers on the game neither zoom nor move the page, nor select text.
+    const touchStyle = await browser.evaluate(`[getComputedStyle(document.body).touchAction,
+        getComputedStyle(document.body).userSelect,
+        document.querySelector("meta[name=viewport]").content.includes("user-scalable=no")]`);
+    check(touchStyle.join() === "none,none,true", `touch zooms, pans and selects nothing (${touchStyle})`);
 
     await browser.page("Emulation.setDeviceMetricsOverride", { ...phone, width: 432, height: 960,
         screenOrientation: { type: "portraitPrimary", angle: 0 } });

@@ -233,7 +233,15 @@ void UIRenderer::DrawText(std::string_view text, const Font& font, int pixelSize
         entry = texts_.Insert(key, std::move(made), frame_);
         texturesChanged_ = true;
     }
-    if (entry->texture) Submit(entry->texture.get(), quad, color);
+    if (!entry->texture) return;
+    // Between two pixel rows, a run sampled linearly (WebGL, OpenGL) is smeared over both and
+    // reads blurred; moved onto whole pixels it stays as sharp as its raster.
+    ScreenQuad onPixels = quad;
+    const Vector2 shift =
+        Vector2{std::round(quad.corner[0].x), std::round(quad.corner[0].y)} - quad.corner[0];
+    for (Vector2& corner : onPixels.corner)
+        corner = corner + shift;
+    Submit(entry->texture.get(), onPixels, color);
 }
 
 }  // namespace engine

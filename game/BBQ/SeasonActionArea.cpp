@@ -7,15 +7,6 @@
 
 namespace game {
 
-namespace {
-
-SeasonArmAnimation* MakeArm(const ScreenTemplate& animation, engine::GameObject* area) {
-    engine::GameObject* made = animation ? animation(area) : nullptr;
-    return made ? made->GetComponent<SeasonArmAnimation>() : nullptr;
-}
-
-}  // namespace
-
 void SeasonActionArea::Awake() {
     if (auto* shakes = RequireService<SeasonActionService>("SeasonActionService"))
         shakes->OnShake.Subscribe(this, [this] { ShowShake(); });
@@ -29,13 +20,24 @@ void SeasonActionArea::OnDestroy() {
     if (GrillManager* grill = GrillManager::Instance) grill->OnFoodFlipped.Unsubscribe(this);
 }
 
+SeasonArmAnimation* SeasonActionArea::NewArm(const ScreenTemplate& animation) {
+    // The arm still swinging goes at once: its picture would stack over the new one.
+    for (std::size_t i = 0; i < gameObject()->childCount(); ++i) {
+        engine::GameObject* old = gameObject()->child(i);
+        old->SetActive(false);
+        engine::GameObject::Destroy(old);
+    }
+    engine::GameObject* made = animation ? animation(gameObject()) : nullptr;
+    return made ? made->GetComponent<SeasonArmAnimation>() : nullptr;
+}
+
 void SeasonActionArea::ShowShake() {
-    if (SeasonArmAnimation* arm = MakeArm(shakeAnimation, gameObject()))
+    if (SeasonArmAnimation* arm = NewArm(shakeAnimation))
         arm->Play(SeasonActionService::Instance->GetShakingSeason());
 }
 
 void SeasonActionArea::ShowFlip() {
-    if (SeasonArmAnimation* arm = MakeArm(flipAnimation, gameObject())) arm->Play();
+    if (SeasonArmAnimation* arm = NewArm(flipAnimation)) arm->Play();
 }
 
 }  // namespace game

@@ -5,9 +5,12 @@
 
 namespace game {
 
-// The stall screen's area over the grill where the arm swings: it makes one animation object
-// under itself for every shake the seasoning service announces and every flip of the grill.
-// It listens from its creation until it goes with its scene.
+class SeasonArmAnimation;
+
+// The stall screen's area over the grill where the arm swings: it makes the animation object
+// under itself for each shake the seasoning service announces and each flip of the grill. One
+// arm at a time: a new shake or flip takes over from the arm still swinging. It listens from
+// its creation until it goes with its scene.
 class SeasonActionArea : public engine::Behaviour {
   public:
     ScreenTemplate shakeAnimation;  // one shake, carrying a SeasonArmAnimation
@@ -20,6 +23,7 @@ class SeasonActionArea : public engine::Behaviour {
   private:
     void ShowShake();
     void ShowFlip();
+    SeasonArmAnimation* NewArm(const ScreenTemplate& animation);
 };
 
 }  // namespace game

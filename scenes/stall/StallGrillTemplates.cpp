@@ -30,12 +30,19 @@ using namespace parts;
 namespace {
 
 constexpr Vector2 kGrillSize{928.0f, 325.0f};
-// The coal bed of the grill picture (1200 x 420) at the drawn size.
-constexpr float kBedLeft = 48.0f, kBedTop = 62.0f, kBedWidth = 832.0f, kBedHeight = 117.0f;
+// The top of the grill picture (1200 x 420), rim included, and its coal bed at the drawn size.
+constexpr float kTopLeft = 12.0f, kTopTop = 6.0f, kTopWidth = 904.0f, kTopHeight = 240.0f;
+constexpr float kBedLeft = 50.0f, kBedTop = 24.0f, kBedWidth = 828.0f, kBedHeight = 200.0f;
 constexpr int kCoalSlots = 20;
+// Three rows of four skewers lie on the top. A skewer's cell is a thumb high: its empty upper
+// part, the touch area alone, reaches over the row behind (any skewer turns them all), and its
+// score badges overlap the picture's empty upper edge.
 constexpr Vector2 kSkewerCell{210.0f, 96.0f};
 constexpr Vector2 kSkewerPicture{208.0f, 56.0f};
+constexpr float kBadgeTop = 14.0f, kBadgeHeight = 34.0f;
 constexpr int kSkewersPerRow = 4;
+constexpr int kSkewerRows = 3;
+constexpr Vector2 kSkewerSpacing{12.0f, -20.0f};
 
 // Spots along the meat of a 200-wide skewer (its handle takes the left quarter).
 constexpr Vector2 kSpeckPoints[] = {{-38, 6}, {-14, -7}, {10, 7}, {34, -6}, {58, 7}, {80, -5}};
@@ -57,7 +64,7 @@ void CoalBed(GameObject* grill) {
         const int fromMiddle = (i / 2 + 1) / 2 * ((i / 2) % 2 == 0 ? 1 : -1);
         const float x = kBedWidth / 2 + fromMiddle * step + (row == 0 ? -step / 4 : step / 4);
         engine::Image* lump = Picture("coalPiece", bed->gameObject(), "stall/coal_piece");
-        AtTopLeft(lump->rectTransform(), x - 34, 14 + row * 46, 68, 51);
+        AtTopLeft(lump->rectTransform(), x - 34, 30 + row * 80, 68, 51);
         fire->coalPieces.push_back(lump->gameObject());
     }
     fire->glow = Picture("coalGlow", bed->gameObject(), "stall/coal_glow");
@@ -68,12 +75,12 @@ void CoalBed(GameObject* grill) {
 
 engine::Text* ScoreBadge(const std::string& name, GameObject* view, const char* side, float x) {
     engine::RectTransform* badge = engine::CreateUIRect(name + "Badge", view);
-    AtTopLeft(badge, x, 0, 86, 34);
+    AtTopLeft(badge, x, kBadgeTop, 86, kBadgeHeight);
     Backing(badge->gameObject(), palette::kCharcoal.WithAlpha(0.78f));
-    LabelAt("side", badge->gameObject(), side, 24, palette::kWarmYellow, 2, 0, 28, 34,
+    LabelAt("side", badge->gameObject(), side, 24, palette::kWarmYellow, 2, 0, 28, kBadgeHeight,
             TextAnchor::MiddleCenter, true);
     engine::Text* score = LabelAt(name, badge->gameObject(), "0", 24, palette::kCream, 30, 0, 54,
-                                  34, TextAnchor::MiddleCenter, true);
+                                  kBadgeHeight, TextAnchor::MiddleCenter, true);
     score->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     return score;
 }
@@ -115,6 +122,7 @@ GameObject* BuildGrillFoodView(GameObject* parent) {
     Hidden(view->AddComponent<engine::Image>());
     view->AddComponent<engine::Button>();
     auto* food = view->AddComponent<game::GrillFoodView>();
+    food->maxFoodWidth = kSkewersPerRow * kSkewerPicture.x;
 
     food->foodImage = Picture("foodImage", view, "");
     food->foodImage->SetEnabled(true);
@@ -143,14 +151,17 @@ GameObject* BuildGrill(GameObject* parent) {
     picture->rectTransform()->StretchToParent();
     CoalBed(grill);
 
-    engine::RectTransform* area = engine::CreateUIRect("GrillMeat", grill);
-    area->StretchToParent();
-    auto* grillArea = area->gameObject()->AddComponent<game::GrillAreaUI>();
-    engine::RectTransform* content = engine::CreateUIRect("content", area->gameObject());
-    AtTopLeft(content, 24, 8, kGrillSize.x - 48, 3 * kSkewerCell.y + 2 * 6);
+    // The skewers lie on the top, the back row's badges reaching over the rim.
+    engine::RectTransform* top = engine::CreateUIRect("GrillMeat", grill);
+    AtTopLeft(top, kTopLeft, kTopTop, kTopWidth, kTopHeight);
+    auto* grillArea = top->gameObject()->AddComponent<game::GrillAreaUI>();
+    engine::RectTransform* content = engine::CreateUIRect("content", top->gameObject());
+    const Vector2 rows{kSkewersPerRow * (kSkewerCell.x + kSkewerSpacing.x) - kSkewerSpacing.x,
+                       kSkewerRows * (kSkewerCell.y + kSkewerSpacing.y) - kSkewerSpacing.y};
+    AtTopLeft(content, (kTopWidth - rows.x) / 2, -kTopTop, rows.x, rows.y);
     auto* grid = content->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kSkewerCell;
-    grid->spacing = {12.0f, 6.0f};
+    grid->spacing = kSkewerSpacing;
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = kSkewersPerRow;
     grid->childAlignment = TextAnchor::MiddleCenter;

@@ -14,12 +14,14 @@ class ReviewBarrageUI;
 namespace scenes {
 
 // The grill, 928 x 325: its picture, the coal bed with a lump per piece of coal and the fire's
-// glow ("GrillFireView"), the skewer area "GrillMeat" (a GrillAreaUI laying out up to twelve
-// skewers in rows of four) and the marker "GrillCenter" over the middle of the coal bed.
+// glow ("GrillFireView"), the skewer area "GrillMeat" over the grill's top (a GrillAreaUI
+// laying out up to twelve skewers in three rows of four) and the marker "GrillCenter" over the
+// middle of the coal bed.
 engine::GameObject* BuildGrill(engine::GameObject* parent);
 
-// One skewer "GrillFoodView", 210 x 96: the skewer's picture (king crab five times as wide),
-// both sides' scores in badges above it, and the points its seasoning specks go to.
+// One skewer "GrillFoodView", 210 x 96: the skewer's picture (king crab five times as wide, up
+// to a row of four), both sides' scores in badges above it, and the points its seasoning specks
+// go to.
 engine::GameObject* BuildGrillFoodView(engine::GameObject* parent);
 
 // The plate "RightBottomMeat" (a PlateUI), 480 x 270.

@@ -2,6 +2,7 @@
 #include "scenes/stall/StallViewTemplates.h"
 
 #include "engine/core/Scene.h"
+#include "engine/data/AssetRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -208,6 +209,14 @@ GameObject* BuildConsumerView(GameObject* parent, const game::CustomerRuntimePtr
     consumer->dialogText->rectTransform()->StretchToParent();
     consumer->dialogText->rectTransform()->SetOffsetMin({22.0f, 44.0f});
     consumer->dialogText->rectTransform()->SetOffsetMax({-22.0f, -26.0f});
+    // How the customer took a serve, a sticker on the bubble's upper right corner.
+    consumer->reactionFace =
+        Picture("reactionFace", consumer->dialogIcon->gameObject(), "customer/face_pleased");
+    consumer->reactionFace->rectTransform()->Place({1.0f, 1.0f}, {-4.0f, 18.0f}, {96.0f, 96.0f});
+    consumer->reactionFace->gameObject()->SetActive(false);
+    auto& assets = engine::AssetRegistry::Instance();
+    consumer->pleasedFace = assets.Picture("customer/face_pleased");
+    consumer->displeasedFace = assets.Picture("customer/face_displeased");
     if (customer) consumer->Init(customer);
     return view;
 }

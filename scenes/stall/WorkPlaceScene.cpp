@@ -12,14 +12,18 @@
 #include "game/BBQ/Cusumer/Remark/ReviewBarrageUI.h"
 #include "game/BBQ/Cusumer/StallCustomerArea.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
+#include "game/BBQ/Order/OrderReadyButton.h"
+#include "game/BBQ/Order/ServeAnswerUI.h"
 #include "game/BBQ/Stall/StallInfoUI.h"
 #include "game/Common/BackKey.h"
+#include "game/Common/Player/PlayerTopUI.h"
 #include "scenes/shared/ExpandingCanvas.h"
 #include "scenes/shared/PlayerTopTemplate.h"
 #include "scenes/shared/SettingPanelTemplate.h"
 #include "scenes/shared/ViewParts.h"
 #include "scenes/stall/StallCounterTemplates.h"
 #include "scenes/stall/StallGrillTemplates.h"
+#include "scenes/stall/StallServeAnswerTemplate.h"
 #include "scenes/stall/StallViewTemplates.h"
 
 namespace scenes {
@@ -45,6 +49,8 @@ constexpr float kReviewLineTop = 506.0f;
 constexpr float kGrillTop = 556.0f;
 constexpr float kBottlesTop = 884.0f;
 constexpr float kHintBarTop = 466.0f;
+// A served customer stays this long to show how the serve went.
+constexpr float kLeaveSeconds = 1.6f;
 // The order views are made for 560 units; the column is narrower.
 constexpr float kOrderViewScale = kColumnWidth / 560.0f;
 
@@ -120,7 +126,8 @@ game::OrderDetailPanel* OrderColumn(GameObject* screen) {
     return detailPanel;
 }
 
-void Centre(GameObject* screen, game::BBQGameUI* stall) {
+// Returns the customer area.
+game::StallCustomerArea* Centre(GameObject* screen, game::BBQGameUI* stall) {
     GameObject* centre =
         Column("stallCentre", screen, {0.5f, 0.5f}, 0.0f, kCentreWidth)->gameObject();
     RectTransform* customers = engine::CreateUIRect("ConsumerArea", centre);
@@ -129,14 +136,16 @@ void Centre(GameObject* screen, game::BBQGameUI* stall) {
     auto* row = customers->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 24;
     row->childAlignment = TextAnchor::LowerCenter;
-    customers->gameObject()->AddComponent<game::StallCustomerArea>()->consumerTemplate =
-        BuildConsumerView;
+    auto* area = customers->gameObject()->AddComponent<game::StallCustomerArea>();
+    area->consumerTemplate = BuildConsumerView;
+    area->leaveSeconds = kLeaveSeconds;
 
     GameObject* grill = BuildGrill(centre);
     AtColumnTop(grill, kGrillTop);
     GameObject* bottles =
         BuildSeasonBottleRow(centre, kCentreWidth, [stall] { stall->RefreshTopBar(); });
     AtColumnTop(bottles, kBottlesTop);
+    return area;
 }
 
 GameObject* CounterColumn(GameObject* screen, game::BBQGameUI* stall) {
@@ -147,8 +156,15 @@ GameObject* CounterColumn(GameObject* screen, game::BBQGameUI* stall) {
     return column;
 }
 
-// The views over the stall: the arm and the review run across the columns.
-game::ReviewBarrageUI* Overlay(GameObject* scene) {
+struct OverlayViews {
+    game::ReviewBarrageUI* review;
+    game::ServeAnswerUI* serveAnswer;
+};
+
+// The views over the stall: the arm, the review and the answer to a serve run across the
+// columns.
+OverlayViews Overlay(GameObject* scene, game::StallCustomerArea* customers,
+                     game::BBQGameUI* stall) {
     GameObject* canvas = CreateExpandingCanvas("WorkPlaceOverlay", scene, 5);
     RectTransform* arms = engine::CreateUIRect("armSpace", canvas);
     arms->Place({0.5f, 1.0f}, {0.0f, -kCustomersTop}, {kCentreWidth + 2 * kColumnWidth, 744.0f});
@@ -160,7 +176,15 @@ game::ReviewBarrageUI* Overlay(GameObject* scene) {
     line->pivot = {0.5f, 1.0f};
     line->sizeDelta = {0.0f, 58.0f};
     line->anchoredPosition = {0.0f, -kReviewLineTop};
-    return BuildReviewBarrage(line->gameObject())->GetComponent<game::ReviewBarrageUI>();
+    // Over the first evening's hints too: the answer is short and must be read whole.
+    GameObject* answers = CreateExpandingCanvas("WorkPlaceServeAnswer", scene, 7);
+    GameObject* answer = BuildServeAnswer(answers, customers, [stall]() -> RectTransform* {
+        return stall->_playerTopUI && stall->_playerTopUI->moneyText
+                   ? stall->_playerTopUI->moneyText->rectTransform()
+                   : nullptr;
+    });
+    return {BuildReviewBarrage(line->gameObject())->GetComponent<game::ReviewBarrageUI>(),
+            answer->GetComponent<game::ServeAnswerUI>()};
 }
 
 // The stock of dishes and of seasonings side by side, over a dimmed stall.
@@ -226,10 +250,12 @@ void BuildWorkPlaceScene() {
     auto* stall = screen->AddComponent<game::BBQGameUI>();
 
     game::OrderDetailPanel* orderDetail = OrderColumn(screen);
-    Centre(screen, stall);
+    game::StallCustomerArea* customers = Centre(screen, stall);
     GameObject* counter = CounterColumn(screen, stall);
-    game::ReviewBarrageUI* review = Overlay(scene);
-    AtColumnTop(BuildServeButton(counter, orderDetail, review), 476);
+    const OverlayViews overlay = Overlay(scene, customers, stall);
+    GameObject* serve = BuildServeButton(counter, orderDetail, overlay.review);
+    serve->GetComponent<game::OrderReadyButton>()->serveAnswer = overlay.serveAnswer;
+    AtColumnTop(serve, 476);
     AtColumnTop(BuildPlate(counter, orderDetail), 784);
     const StallButtons buttons = ButtonRow(screen);
 

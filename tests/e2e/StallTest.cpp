@@ -1,6 +1,7 @@
 // Evenings at the stall played through the automation surface, from a prepared evening record
 // (tests/e2e/StallEvening.json: dishes of every food, coal, seasonings, a good reputation).
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,18 @@ TEST_F(StallEvening, APerfectlyMadeOrderForTheRegularPaysMoreAndIsSaved) {
     EXPECT_EQ(saved["totalIncome"], pay);
     EXPECT_EQ(saved["serviceNum"], 1);
     EXPECT_EQ(DishesOf(saved, food), 30 - count);
+
+    // The serve answers: the word and the pay rise from the customer, who smiles while leaving,
+    // and coins fly to the money counter; all of it gone two seconds later.
+    EXPECT_EQ(game.Text("serveChip/serveWord"), "完美");
+    EXPECT_EQ(game.Text("serveChip/servePay"), "+¥" + std::to_string(pay));
+    EXPECT_EQ(game.Text("LeavingConsumerUI/dialogText"), "太香了！下次还来");
+    EXPECT_TRUE(game.Send("active LeavingConsumerUI/reactionFace").value("active", false));
+    Do(game, "frames 10");
+    EXPECT_TRUE(game.Send("active ServeAnswerUI/coin").value("active", false));
+    Do(game, "wait 2");
+    for (const char* gone : {"serveChip", "ServeAnswerUI/coin", "LeavingConsumerUI"})
+        EXPECT_FALSE(game.Send(std::string("active ") + gone).value("active", true)) << gone;
     EXPECT_EQ(game.Finish(), 0);
 }
 
@@ -136,6 +149,19 @@ TEST_F(StallEvening, ABurnedSkewerEarnsABadReviewAndNoPay) {
     // The bad review scrolls across the stall, naming the food.
     EXPECT_TRUE(game.Send("active reviewBand").value("active", false));
     EXPECT_NE(game.Text("reviewText").find(food), std::string::npos) << game.Text("reviewText");
+
+    // The serve answers with the fault and no pay, and the leaving customer's bubble shakes.
+    EXPECT_EQ(game.Text("serveChip/serveWord"), "一面焦了");
+    EXPECT_EQ(game.Text("serveChip/servePay"), "没给钱");
+    EXPECT_EQ(game.Text("LeavingConsumerUI/dialogText"), "有一面烤焦了……");
+    EXPECT_FALSE(game.Send("active ServeAnswerUI/coin").value("active", true));
+    std::set<double> bubbleAt;
+    for (int frame = 0; frame < 6; ++frame) {
+        bubbleAt.insert(
+            game.Send("tree LeavingConsumerUI/dialogIcon")["tree"]["rect"]["x"].get<double>());
+        Do(game, "frames 2");
+    }
+    EXPECT_GE(bubbleAt.size(), 3u);
     EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -1,6 +1,11 @@
 #include "game/BBQ/Cusumer/ConsumerUI.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/BBQ/Order/OrderText.h"
 #include "game/BBQ/Season/SeasonManager.h"
@@ -29,6 +34,27 @@ void ConsumerUI::RefreshDialog() {
             SeasonManager::Instance ? SeasonManager::Instance->GetSeasonItem(type) : nullptr;
         return season ? season->seasonName : std::string();
     });
+}
+
+void ConsumerUI::React(bool pleased, const std::string& line) {
+    if (dialogText) dialogText->text = line;
+    if (reactionFace) {
+        reactionFace->sprite = pleased ? pleasedFace : displeasedFace;
+        reactionFace->gameObject()->SetActive(true);
+    }
+    if (!pleased && dialogIcon) StartCoroutine(ShakeBubble());
+}
+
+engine::Routine ConsumerUI::ShakeBubble() {
+    engine::RectTransform* bubble = dialogIcon->rectTransform();
+    const float restX = bubble->anchoredPosition.x;
+    for (float t = 0.0f; t < shakeSeconds; t += engine::Time::unscaledDeltaTime()) {
+        // Four swings, dying away.
+        const float swing = std::sin(t / shakeSeconds * 8.0f * std::numbers::pi_v<float>);
+        bubble->anchoredPosition.x = restX + shakeDistance * swing * (1.0f - t / shakeSeconds);
+        co_await engine::NextFrame{};
+    }
+    bubble->anchoredPosition.x = restX;
 }
 
 }  // namespace game

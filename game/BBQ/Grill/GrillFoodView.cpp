@@ -1,5 +1,6 @@
 #include "game/BBQ/Grill/GrillFoodView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -52,8 +53,11 @@ void GrillFoodView::Update() {
 void GrillFoodView::SetData(GrillFoodPtr skewer) {
     runtime = std::move(skewer);
     if (runtime && runtime->foodItem && runtime->foodItem->foodType == FoodType::KingCrab &&
-        foodImage)
-        foodImage->rectTransform()->sizeDelta.x *= kKingCrabWidthFactor;
+        foodImage) {
+        float& width = foodImage->rectTransform()->sizeDelta.x;
+        width *= kKingCrabWidthFactor;
+        if (maxFoodWidth > 0.0f) width = std::min(width, maxFoodWidth);
+    }
     Refresh();
     RefreshSeasonEffects();
 }

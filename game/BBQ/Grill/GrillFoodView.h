@@ -23,6 +23,9 @@ namespace game {
 class GrillFoodView : public engine::Behaviour {
   public:
     static constexpr float kKingCrabWidthFactor = 5.0f;
+    // The widest picture the grill holds (0: no limit); the wide king crab stops there rather
+    // than running off the grill.
+    float maxFoodWidth = 0.0f;
     // Scattered specks land within this distance of the speck area's centre.
     static constexpr float kScatterRadius = 30.0f;
 

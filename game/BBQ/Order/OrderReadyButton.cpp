@@ -4,6 +4,7 @@
 #include "game/BBQ/Cusumer/Remark/ReviewBarrageUI.h"
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
+#include "game/BBQ/Order/ServeAnswerUI.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
 
@@ -31,7 +32,9 @@ void OrderReadyButton::UpdateButtonState() {
 }
 
 void OrderReadyButton::OnClickServe() {
-    if (serving.OnClickServe() && orderDetailPanel) orderDetailPanel->Refresh();
+    if (!serving.OnClickServe()) return;
+    if (orderDetailPanel) orderDetailPanel->Refresh();
+    if (serveAnswer) serveAnswer->Play(serving.lastServe);
 }
 
 }  // namespace game

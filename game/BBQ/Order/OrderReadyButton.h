@@ -11,6 +11,7 @@ namespace game {
 
 class OrderDetailPanel;
 class ReviewBarrageUI;
+class ServeAnswerUI;
 struct UserData;
 
 // The stall's serve button: shown while the grill holds a skewer; a click serves the order on
@@ -20,6 +21,7 @@ class OrderReadyButton : public engine::Behaviour {
     engine::Button* button = nullptr;
     OrderDetailPanel* orderDetailPanel = nullptr;  // refreshed after a serve
     ReviewBarrageUI* reviewBarrageUI = nullptr;    // shows the customer's review
+    ServeAnswerUI* serveAnswer = nullptr;          // shows how the serve went
     UserData* _userData = nullptr;                 // the player's record, taken at start
     OrderServing serving;
 

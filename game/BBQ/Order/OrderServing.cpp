@@ -60,6 +60,8 @@ std::optional<ServeOutcome> OrderServing::OnClickServe() {
     }
     // Only the first skewer is judged; the rest of the order goes with it.
     const GrillFoodRuntime& skewer = *grill->grillFoods.front();
+    lastServe = ServeReport{};
+    lastServe.customer = order->customerRuntime.lock();
 
     ServeOutcome outcome = ServeOutcome::Unjudged;
     if (const std::optional<ReviewIssueType> fault = DonenessFault(skewer)) {
@@ -69,9 +71,11 @@ std::optional<ServeOutcome> OrderServing::OnClickServe() {
         store->AddBadReviewNum(1);
         ShowBadReview(*fault, *order);
         outcome = ServeOutcome::DonenessFault;
+        lastServe.fault = fault;
     } else if (!skewer.IsBurned() && skewer.IsCookedEnough()) {
         outcome = JudgeSeasoning(skewer, *order);
     }
+    lastServe.outcome = outcome;
     commonOrderOperation(order);
     return outcome;
 }
@@ -80,6 +84,7 @@ ServeOutcome OrderServing::JudgeSeasoning(const GrillFoodRuntime& skewer, const 
     // Automatic seasoning is trusted: its owner never hears of a wrong seasoning.
     if (!HasPhoneProduct(PhoneProductId::AutoAddSeason) && !CheckOrderRequest(order)) {
         Feedback::Sound("seasonerror");
+        lastServe.fault = ReviewIssueType::WrongSeasoning;
         OnOrderNoRequest(order);
         return ServeOutcome::WrongSeasoning;
     }
@@ -99,9 +104,9 @@ ServeOutcome OrderServing::JudgeSeasoning(const GrillFoodRuntime& skewer, const 
     // Still unpaid and not counted against the stall, but the customer says why: too few of
     // the wished seasonings, or ones that were not wished for.
     Feedback::Sound("seasonerror");
-    ShowBadReview(
-        applied < wanted ? ReviewIssueType::MissingSeasoning : ReviewIssueType::WrongSeasoning,
-        order);
+    lastServe.fault =
+        applied < wanted ? ReviewIssueType::MissingSeasoning : ReviewIssueType::WrongSeasoning;
+    ShowBadReview(*lastServe.fault, order);
     return ServeOutcome::TooLittleSeasoning;
 }
 
@@ -156,6 +161,7 @@ void OrderServing::OnOrderSuccess(const OrderData& order) {
 void OrderServing::Pay(int amount, bool countsAsIncome) {
     UserDataManager& store = *UserDataManager::Instance;
     store.AddMoney(amount);
+    lastServe.pay += amount;
     if (SettlementManager* accounts = RequireService<SettlementManager>("SettlementManager"))
         accounts->AddSale(amount);
     if (countsAsIncome) store.AddTotalMoney(amount);

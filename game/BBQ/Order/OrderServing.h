@@ -25,6 +25,17 @@ enum class ServeOutcome {
     Unjudged,            // the skewer has no food definition: the customer just leaves
 };
 
+struct CustomerRuntime;
+
+// What one serve came to, for the screen to tell the player: who was served, how it went, the
+// fault found (a doneness or seasoning one) and what the customer paid.
+struct ServeReport {
+    std::shared_ptr<CustomerRuntime> customer;
+    ServeOutcome outcome = ServeOutcome::Unjudged;
+    std::optional<ReviewIssueType> fault;
+    int pay = 0;
+};
+
 // Serving the order on the grill to its customer: judging it, paying, counting reviews and
 // operations, perhaps winning a regular, then sending the customer away, clearing the grill and
 // finishing the order. Free of screens; the serve button and tests drive it.
@@ -35,6 +46,8 @@ class OrderServing {
     std::function<float()> chance = &engine::Random::value;
     // Shows a review on the stall screen; none: the review is counted but not shown.
     std::function<void(const std::string& content, bool isGood)> showReview;
+    // The last serve that had an outcome.
+    ServeReport lastServe;
 
     // The serve. Nothing (a log line) without an order on the grill; the service count and the
     // OrderReady log grow even when the grill turns out to hold no skewer. An outcome means the

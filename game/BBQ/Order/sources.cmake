@@ -12,4 +12,5 @@ list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/OrderDetailPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OrderItemUI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OrderQueueUI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ServeAnswerUI.cpp
 )

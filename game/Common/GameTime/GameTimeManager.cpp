@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/Common/Player/EnumText.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -78,7 +79,8 @@ void GameTimeManager::AddOneDay() {
             ++data->year;
         }
     }
-    if (UserDataManager::Instance) UserDataManager::Instance->saveDate(data);
+    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
+        store->saveDate(data);
     RefreshWeekDay();
     NotifyAllChanged();
     OnDateChanged.Raise();
@@ -145,7 +147,7 @@ void GameTimeManager::TakeDateFrom(const GameTimeData& saved) {
 }
 
 void GameTimeManager::GetCurrentTimeToSave() {
-    const UserDataManager* store = UserDataManager::Instance;
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
     if (store && store->GetUserData().gameTimeData)
         TakeDateFrom(*store->GetUserData().gameTimeData);
     else
@@ -155,7 +157,7 @@ void GameTimeManager::GetCurrentTimeToSave() {
 }
 
 void GameTimeManager::InitTime() {
-    const UserDataManager* store = UserDataManager::Instance;
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
     if (store && store->GetUserData().gameTimeData) {
         TakeDateFrom(*store->GetUserData().gameTimeData);
     } else {

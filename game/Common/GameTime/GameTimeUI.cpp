@@ -4,11 +4,12 @@
 
 #include "engine/ui/Text.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
 void GameTimeUI::OnEnable() {
-    if (GameTimeManager* clock = GameTimeManager::Instance) {
+    if (GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager")) {
         clock->OnTimeChanged.Subscribe(this, [this] { RefreshUI(); });
         clock->OnDateChanged.Subscribe(this, [this] { RefreshUI(); });
     }
@@ -16,6 +17,7 @@ void GameTimeUI::OnEnable() {
 }
 
 void GameTimeUI::OnDisable() {
+    // Hidden as the world goes, the clock may already be gone: nothing to leave then.
     if (GameTimeManager* clock = GameTimeManager::Instance) {
         clock->OnTimeChanged.Unsubscribe(this);
         clock->OnDateChanged.Unsubscribe(this);
@@ -23,7 +25,7 @@ void GameTimeUI::OnDisable() {
 }
 
 void GameTimeUI::RefreshUI() {
-    const GameTimeManager* clock = GameTimeManager::Instance;
+    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
     if (!clock) return;
     if (dateText) dateText->text = clock->GetTodayFullDate();
     if (weekText) weekText->text = "（" + clock->GetTodayWeekDayCN() + "）";

@@ -12,6 +12,7 @@
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ void PlayerTopUI::Refresh() {
 }
 
 void PlayerTopUI::RefreshYearMothDay() {
-    const GameTimeManager* clock = GameTimeManager::Instance;
+    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
     if (!clock) return;
     weekdata = clock->GetTodayWeekDayCN();
     if (stopTime) {
@@ -57,21 +58,23 @@ void PlayerTopUI::RefreshYearMothDay() {
         SetText(yearMothDayWeekCnData, "{} {}", yearMothDay, weekdata);
         return;
     }
-    if (UserDataManager::Instance)
-        SetText(satisfaction, "好评率: {}%", UserDataManager::Instance->GetGoodReviewRate());
+    if (const UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
+        SetText(satisfaction, "好评率: {}%", store->GetGoodReviewRate());
     SetText(yearMothDayWeekCnData, "{}/{} {} {:02}:{:02}", clock->GetMonth(), clock->GetDay(),
             weekdata, clock->GetHour(), clock->GetMinute());
 }
 
 void PlayerTopUI::RefreshMoney() {
-    if (!UserDataManager::Instance) return;
-    money = UserDataManager::Instance->GetUserData().money;
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return;
+    money = store->GetUserData().money;
     SetText(moneyText, "¥ {}", money);
 }
 
 void PlayerTopUI::RefreshStamina() {
-    if (!UserDataManager::Instance) return;
-    const UserData& user = UserDataManager::Instance->GetUserData();
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return;
+    const UserData& user = store->GetUserData();
     stamina = user.currentPower;
     maxStamina = user.maxPowerPerDay;
     // A maximum of 0 (a damaged record) shows an empty bar rather than dividing by it.

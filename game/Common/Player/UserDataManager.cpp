@@ -9,6 +9,7 @@
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -117,11 +118,9 @@ UserData UserDataManager::Load() {
 
 void UserDataManager::FillSeasonStock(UserData& data) const {
     data.seasonTimeDatas.clear();
-    if (!SeasonManager::Instance) {
-        engine::Debug::LogWarning("no seasoning catalogue; the seasoning stock stays empty");
-        return;
-    }
-    for (const auto& item : SeasonManager::Instance->seasonItems)
+    const SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager");
+    if (!seasons) return;
+    for (const auto& item : seasons->seasonItems)
         if (item)
             data.seasonTimeDatas.push_back(
                 {item->seasonType, item->seasonName, item->bottleSprite, 0});
@@ -159,6 +158,7 @@ void UserDataManager::Save() {
 }
 
 void UserDataManager::Save(UserData& data) {
+    // Like Today(): without a running clock the record keeps the time it holds.
     if (const GameTimeManager* clock = GameTimeManager::Instance) {
         if (!data.gameTimeData) data.gameTimeData = std::make_shared<GameTimeData>();
         GameTimeData& saved = *data.gameTimeData;
@@ -215,7 +215,8 @@ CalendarDate UserDataManager::Today() const {
 }
 
 bool HasPhoneProduct(PhoneProductId id) {
-    return UserDataManager::Instance && UserDataManager::Instance->HasPhoneProduct(id);
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    return store && store->HasPhoneProduct(id);
 }
 
 }  // namespace game

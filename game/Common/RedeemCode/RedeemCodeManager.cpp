@@ -7,6 +7,7 @@
 #include "game/Common/Catalogue.h"
 #include "game/Common/Catalogues.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -62,9 +63,8 @@ bool RedeemCodeManager::Redeem(const std::string& code, std::string& message) {
         message = kEmptyMessage;
         return false;
     }
-    UserDataManager* store = UserDataManager::Instance;
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
     if (!store) {
-        engine::Debug::LogError("没有存档, 无法兑换");
         message = kUnknownMessage;
         return false;
     }
@@ -84,7 +84,7 @@ bool RedeemCodeManager::Redeem(const std::string& code, std::string& message) {
 }
 
 void RedeemCodeManager::GiveReward(const RedeemCodeData& data) {
-    UserDataManager* store = UserDataManager::Instance;
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
     if (!store) return;
     switch (data.rewardType) {
         case RewardType::Gold:

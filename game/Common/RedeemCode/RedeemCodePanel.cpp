@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -16,12 +17,14 @@ void RedeemCodePanel::Awake() {
 
 void RedeemCodePanel::OnClickConfirm() {
     Feedback::Sound("click_success");
-    if (!RedeemCodeManager::Instance || !codeInput) {
-        engine::Debug::LogError("兑换码面板缺少兑换码管理器或输入框");
+    RedeemCodeManager* codes = RequireService<RedeemCodeManager>("RedeemCodeManager");
+    if (!codes) return;
+    if (!codeInput) {
+        engine::Debug::LogError("兑换码面板缺少输入框");
         return;
     }
     std::string message;
-    const bool redeemed = RedeemCodeManager::Instance->Redeem(codeInput->text(), message);
+    const bool redeemed = codes->Redeem(codeInput->text(), message);
     Feedback::Toast(message, 0);
     if (!redeemed) return;
     codeInput->SetText("");

@@ -1,13 +1,14 @@
 #include "game/Common/RedeemCode/ToastCommands.h"
 
 #include "game/Common/RedeemCode/ToastManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
 void RegisterToastCommands(engine::ScriptRunner& runner) {
     runner.Register("toast", [](const engine::ScriptRunner::Command&, engine::OrderedJson& reply) {
-        const auto text =
-            ToastManager::Instance ? ToastManager::Instance->CurrentText() : std::nullopt;
+        const ToastManager* toasts = RequireService<ToastManager>("ToastManager");
+        const auto text = toasts ? toasts->CurrentText() : std::nullopt;
         reply["toast"] = text ? engine::OrderedJson(*text) : engine::OrderedJson(nullptr);
     });
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 
 namespace game {
@@ -28,7 +29,9 @@ engine::Animator* FindAnimator(engine::GameObject* figure) {
 }  // namespace
 
 void SceneTransitionPanel::Start() {
-    const SceneTransitionManager* manager = SceneTransitionManager::Instance;
+    const SceneTransitionManager* manager =
+        RequireService<SceneTransitionManager>("SceneTransitionManager");
+    // With no move recorded (the passage opened on its own) it plays the walk to the market.
     if (manager && manager->fromScene) {
         fromScene = *manager->fromScene;
         toScene = manager->toScene.value_or("");

@@ -12,6 +12,7 @@
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/Setting/AudioManager.h"
 
 namespace game {
@@ -46,11 +47,9 @@ void SettingPanelUI::InitButtons() {
 }
 
 void SettingPanelUI::InitSlider() {
-    if (!UserDataManager::Instance) {
-        engine::Debug::LogError("没有存档, 音量未设置");
-        return;
-    }
-    const UserData& record = UserDataManager::Instance->GetUserData();
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (!store) return;
+    const UserData& record = store->GetUserData();
     const float music = record.musicVolume;
     const float sound = record.soundVolume;
     if (bgmSlider) {
@@ -67,9 +66,8 @@ void SettingPanelUI::InitSlider() {
 
 void SettingPanelUI::InitText() {
     Show(versionText, settingConfig.gameVersion);
-    const std::string saveTime = UserDataManager::Instance
-                                     ? UserDataManager::Instance->GetUserData().saveTimeStr
-                                     : std::string();
+    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const std::string saveTime = store ? store->GetUserData().saveTimeStr : std::string();
     const std::string line = kSaveTimeLabel + saveTime;
     Show(saveTimeText, line);
     engine::Debug::Log(line);
@@ -77,14 +75,18 @@ void SettingPanelUI::InitText() {
 
 void SettingPanelUI::OnBGMChanged(float value) {
     Show(bgmPercentText, VolumePercentText(value));
-    if (AudioManager::Instance) AudioManager::Instance->SetBgmVolume(value);
-    if (UserDataManager::Instance) UserDataManager::Instance->SaveMusicVolume(value);
+    if (AudioManager* audio = RequireService<AudioManager>("AudioManager"))
+        audio->SetBgmVolume(value);
+    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
+        store->SaveMusicVolume(value);
 }
 
 void SettingPanelUI::OnSFXChanged(float value) {
     Show(sfxPercentText, VolumePercentText(value));
-    if (AudioManager::Instance) AudioManager::Instance->SetSfxVolume(value);
-    if (UserDataManager::Instance) UserDataManager::Instance->SaveSoundVolume(value);
+    if (AudioManager* audio = RequireService<AudioManager>("AudioManager"))
+        audio->SetSfxVolume(value);
+    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
+        store->SaveSoundVolume(value);
 }
 
 void SettingPanelUI::OnVoiceChanged(bool isOn) {
@@ -125,9 +127,11 @@ void SettingPanelUI::ClosePanel() {
 
 bool SettingPanelUI::ResumeStall() {
     if (engine::SceneManager::ActiveSceneName() != kStallScene) return false;
-    if (GameTimeManager::Instance) GameTimeManager::Instance->ToggleTimeStop(false);
+    if (GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager"))
+        clock->ToggleTimeStop(false);
     engine::Time::SetTimeScale(1.0f);
-    if (ConsumerManager::Instance) ConsumerManager::Instance->isPause = false;
+    if (ConsumerManager* flow = RequireService<ConsumerManager>("ConsumerManager"))
+        flow->isPause = false;
     return true;
 }
 

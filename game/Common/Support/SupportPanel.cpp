@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/Support/ContactItemUI.h"
 #include "game/Common/Support/SupportManager.h"
 #include "game/Tool/UILineTool.h"
@@ -31,8 +32,9 @@ void SupportPanel::Awake() {
 }
 
 int SupportPanel::PageCount() const {
-    if (!SupportManager::Instance || rowsPerPage < 1) return 1;
-    const int contacts = static_cast<int>(SupportManager::Instance->GetContacts().size());
+    const SupportManager* support = RequireService<SupportManager>("SupportManager");
+    if (!support || rowsPerPage < 1) return 1;
+    const int contacts = static_cast<int>(support->GetContacts().size());
     return std::max(1, (contacts + rowsPerPage - 1) / rowsPerPage);
 }
 
@@ -44,11 +46,9 @@ void SupportPanel::ShowPage(int page) {
 void SupportPanel::Refresh() {
     ClearItems();
     if (!contentRoot) return;
-    if (!SupportManager::Instance) {
-        engine::Debug::LogError("没有客服联系方式管理器, 列表为空");
-        return;
-    }
-    const std::vector<ContactData>& contacts = SupportManager::Instance->GetContacts();
+    const SupportManager* support = RequireService<SupportManager>("SupportManager");
+    if (!support) return;
+    const std::vector<ContactData>& contacts = support->GetContacts();
     const int pages = PageCount();
     page_ = std::min(page_, pages - 1);
     const std::size_t first = static_cast<std::size_t>(page_) * std::max(rowsPerPage, 1);

@@ -1,10 +1,17 @@
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/BBQ/Cusumer/ConsumerUI.h"
 #include "game/BBQ/Cusumer/Remark/ReviewBarrageUI.h"
+#include "game/BBQ/Cusumer/StallCustomerArea.h"
 #include "game/BBQ/Order/OrderReadyButton.h"
+#include "game/BBQ/Order/ServeAnswerUI.h"
 #include "tests/game/BBQ/StallTestFixture.h"
 
 namespace {
@@ -29,6 +36,63 @@ struct Barrage {
 };
 
 class ServeViewsTest : public StallTest {};
+
+// The counter with its customers, the serve button and the answer to a serve, as the stall
+// screen holds them (a customer view: its bubble with the line and the face sticker).
+struct Counter {
+    game::StallCustomerArea* area = nullptr;
+    game::ServeAnswerUI* answer = nullptr;
+    engine::Button* serve = nullptr;
+    engine::RectTransform* money = nullptr;
+
+    Counter() {
+        area = engine::CreateUIObject("ConsumerArea", nullptr)
+                   ->AddComponent<game::StallCustomerArea>();
+        area->leaveSeconds = 1.5f;
+        area->consumerTemplate = [](engine::GameObject* parent,
+                                    const game::CustomerRuntimePtr& customer) {
+            engine::GameObject* view = engine::CreateUIObject("ConsumerUI", parent);
+            auto* ui = view->AddComponent<game::ConsumerUI>();
+            ui->dialogIcon =
+                engine::CreateUIObject("dialogIcon", view)->AddComponent<engine::Image>();
+            ui->dialogText = engine::CreateUIObject("dialogText", ui->dialogIcon->gameObject())
+                                 ->AddComponent<engine::Text>();
+            ui->reactionFace =
+                engine::CreateUIObject("reactionFace", view)->AddComponent<engine::Image>();
+            ui->reactionFace->gameObject()->SetActive(false);
+            ui->pleasedFace.instanceID = 1;
+            ui->displeasedFace.instanceID = 2;
+            ui->Init(customer);
+            return view;
+        };
+        engine::GameObject* root = engine::CreateUIObject("ServeAnswerUI", nullptr);
+        answer = root->AddComponent<game::ServeAnswerUI>();
+        answer->customers = area;
+        answer->chip = engine::CreateUIRect("serveChip", root);
+        answer->wordText = engine::CreateUIObject("serveWord", answer->chip->gameObject())
+                               ->AddComponent<engine::Text>();
+        answer->payText = engine::CreateUIObject("servePay", answer->chip->gameObject())
+                              ->AddComponent<engine::Text>();
+        for (int i = 0; i < 3; ++i)
+            answer->coins.push_back(
+                engine::CreateUIObject("coin", root)->AddComponent<engine::Image>());
+        money = engine::CreateUIRect("moneyText", nullptr);
+        answer->moneyCounter = [this] { return money; };
+        engine::GameObject* button = engine::CreateUIObject("CookedMeat", nullptr);
+        serve = button->AddComponent<engine::Button>();
+        auto* ready = button->AddComponent<game::OrderReadyButton>();
+        ready->button = serve;
+        ready->serveAnswer = answer;
+    }
+    game::ConsumerUI* ViewOf(const game::CustomerRuntimePtr& customer) const {
+        engine::GameObject* view = area->ViewOf(customer);
+        return view ? view->GetComponent<game::ConsumerUI>() : nullptr;
+    }
+    std::size_t CoinsFlying() const {
+        return std::count_if(answer->coins.begin(), answer->coins.end(),
+                             [](engine::Image* coin) { return coin->gameObject()->activeSelf(); });
+    }
+};
 
 TEST_F(ServeViewsTest, ReviewScrollsAcrossAndHides) {
     Barrage barrage;
@@ -106,6 +170,78 @@ TEST_F(ServeViewsTest, ServeButtonFollowsTheGrillAndServes) {
     EXPECT_TRUE(barrage.line->activeSelf());
     EXPECT_EQ(barrage.text->color, barrage.ui->badColor);
     EXPECT_EQ(Record().badReviewNum, 1);
+}
+
+// A serve answers from the customer: the word and the pay, coins for a paid one, the customer's
+// face and line while it leaves, a shaking bubble for a bad one; then all of it goes.
+TEST_F(ServeViewsTest, AServedCustomerReactsWhileLeavingAndTheAnswerRisesAndGoes) {
+    struct Case {
+        float score;  // both sides
+        const char* word;
+        const char* line;
+        int face;  // 1 pleased, 2 displeased
+        bool paid, shakes;
+    };
+    const Case cases[] = {
+        {90.0f, "完美", "太香了！下次还来", 1, true, false},
+        {120.0f, "烤焦了", "两面都焦了……", 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        AddRegular();  // no wishes: cooked right is perfect
+        Counter counter;
+        Frames(1);
+        Flow().OpenStall();
+        const game::CustomerRuntimePtr customer = Flow().GetCurrentConsumers().front();
+        Grill().setCurrentMakeOrder(customer->order);
+        Grill().LoadCurrentOrderToGrill();
+        for (const auto& skewer : Grill().grillFoods)
+            skewer->frontScore = skewer->backScore = c.score;
+        const int money = Record().money;
+        game::ConsumerUI* view = counter.ViewOf(customer);
+        ASSERT_NE(view, nullptr);
+        const float bubbleX = view->dialogIcon->rectTransform()->anchoredPosition.x;
+
+        counter.serve->onClick.Invoke();
+        Frames(6);
+        ASSERT_EQ(counter.ViewOf(customer), view) << "the customer stays a moment";
+        EXPECT_EQ(view->gameObject()->name(), "LeavingConsumerUI");
+        EXPECT_EQ(view->dialogText->text, c.line);
+        EXPECT_TRUE(view->reactionFace->gameObject()->activeSelf());
+        EXPECT_EQ(view->reactionFace->sprite.instanceID, c.face);
+        EXPECT_EQ(view->dialogIcon->rectTransform()->anchoredPosition.x != bubbleX, c.shakes);
+        EXPECT_TRUE(counter.answer->chip->gameObject()->activeSelf());
+        EXPECT_EQ(counter.answer->wordText->text, c.word);
+        const int paid = Record().money - money;
+        EXPECT_EQ(paid > 0, c.paid);
+        EXPECT_EQ(counter.answer->payText->text,
+                  c.paid ? "+¥" + std::to_string(paid) : std::string("没给钱"));
+        EXPECT_EQ(counter.CoinsFlying() > 0, c.paid);
+
+        Frames(100);  // past the leave and the answer
+        EXPECT_EQ(counter.ViewOf(customer), nullptr);
+        EXPECT_FALSE(counter.answer->chip->gameObject()->activeSelf());
+        EXPECT_EQ(counter.CoinsFlying(), 0u);
+        Flow().CloseStall();
+        Record().fixedCustomers.clear();
+        Frames(1);
+    }
+}
+
+// A newcomer takes the place of a customer still leaving, so the row never holds more than the
+// counter's customers.
+TEST_F(ServeViewsTest, ANewcomerTakesThePlaceOfACustomerStillLeaving) {
+    Counter counter;
+    Frames(1);
+    Flow().OpenStall();
+    const auto present = Flow().GetCurrentConsumers();
+    ASSERT_FALSE(present.empty());
+    Flow().RemoveConsumer(present.front());
+    ASSERT_NE(counter.area->ViewOf(present.front()), nullptr);
+    ASSERT_TRUE(Flow().TrySpawnOneCustomerGuarantee());
+    EXPECT_EQ(counter.area->ViewOf(present.front()), nullptr);
+    for (const auto& customer : Flow().GetCurrentConsumers())
+        EXPECT_NE(counter.area->ViewOf(customer), nullptr);
 }
 
 }  // namespace

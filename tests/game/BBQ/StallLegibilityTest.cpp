@@ -1,7 +1,8 @@
 // Every text of the stall a player must read, on a 16:9 monitor, a small 16:9 laptop and a
 // phone's 20:9 screen, drawn as the game draws it: at least 24 reference units tall and at
 // least 4.5:1 against what lies behind it, in every look of the evening (the rules pager, a busy
-// counter with a loaded grill, toasts, reviews and each panel).
+// counter with a loaded grill, toasts, reviews, a serve's answer and each panel). And every
+// order a customer can ask for lies on the grill.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,16 +17,21 @@
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/BBQ/BBQGameUI.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Cusumer/Remark/ReviewBarrageUI.h"
+#include "game/BBQ/Grill/GrillAreaUI.h"
+#include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/RedeemCode/ToastManager.h"
+#include "game/Food/asset/FoodManager.h"
 #include "scenes/stall/WorkPlaceScene.h"
 #include "tests/engine/render/TextBackdropProbe.h"
 #include "tests/game/BBQ/FindInWorld.h"
@@ -146,6 +152,10 @@ class StallLegibilityTest : public GameTest, public ::testing::WithParamInterfac
                inner.x + inner.width <= outer.x + outer.width + 2 &&
                inner.y + inner.height <= outer.y + outer.height + 2;
     }
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    }
     // The panel's frame is whole on screen.
     static void ExpectOnScreen(const std::string& path) {
         GameObject* frame = engine::Driver::Find(path);
@@ -194,6 +204,14 @@ TEST_P(StallLegibilityTest, ABusyCounterWithItsMessages) {
         Frames(180);  // half way across
         ExpectLegible(good ? "a good review" : "a bad review");
     }
+
+    Frames(400);
+    Click("CookedMeat");
+    Frames(20);  // the answer rising, the customer reacting
+    ASSERT_TRUE(Find("serveChip"));
+    // The serve's review is only coming in from the edge; it was read above.
+    Find("reviewBand")->SetActive(false);
+    ExpectLegible("a serve's answer");
 }
 
 TEST_P(StallLegibilityTest, EveryPanel) {
@@ -229,6 +247,49 @@ TEST_P(StallLegibilityTest, EveryPanel) {
         for (const char* panel : {"CookBookPanel", "StockOverlay", "StallInfoUI"})
             if (GameObject* open = Find(panel)) open->SetActive(false);
     }
+}
+
+// Every food of the catalogue in every count an order can ask for (king crab: one) lies on the
+// grill's top: no skewer on its front or legs or over the columns beside it, none over another.
+TEST_P(StallLegibilityTest, EveryOrderLiesOnTheGrill) {
+    OpenStall(1);
+    const auto present = game::ConsumerManager::Instance->GetCurrentConsumers();
+    ASSERT_FALSE(present.empty());
+    const game::CustomerArrivalTuning& tuning = game::ConsumerManager::Instance->tuning.arrival;
+    const engine::Rect top = Find("GrillMeat")->GetComponent<engine::RectTransform>()->screenRect();
+    const engine::Rect grill = Find("Grill")->GetComponent<engine::RectTransform>()->screenRect();
+    auto* area = Find("GrillMeat")->GetComponent<game::GrillAreaUI>();
+    const auto& foods = game::FoodManager::Instance->GetAllFoodItems();
+    ASSERT_EQ(foods.size(), 6u);
+    for (const game::FoodItemPtr& food : foods) {
+        const bool crab = food->foodType == game::FoodType::KingCrab;
+        for (int count = crab ? 1 : tuning.minSkewerCount;
+             count <= (crab ? 1 : tuning.maxSkewerCount); ++count) {
+            SCOPED_TRACE(food->foodName + " x" + std::to_string(count));
+            auto order = std::make_shared<game::OrderData>(*present.front()->order);
+            order->foodItem = food;
+            order->foodCount = count;
+            game::GrillManager::Instance->setCurrentMakeOrder(order);
+            game::GrillManager::Instance->LoadCurrentOrderToGrill();
+            Frames(1);
+            engine::LayoutGroup::RebuildBelow(Find("WorkPlaceCanvas"));  // as a drawing does
+            ASSERT_EQ(area->foodViews.size(), static_cast<std::size_t>(count));
+            std::vector<engine::Rect> pictures;
+            for (GameObject* view : area->foodViews) {
+                const engine::Rect picture = view->GetComponent<game::GrillFoodView>()
+                                                 ->foodImage->rectTransform()
+                                                 ->screenRect();
+                EXPECT_TRUE(Inside(picture, top)) << "a skewer off the grill's top";
+                EXPECT_TRUE(
+                    Inside(view->GetComponent<engine::RectTransform>()->screenRect(), grill))
+                    << "a skewer's badges off the grill";
+                for (const engine::Rect& other : pictures)
+                    EXPECT_FALSE(Overlap(picture, other)) << "two skewers over each other";
+                pictures.push_back(picture);
+            }
+        }
+    }
+    game::GrillManager::Instance->Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StallLegibilityTest,

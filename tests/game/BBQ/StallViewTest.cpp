@@ -215,13 +215,19 @@ TEST_F(StallViewTest, TheSideOnTheCoalsSmokesWhenDoneAndAsksForATurn) {
     }
 }
 
-TEST_F(StallViewTest, KingCrabSkewerIsFiveTimesAsWide) {
+// King crab is drawn five times as wide as a skewer at the same height, as far as the grill
+// holds it.
+TEST_F(StallViewTest, KingCrabSkewerIsFiveTimesAsWideUpToTheGrillsWidth) {
     GrillFoodView* wing = SkewerView(Skewer(PicturedFood(), 0, 0, true));
-    GrillFoodView* crab = SkewerView(Skewer(PicturedFood(FoodType::KingCrab), 0, 0, true));
     const engine::Vector2 wingSize = wing->foodImage->rectTransform()->sizeDelta;
-    const engine::Vector2 crabSize = crab->foodImage->rectTransform()->sizeDelta;
-    EXPECT_FLOAT_EQ(crabSize.x, wingSize.x * 5.0f);
-    EXPECT_FLOAT_EQ(crabSize.y, wingSize.y);
+    for (const float limit : {0.0f, 3.0f * wingSize.x}) {
+        auto* crab = scenes::BuildGrillFoodView(canvas)->GetComponent<GrillFoodView>();
+        crab->maxFoodWidth = limit;
+        crab->SetData(Skewer(PicturedFood(FoodType::KingCrab), 0, 0, true));
+        const engine::Vector2 crabSize = crab->foodImage->rectTransform()->sizeDelta;
+        EXPECT_FLOAT_EQ(crabSize.x, wingSize.x * (limit > 0.0f ? 3.0f : 5.0f));
+        EXPECT_FLOAT_EQ(crabSize.y, wingSize.y);
+    }
 }
 
 TEST_F(StallViewTest, SpecksTakeTheSeasoningPointsInTurn) {
@@ -666,6 +672,27 @@ TEST_F(StallEveningTest, StallElementsCarryTheNamesTheTutorialPointsAt) {
     EXPECT_EQ(caption->GetComponent<engine::Text>()->text, "孜然");
     // The serve button waits for skewers on the grill.
     EXPECT_FALSE(Find("CookedMeat")->activeSelf());
+}
+
+// Quick taps on the jars and the grill swing one arm at a time: each takes over from the last.
+TEST_F(StallEveningTest, QuickShakesAndFlipsSwingOneArmAtATime) {
+    OpenStall();
+    LoadOnGrill(PlaceOrder(PicturedFood(), 2));
+    StockOf(SeasonType::Cumin) = 5;
+    auto live = [] {
+        int arms = 0;
+        GameObject* area = Find("SeasonActionArea");
+        for (std::size_t i = 0; i < area->childCount(); ++i)
+            arms += area->child(i)->activeSelf() && !area->child(i)->pendingDestroy();
+        return arms;
+    };
+    for (const char* control : {"CuminJar", "CuminJar", "GrillFoodView", "CuminJar"}) {
+        Find(control)->GetComponent<engine::Button>()->onClick.Invoke();
+        Frames(1);
+        EXPECT_EQ(live(), 1) << control;
+    }
+    Frames(60);  // the last swing ends
+    EXPECT_EQ(live(), 0);
 }
 
 // The jars tell what the order in the works wants of each (×1, ×2, 不要, or nothing) and fade
