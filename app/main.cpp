@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 
@@ -52,14 +53,16 @@ struct Options {
 };
 
 // The Chinese font: --font, else the system's through fontconfig. Says what to do when none.
-std::optional<engine::Font> ChooseFont(const Options& o) {
+// `systemFont` is the system's Chinese font, looked up meanwhile unless a font file was given.
+std::optional<engine::Font> ChooseFont(const Options& o,
+                                       std::future<std::optional<engine::Font>>& systemFont) {
     if (!o.font.empty()) {
         std::string why;
         auto font = engine::FontFromFile(o.font, why);
         if (!font) std::cerr << "--font: " << why << "\n";
         return font;
     }
-    auto font = engine::FindChineseFont();
+    auto font = systemFont.get();
     if (!font)
         std::cerr << "No Chinese font found: install the package fonts-noto-cjk "
                      "(sudo apt-get install fonts-noto-cjk), or pass --font PATH.\n";
@@ -214,11 +217,20 @@ int main(int argc, char** argv) {
                   << "\"\n";
         return 2;
     }
-    const std::optional<engine::Font> font = ChooseFont(o);
-    if (!font) return 1;
-    engine::Font::SetDefault(*font);
+    // The system's font list takes as long to read as the window takes to open: both at once
+    // (the browser has no threads, and a font file given is opened once the font library runs).
+#ifdef __EMSCRIPTEN__
+    constexpr auto kMeanwhile = std::launch::deferred;
+#else
+    constexpr auto kMeanwhile = std::launch::async;
+#endif
+    std::future<std::optional<engine::Font>> systemFont =
+        std::async(o.font.empty() ? kMeanwhile : std::launch::deferred, engine::FindChineseFont);
     std::string platformError;
     std::unique_ptr<engine::Platform> platform = engine::Platform::Create(screen, platformError);
+    const std::optional<engine::Font> font = ChooseFont(o, systemFont);
+    if (!font) return 1;
+    engine::Font::SetDefault(*font);
     if (!platform) {
         if (o.headless)
             std::cerr << "cannot start the offscreen screen: " << platformError << "\n";
@@ -228,6 +240,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform->Install();
+#ifndef __EMSCRIPTEN__
+    // A window's start draws its first frame from pictures rasterised by an earlier run (the
+    // browser keeps the data folder in the page's storage, where they would not fit).
+    if (!o.headless)
+        platform->renderer().KeepPicturesIn(
+            (std::filesystem::path(dataDir) / "cache" / "pictures").string());
+#endif
     engine::AudioSettings::Open(o.headless);
 
     // Every file of the game's data is read and checked once, as a whole, before the first

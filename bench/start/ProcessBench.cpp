@@ -147,11 +147,17 @@ class Setup {
         bool stall = false;     // the stall of the evening record, else a new player's menu
         bool scripted = false;  // commands from its standard input, else real time
         bool headless = false;  // else a window
+        // The pictures an earlier run rasterised are still in the data folder, as they are
+        // on every start but the first after an install or a change of the art.
+        bool keptPictures = false;
         const char* now = "2026-05-22 20:00:00";
     };
     std::vector<std::string> Game(const Launch& launch) const {
         const fs::path data = folder_ / "data";
-        fs::remove_all(data);
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(data, error))
+            if (!(launch.keptPictures && entry.path().filename() == "cache"))
+                fs::remove_all(entry.path());
         fs::create_directories(data);
         std::vector<std::string> args{NG_GAME_BINARY, launch.headless ? "--headless" : "--windowed",
                                       "--size",       "1920x1080",
@@ -195,22 +201,24 @@ double FirstFrame(const std::vector<std::string>& args, const char* firstCommand
     return seconds;
 }
 
-// Argument 0: the menu of a new player; 1: the stall from the evening record.
+// Arguments: 0 the menu of a new player, 1 the stall from the evening record; 0 the first
+// start (no picture rasterised before), 1 a later one.
 void BM_FirstInteractiveFrame(benchmark::State& state) {
     Setup& setup = Processes();
-    const bool stall = state.range(0) == 1;
+    const Setup::Launch launch{
+        .stall = state.range(0) == 1, .scripted = true, .keptPictures = state.range(1) == 1};
+    if (launch.keptPictures) FirstFrame(setup.Game(launch), "frames 1\n");
     Paired pairs(state);
     for (auto _ : state) {
-        const double game =
-            FirstFrame(setup.Game({.stall = stall, .scripted = true}), "frames 1\n");
+        const double game = FirstFrame(setup.Game(launch), "frames 1\n");
         const double bare = FirstFrame(setup.Bare(false), nullptr);
         if (game == 0 || bare == 0) return state.SkipWithError("a program did not answer");
         pairs.Add(game, bare);
     }
 }
 BENCHMARK(BM_FirstInteractiveFrame)
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"stall", "later"})
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

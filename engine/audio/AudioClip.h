@@ -30,6 +30,10 @@ class AudioClip {
     void Prepare() const;
     // The frames are made (always, for a clip not made lazily).
     bool ready() const { return data_->ready.load(std::memory_order_acquire); }
+    // A worker has been given the clip to make: a source that starts it meanwhile does not
+    // wait, the mixer holds it silent at its start until the frames are there.
+    void PromiseMade() const { data_->promised.store(true, std::memory_order_release); }
+    bool promised() const { return data_->promised.load(std::memory_order_acquire); }
 
     // The same samples under another name (no copy).
     std::shared_ptr<const AudioClip> WithName(std::string name) const;
@@ -47,6 +51,7 @@ class AudioClip {
     struct Samples {
         std::once_flag made;
         std::atomic<bool> ready{false};
+        std::atomic<bool> promised{false};
         Maker make;
         std::vector<std::int16_t> frames;
     };

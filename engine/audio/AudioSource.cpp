@@ -72,7 +72,7 @@ void AudioSource::Begin(Voice::State state, std::uint64_t startFrame) {
                           gameObject() ? gameObject()->name() : std::string("?"));
         return;
     }
-    clip_->Prepare();  // here, not in the mixer's thread
+    if (!clip_->promised()) clip_->Prepare();  // here, not in the mixer's thread
     auto& system = AudioSystem::Get();
     auto lock = system.Acquire();
     if (!attached_) {

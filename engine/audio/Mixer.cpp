@@ -43,6 +43,7 @@ void Mixer::RenderChunk(std::int16_t* out, std::size_t frames) {
 // Shared by real mixing and by silent advancing, so both agree on where every voice is.
 void Mixer::RenderVoice(Voice& voice, float* mix, std::size_t frames) const {
     if (voice.state != Voice::State::Playing && voice.state != Voice::State::Scheduled) return;
+    if (voice.clip && !voice.clip->ready()) return;  // still being made: it starts when it is
     const std::size_t length = voice.clip ? voice.clip->samples() : 0;
     if (length == 0) {
         voice.state = Voice::State::Stopped;

@@ -97,18 +97,28 @@ std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth,
     }
 }
 
-std::string DumpJson(const OrderedJson& value, int indent) {
+void WriteJson(std::string& out, const OrderedJson& value, int indent) {
     // Strings and objects of plain values (the preference store, a record's text) are written
     // here, byte for byte as the library writes them, in one pass; anything nested by it.
-    std::string out;
+    out.clear();
     if (value.is_string()) {
         AppendJsonString(out, value.get_ref<const std::string&>());
-        return out;
+        return;
     }
-    if (!value.is_object() || value.empty() || !std::all_of(value.begin(), value.end(), IsScalar))
-        return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!value.is_object() || value.empty() || !std::all_of(value.begin(), value.end(), IsScalar)) {
+        out = value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
     const bool pretty = indent >= 0;
     const std::string margin(pretty ? indent : 0, ' ');
+    // Room for the escapes of a typical text, so a long one is not copied again as it grows.
+    std::size_t room = 2;
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        const std::size_t text =
+            member->is_string() ? member->get_ref<const std::string&>().size() : 32;
+        room += member.key().size() + text + text / 8 + margin.size() + 16;
+    }
+    out.reserve(room);
     out += pretty ? "{\n" : "{";
     const char* separator = "";
     for (auto member = value.begin(); member != value.end(); ++member) {
@@ -120,6 +130,11 @@ std::string DumpJson(const OrderedJson& value, int indent) {
         AppendScalar(out, member.value());
     }
     out += pretty ? "\n}" : "}";
+}
+
+std::string DumpJson(const OrderedJson& value, int indent) {
+    std::string out;
+    WriteJson(out, value, indent);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -30,6 +31,8 @@ std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth 
                                             bool* repeatedKeys = nullptr);
 // Writes JSON text; invalid UTF-8 in strings is replaced, never an error.
 std::string DumpJson(const OrderedJson& value, int indent = -1);
+// The same into `out`, in place of what it held: a text written often keeps its storage.
+void WriteJson(std::string& out, const OrderedJson& value, int indent = -1);
 // Appends `text` as a JSON string, quoted and escaped exactly as DumpJson writes it.
 void AppendJsonString(std::string& out, std::string_view text);
 
@@ -62,16 +65,33 @@ bool Read(const OrderedJson& in, T& out, const std::string& path, const char* do
 
 void AppendNumber(std::string& out, double value);
 
+// What comes before each field's value: `"key":`, after a comma but for the first. Keys are the
+// fields' names in code, plain ASCII: nothing to escape.
+template <class T>
+const auto& KeyPrefixes() {
+    static const auto prefixes = std::apply(
+        [](const auto&... f) {
+            bool first = true;
+            const auto prefix = [&first](const char* key) {
+                std::string text = first ? "\"" : ",\"";
+                first = false;
+                return text + key + "\":";
+            };
+            // A braced list is evaluated in order.
+            return std::array<std::string, sizeof...(f)>{prefix(f.key)...};
+        },
+        T::Fields());
+    return prefixes;
+}
+
 template <class T>
 void WriteRecord(std::string& out, const T& record) {
     out += '{';
-    const char* separator = "\"";
+    const auto& prefixes = KeyPrefixes<T>();
+    std::size_t field = 0;
     std::apply(
         [&](const auto&... f) {
-            // Keys are the fields' names in code, plain ASCII: nothing to escape.
-            ((out += separator, separator = ",\"", out += f.key,
-              out += "\":", Write(out, record.*(f.member))),
-             ...);
+            ((out += prefixes[field++], Write(out, record.*(f.member))), ...);
         },
         T::Fields());
     out += '}';
@@ -101,14 +121,14 @@ bool ReadRecord(const OrderedJson& in, T& record, const std::string& path,
 template <class T>
 void Write(std::string& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-        out += value ? "true" : "false";
+        out += value ? std::string_view("true") : std::string_view("false");
     } else if constexpr (std::is_same_v<T, std::string>) {
         AppendJsonString(out, value);
     } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
         char digits[16];
         const auto end =
             std::to_chars(digits, digits + sizeof digits, static_cast<std::int32_t>(value)).ptr;
-        out.append(digits, end);
+        out.append(digits, static_cast<std::size_t>(end - digits));
     } else if constexpr (std::is_floating_point_v<T>) {
         AppendNumber(out, std::isfinite(value) ? static_cast<double>(value) : 0.0);
     } else if constexpr (std::is_same_v<T, PictureRef>) {
@@ -190,8 +210,12 @@ bool Read(const OrderedJson& in, T& out, const std::string& path, const char* do
 // The JSON text of a record: one object, its keys the declared fields in declaration order.
 template <Record T>
 std::string ToJson(const T& record) {
+    // A record is written again and again at about its last size: room for it from the start.
+    static thread_local std::size_t lastSize = 0;
     std::string out;
+    out.reserve(lastSize + lastSize / 16);
     json_detail::WriteRecord(out, record);
+    lastSize = out.size();
     return out;
 }
 

@@ -2,8 +2,10 @@
 // (raw UTF-8, the short escapes, \u00XX for other control bytes, and its replacement of broken
 // UTF-8), eight bytes at a time where nothing needs escaping: a saved record's text is
 // megabytes, mostly plain ASCII.
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -13,6 +15,8 @@ namespace engine {
 
 namespace {
 
+// The bytes of a word are taken lowest first: the first marked byte is the lowest mark.
+static_assert(std::endian::native == std::endian::little);
 using Word = std::uint64_t;
 constexpr Word kOnes = 0x0101010101010101ull;
 constexpr Word kLow7 = 0x7F7F7F7F7F7F7F7Full;
@@ -42,44 +46,6 @@ std::size_t CountMarked(Word highBits) {
     return static_cast<std::size_t>(((highBits >> 7) * kOnes) >> 56);
 }
 
-// Strict UTF-8, as the library's decoder takes it: no overlong forms, no surrogates, nothing
-// past U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size;) {
-        if (size - i >= sizeof(Word) && (Load(text.data() + i) & kHighs) == 0) {
-            i += sizeof(Word);
-            continue;
-        }
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (size - i < length || bytes[i + 1] < low || bytes[i + 1] > high) return false;
-        for (std::size_t k = 2; k < length; ++k)
-            if (bytes[i + k] < 0x80 || bytes[i + k] > 0xBF) return false;
-        i += length;
-    }
-    return true;
-}
-
 // The letter after the backslash of a two-byte escape; 0 for a byte without one.
 char ShortEscape(unsigned char byte) {
     switch (byte) {
@@ -106,6 +72,57 @@ std::size_t EscapedLength(unsigned char byte) {
     return ShortEscape(byte) ? 2 : byte < 0x20 ? 6 : 1;
 }
 
+// The length of `text` written as a JSON string (without its quotes), or nullopt when it is
+// not strict UTF-8 as the library's decoder takes it: no overlong forms, no surrogates,
+// nothing past U+10FFFF. One pass: a record's text is megabytes.
+std::optional<std::size_t> EscapedLengthOfUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < size;) {
+        if (size - i >= sizeof(Word)) {
+            const Word word = Load(text.data() + i);
+            if ((word & kHighs) == 0) {
+                if (ControlBytes(word) == 0) {
+                    length += sizeof(Word) + CountMarked(QuoteBytes(word));
+                } else {
+                    for (std::size_t k = 0; k < sizeof(Word); ++k)
+                        length += EscapedLength(bytes[i + k]);
+                }
+                i += sizeof(Word);
+                continue;
+            }
+        }
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            length += EscapedLength(lead);
+            ++i;
+            continue;
+        }
+        std::size_t sequence = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            sequence = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            sequence = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            sequence = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return std::nullopt;
+        }
+        if (size - i < sequence || bytes[i + 1] < low || bytes[i + 1] > high) return std::nullopt;
+        for (std::size_t k = 2; k < sequence; ++k)
+            if (bytes[i + k] < 0x80 || bytes[i + k] > 0xBF) return std::nullopt;
+        length += sequence;  // nothing above 0x7F is escaped
+        i += sequence;
+    }
+    return length;
+}
+
 char* WriteEscaped(char* at, unsigned char byte) {
     if (const char letter = ShortEscape(byte)) {
         *at++ = '\\';
@@ -119,48 +136,49 @@ char* WriteEscaped(char* at, unsigned char byte) {
     return fmt::format_to(at, "\\u{:04x}", byte);
 }
 
-// The length of `text` written as a JSON string, without its quotes.
-std::size_t EscapedLength(std::string_view text) {
-    std::size_t length = 0, i = 0;
-    for (; text.size() - i >= sizeof(Word); i += sizeof(Word)) {
-        const Word word = Load(text.data() + i);
-        if (ControlBytes(word) == 0) {
-            length += sizeof(Word) + CountMarked(QuoteBytes(word));
-        } else {
-            for (std::size_t k = 0; k < sizeof(Word); ++k)
-                length += EscapedLength(static_cast<unsigned char>(text[i + k]));
-        }
-    }
-    for (; i < text.size(); ++i)
-        length += EscapedLength(static_cast<unsigned char>(text[i]));
-    return length;
-}
-
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
-    if (!IsValidUtf8(text)) {
+    const std::optional<std::size_t> length = EscapedLengthOfUtf8(text);
+    if (!length) {
         out += OrderedJson(std::string(text))
                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return;
     }
     const std::size_t start = out.size();
-    out.resize(start + EscapedLength(text) + 2);
+    out.resize(start + *length + 2);
     char* at = out.data() + start;
     *at++ = '"';
-    std::size_t i = 0;
-    for (; text.size() - i >= sizeof(Word); i += sizeof(Word)) {
-        const Word word = Load(text.data() + i);
-        if ((ControlBytes(word) | QuoteBytes(word)) == 0) {
-            std::memcpy(at, text.data() + i, sizeof word);
+    // Runs of plain bytes are copied whole up to the next byte to escape, found in each word's
+    // mask: a record's text has a quote every few bytes.
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    while (end - from >= static_cast<std::ptrdiff_t>(sizeof(Word))) {
+        const Word word = Load(from);
+        const Word marks = ControlBytes(word) | QuoteBytes(word);
+        if (marks == 0) {
+            std::memcpy(at, from, sizeof word);
             at += sizeof word;
-        } else {
-            for (std::size_t k = 0; k < sizeof(Word); ++k)
-                at = WriteEscaped(at, static_cast<unsigned char>(text[i + k]));
+            from += sizeof word;
+            continue;
         }
+        // The whole word is stored, the plain bytes kept: escapes only lengthen the text, so
+        // eight bytes left to read leave more than eight to write.
+        const auto plain = static_cast<std::size_t>(std::countr_zero(marks) / 8);
+        std::memcpy(at, from, sizeof word);
+        at += plain;
+        const char escaped = from[plain];
+        if (escaped == '"' || escaped == '\\') {  // most of them: the record's own quotes
+            at[0] = '\\';
+            at[1] = escaped;
+            at += 2;
+        } else {
+            at = WriteEscaped(at, static_cast<unsigned char>(escaped));
+        }
+        from += plain + 1;
     }
-    for (; i < text.size(); ++i)
-        at = WriteEscaped(at, static_cast<unsigned char>(text[i]));
+    for (; from < end; ++from)
+        at = WriteEscaped(at, static_cast<unsigned char>(*from));
     *at = '"';
 }
 

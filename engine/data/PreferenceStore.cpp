@@ -95,6 +95,7 @@ void PreferenceStore::Close() {
     folder_.clear();
     values_ = OrderedJson::object();
     openedBytes_.clear();
+    std::string().swap(written_);
     openedCopy_.clear();
     repeatedKeys_ = false;
     refusal_ = problem_ = WriteProblem::None;
@@ -136,8 +137,8 @@ int PreferenceStore::GetInt(const std::string& key, int fallback) const {
     return v;
 }
 
-void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    values_[key] = value;
+void PreferenceStore::SetString(const std::string& key, std::string value) {
+    values_[key] = std::move(value);
 }
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
@@ -172,8 +173,9 @@ bool PreferenceStore::Flush() {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     int failure = 0;
-    if (!WriteFileAtomically((std::filesystem::path(folder_) / kFileName).string(),
-                             DumpJson(values_, 2), &failure)) {
+    WriteJson(written_, values_, 2);
+    if (!WriteFileAtomically((std::filesystem::path(folder_) / kFileName).string(), written_,
+                             &failure)) {
         Fail(ProblemOf(failure), std::strerror(failure));
         return false;
     }

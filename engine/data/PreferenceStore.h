@@ -37,7 +37,7 @@ class PreferenceStore {
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     float GetFloat(const std::string& key, float fallback = 0.0f) const;
     int GetInt(const std::string& key, int fallback = 0) const;
-    void SetString(const std::string& key, const std::string& value);
+    void SetString(const std::string& key, std::string value);
     void SetFloat(const std::string& key, float value);
     void SetInt(const std::string& key, int value);
     // True when `key` holds a text; false for any other value or none.
@@ -66,6 +66,7 @@ class PreferenceStore {
 
     std::string folder_;
     OrderedJson values_ = OrderedJson::object();
+    std::string written_;  // the text of the last Flush, its storage kept for the next
     std::string openedBytes_;
     std::string openedCopy_;
     bool repeatedKeys_ = false;

@@ -78,7 +78,7 @@ std::optional<std::string> PictureSource::NameOf(PictureRef picture) {
     return name;
 }
 
-const std::string* PictureSource::Load(PictureRef picture) {
+const std::string* PictureSource::Svg(PictureRef picture) {
     if (auto it = svg_.find(picture.instanceID); it != svg_.end()) return &it->second;
     auto name = NameOf(picture);
     if (!name || failed_.count(*name)) return nullptr;
@@ -102,24 +102,40 @@ const std::string* PictureSource::Load(PictureRef picture) {
 }
 
 Vector2 PictureSource::NaturalSize(PictureRef picture) {
-    return Load(picture) ? natural_[picture.instanceID] : Vector2{};
+    return Svg(picture) ? natural_[picture.instanceID] : Vector2{};
+}
+
+SDL_Surface* PictureSource::RasteriseSvg(const std::string& svg, int width, int height,
+                                         const Material* material, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!loaded) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) error = SDL_GetError();
+    }
+    if (rgba && material && !material->IsNeutral()) GradeSurface(rgba, *material);
+    return rgba;
+}
+
+void PictureSource::Broken(PictureRef picture, const std::string& error) {
+    if (auto name = NameOf(picture)) Fail(*name, "broken SVG: " + error);
+    svg_.erase(picture.instanceID);
 }
 
 SDL_Surface* PictureSource::Rasterise(PictureRef picture, int width, int height,
                                       const Material* material) {
-    const std::string* svg = Load(picture);
+    const std::string* svg = Svg(picture);
     if (!svg) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!loaded) {
-        Fail(*NameOf(picture), std::string("broken SVG: ") + IMG_GetError());
-        svg_.erase(picture.instanceID);
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba && material && !material->IsNeutral()) GradeSurface(rgba, *material);
+    std::string error;
+    SDL_Surface* rgba = RasteriseSvg(*svg, width, height, material, error);
+    if (!rgba) Broken(picture, error);
     return rgba;
 }
 

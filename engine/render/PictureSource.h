@@ -26,8 +26,15 @@ class PictureSource {
     // The art name, or nullopt (logged once) for a reference of no picture.
     std::optional<std::string> NameOf(PictureRef picture);
 
+    // The same in steps, for rasterising on other threads: the SVG text of the picture (null
+    // when it has none; stays valid until Broken), the raster of a text (safe on any thread,
+    // with the reason in `error` on failure), and the report of a picture that failed.
+    const std::string* Svg(PictureRef picture);
+    static SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height,
+                                     const Material* material, std::string& error);
+    void Broken(PictureRef picture, const std::string& error);
+
   private:
-    const std::string* Load(PictureRef picture);
     void Fail(const std::string& what, const std::string& message);
 
     std::unordered_map<int, std::string> svg_;

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Parallel.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
@@ -50,6 +51,36 @@ void AppendPart(std::string& key, Number value) {
     key += ':';
 }
 
+// SDL's software renderer copies a texture drawn at its own size several times faster than
+// one scaled by a fraction of a pixel (a swaying sign, a text run a hair off its raster): an
+// upright quad within a pixel of its texels' size is drawn at that size, on whole pixels.
+void SnapToTexels(SDL_Vertex (&v)[4], SDL_Texture* texture) {
+    if (!texture) return;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    float u0 = v[0].tex_coord.x, u1 = u0, v0 = v[0].tex_coord.y, v1 = v0;
+    for (const SDL_Vertex& c : v) {
+        x0 = std::min(x0, c.position.x), x1 = std::max(x1, c.position.x);
+        y0 = std::min(y0, c.position.y), y1 = std::max(y1, c.position.y);
+        u0 = std::min(u0, c.tex_coord.x), u1 = std::max(u1, c.tex_coord.x);
+        v0 = std::min(v0, c.tex_coord.y), v1 = std::max(v1, c.tex_coord.y);
+    }
+    for (const SDL_Vertex& c : v)
+        if ((c.position.x != x0 && c.position.x != x1) ||
+            (c.position.y != y0 && c.position.y != y1))
+            return;  // turned
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+    const float texelsX = (u1 - u0) * static_cast<float>(w);
+    const float texelsY = (v1 - v0) * static_cast<float>(h);
+    if (std::fabs(x1 - x0 - texelsX) >= 1.0f || std::fabs(y1 - y0 - texelsY) >= 1.0f) return;
+    const float left = std::round(x0), top = std::round(y0);
+    const float right = left + std::round(texelsX), bottom = top + std::round(texelsY);
+    for (SDL_Vertex& c : v) {
+        c.position.x = c.position.x == x0 ? left : right;
+        c.position.y = c.position.y == y0 ? top : bottom;
+    }
+}
+
 float GradeOr(const Material& material, const char* parameter, float neutral) {
     return material.HasProperty(parameter) ? material.GetFloat(parameter) : neutral;
 }
@@ -63,6 +94,8 @@ UIRenderer::UIRenderer(SDL_Renderer* renderer)
       measures_(kMaxMeasures, kIdleFrames) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
         Debug::LogError("text cannot be drawn: {}", TTF_GetError());
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 UIRenderer::~UIRenderer() {
@@ -83,6 +116,7 @@ bool UIRenderer::RenderFrame(bool onlyIfChanged) {
     for (Canvas* layer : layers_)
         WalkLayer(layer,
                   [&](const DrawnGraphic& d) { d.graphic->Draw(*this, d.toScreen, d.alpha); });
+    MakeWantedPictures();
     // A texture made this frame may sit where a freed one was: the same pointer, other pixels.
     const bool same = !texturesChanged_ && submitted_ == lastDrawn_;
     if (!(onlyIfChanged && same)) DrawSubmitted();
@@ -99,8 +133,16 @@ void UIRenderer::DrawSubmitted() {
     // Triangles from the top-left corner: SDL 2.26's software renderer copies a quad listed from
     // the bottom-left as a flipped blit that tears large pictures or crashes.
     static constexpr int kIndices[] = {3, 2, 1, 3, 1, 0};
-    for (const Quad& quad : submitted_)
-        SDL_RenderGeometry(renderer_, quad.texture, quad.vertices, 4, kIndices, 6);
+    for (const Quad& quad : submitted_) {
+        if (!software_) {
+            SDL_RenderGeometry(renderer_, quad.texture, quad.vertices, 4, kIndices, 6);
+            continue;
+        }
+        SDL_Vertex snapped[4];
+        std::copy(std::begin(quad.vertices), std::end(quad.vertices), snapped);
+        SnapToTexels(snapped, quad.texture);
+        SDL_RenderGeometry(renderer_, quad.texture, snapped, 4, kIndices, 6);
+    }
 }
 
 bool UIRenderer::SaveScreenshot(const std::string& path) {
@@ -128,10 +170,10 @@ bool UIRenderer::Visible(const ScreenQuad& q) const {
            maxX - minX > 0.01f && maxY - minY > 0.01f;
 }
 
-void UIRenderer::Submit(SDL_Texture* texture, const ScreenQuad& q, Color color) {
-    if (!Visible(q)) return;
+bool UIRenderer::Submit(SDL_Texture* texture, const ScreenQuad& q, Color color) {
+    if (!Visible(q)) return false;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    if (c.a == 0) return;
+    if (c.a == 0) return false;
     Quad& quad = submitted_.emplace_back();
     quad.texture = texture;
     for (int i = 0; i < 4; ++i) {
@@ -141,6 +183,7 @@ void UIRenderer::Submit(SDL_Texture* texture, const ScreenQuad& q, Color color) 
         quad.vertices[i].color = c;
         quad.vertices[i].tex_coord = {q.uv[i].x, q.uv[i].y};
     }
+    return true;
 }
 
 void UIRenderer::FillQuad(const ScreenQuad& quad, Color color) {
@@ -165,18 +208,72 @@ void UIRenderer::DrawPicture(PictureRef picture, Vector2 pixelSize, const Materi
         AppendPart(key_, GradeOr(*material, "_Saturation", 1));
         AppendPart(key_, GradeOr(*material, "_Temperature", 0));
     }
-    const CachedTexture* entry = pictures_.Find(key_, frame_);
-    if (!entry) {
-        TexturePtr texture;
-        if (SDL_Surface* surface = source_.Rasterise(picture, w, h, material)) {
-            texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
-            SDL_FreeSurface(surface);
-            if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        }
-        entry = pictures_.Insert(key_, {std::move(texture), w, h}, frame_);
-        texturesChanged_ = true;
+    if (const CachedTexture* entry = pictures_.Find(key_, frame_)) {
+        if (entry->texture) Submit(entry->texture.get(), quad, color);
+        return;
     }
-    if (entry->texture) Submit(entry->texture.get(), quad, color);
+    auto wanted = std::find_if(wanted_.begin(), wanted_.end(),
+                               [&](const WantedPicture& w) { return w.key == key_; });
+    const auto index = static_cast<std::size_t>(wanted - wanted_.begin());
+    if (wanted == wanted_.end()) {
+        WantedPicture& want = wanted_.emplace_back();
+        want.key = key_;
+        want.picture = picture;
+        want.width = w;
+        want.height = h;
+        want.material = material;
+    }
+    if (Submit(nullptr, quad, color)) waiting_.emplace_back(submitted_.size() - 1, index);
+}
+
+void UIRenderer::MakeWantedPictures() {
+    if (wanted_.empty()) return;
+    texturesChanged_ = true;
+    // Kept rasters are only mapped here; the rest are rasterised side by side, the largest
+    // first, as the frame waits for the last one done.
+    std::vector<WantedPicture*> toRasterise;
+    for (WantedPicture& want : wanted_) {
+        want.svg = source_.Svg(want.picture);
+        if (!want.svg) continue;
+        if (diskCache_.enabled()) {
+            const std::string_view key = want.key;
+            want.diskKey = PictureCache::KeyOf(*want.svg, key.substr(key.find(':') + 1));
+            want.raster = diskCache_.Find(want.diskKey);
+        }
+        if (!want.raster) toRasterise.push_back(&want);
+    }
+    std::sort(toRasterise.begin(), toRasterise.end(), [](const auto* a, const auto* b) {
+        return a->width * a->height > b->width * b->height;
+    });
+    ForEachInParallel(toRasterise.size(), [&](std::size_t i) {
+        WantedPicture& want = *toRasterise[i];
+        want.raster.reset(PictureSource::RasteriseSvg(*want.svg, want.width, want.height,
+                                                      want.material, want.error));
+        if (want.raster) diskCache_.Keep(want.diskKey, want.raster.get());
+    });
+    for (WantedPicture& want : wanted_) {
+        TexturePtr texture;
+        if (want.raster) {
+            texture.reset(SDL_CreateTextureFromSurface(renderer_, want.raster.get()));
+            want.raster.reset();
+            if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        } else if (want.svg) {
+            source_.Broken(want.picture, want.error);
+        }
+        want.texture = texture.get();
+        pictures_.Insert(want.key, {std::move(texture), want.width, want.height}, frame_);
+    }
+    // From the back, so the indices of the quads still to see stay as they were.
+    for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it) {
+        SDL_Texture* texture = wanted_[it->second].texture;
+        if (texture)
+            submitted_[it->first].texture = texture;
+        else
+            submitted_.erase(submitted_.begin() + static_cast<std::ptrdiff_t>(it->first));
+    }
+    wanted_.clear();
+    waiting_.clear();
+    if (!toRasterise.empty()) diskCache_.Trim();
 }
 
 const std::string& UIRenderer::TextKey(std::string_view text, const Font& font, int pixelSize,

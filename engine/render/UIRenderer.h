@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/FontFaces.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/PictureSource.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/DrawContext.h"
@@ -31,6 +32,9 @@ class UIRenderer : public DrawContext {
     void Invalidate() { lastDrawn_.clear(); }
     // Writes the renderer's current pixels as a PNG; false (logged) on failure.
     bool SaveScreenshot(const std::string& path);
+    // Rasterised pictures are kept in `folder` for later runs and taken from it; "" (the
+    // default) keeps none.
+    void KeepPicturesIn(const std::string& folder) { diskCache_.SetFolder(folder); }
 
     void FillQuad(const ScreenQuad& quad, Color color) override;
     Vector2 NaturalSize(PictureRef picture) override;
@@ -51,12 +55,17 @@ class UIRenderer : public DrawContext {
     // The cache key of a text run in `key_`, whose storage is reused frame after frame.
     const std::string& TextKey(std::string_view text, const Font& font, int pixelSize,
                                FontStyle style);
-    void Submit(struct SDL_Texture* texture, const ScreenQuad& quad, Color color);
+    // False when the quad is not drawn (off screen or transparent).
+    bool Submit(struct SDL_Texture* texture, const ScreenQuad& quad, Color color);
+    // Makes the textures of every picture the frame lacked, side by side on worker threads,
+    // and gives them to the quads that wait for them.
+    void MakeWantedPictures();
     void DrawSubmitted();
     bool Visible(const ScreenQuad& quad) const;
 
     SDL_Renderer* renderer_;
     PictureSource source_;
+    PictureCache diskCache_;
     TextureCache texts_;
     TextureCache pictures_;
     StampedCache<Vector2> measures_;
@@ -71,7 +80,24 @@ class UIRenderer : public DrawContext {
     std::vector<Canvas*> layers_;
     std::vector<Quad> submitted_;
     std::vector<Quad> lastDrawn_;
+    // A picture missing from the textures, made once the frame's walk is done.
+    struct WantedPicture {
+        std::string key;  // in `pictures_`: the picture, then its size and grade
+        PictureRef picture;
+        int width = 0;
+        int height = 0;
+        const Material* material = nullptr;
+        const std::string* svg = nullptr;
+        std::uint64_t diskKey = 0;
+        Raster raster;
+        std::string error;
+        SDL_Texture* texture = nullptr;
+    };
+    std::vector<WantedPicture> wanted_;
+    // Submitted quads drawn with a wanted picture: (index in submitted_, index in wanted_).
+    std::vector<std::pair<std::size_t, std::size_t>> waiting_;
     bool texturesChanged_ = true;
+    bool software_ = false;  // SDL's own renderer, not a GPU's
     long long frame_ = 0;
     int screenHeight_ = 0;
     int screenWidth_ = 0;

@@ -112,8 +112,10 @@ void ClipLibrary::MakeAheadOfTime() {
     // The browser build has no threads: each clip is made when it first plays.
 #else
     std::vector<std::shared_ptr<const engine::AudioClip>> clips;
-    for (const char* recipe : kMadeAhead)
+    for (const char* recipe : kMadeAhead) {
         clips.push_back(Get(recipe));
+        clips.back()->PromiseMade();
+    }
     // After the recipes it reads, so it is joined before they are gone.
     static AheadMaker maker;
     maker.Start(std::move(clips));

@@ -48,6 +48,26 @@ TEST_F(AudioTest, ALazyClipIsMadeOnceWhenFirstNeeded) {
     EXPECT_EQ(Heard().front(), 1000);
 }
 
+// A clip a worker was given to make: starting it neither waits for it nor loses its beginning.
+TEST_F(AudioTest, AClipPromisedByAWorkerStartsOnceMade) {
+    auto clip = engine::AudioClip::CreateLazy(
+        "song", [] { return std::vector<std::int16_t>(kFramesPerStep * 4 * 2, 1200); });
+    clip->PromiseMade();
+    auto* source = Source(clip);
+    source->Play();
+    EXPECT_FALSE(clip->ready());
+    Frames(2);
+    for (std::int16_t v : Heard())
+        ASSERT_EQ(v, 0);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0.0);
+    clip->Prepare();
+    Frames(1);
+    const auto heard = Heard();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), 1200);
+}
+
 TEST_F(AudioTest, OneShotSoundsAtItsVolumeUntilItsEnd) {
     auto* source = Source(Flat(1000, 1000), false, 0.5f);
     source->Play();

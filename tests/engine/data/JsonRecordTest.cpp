@@ -110,13 +110,22 @@ TEST(JsonRecord, TextIsWrittenByteForByteAsTheLibraryWritesIt) {
     std::string controls;
     for (char c = 0; c < 0x20; ++c)
         controls += c;
-    std::vector<std::string> texts = {
-        "",          "plain",     controls + "\x7f", "\"quoted\" \\ back/slash", "烤串 🍢",
-        "\x80",      "\xC0\xAF",  "\xED\xA0\x80",    "\xF4\x90\x80\x80",         "\xF5",
-        "a\xE4\xB8", "ok\xff\xfe"};
+    std::vector<std::string> texts = {"",
+                                      "plain",
+                                      controls + "\x7f",
+                                      "\"quoted\" \\ back/slash",
+                                      "烤串 🍢",
+                                      "\x80",
+                                      "\xC0\xAF",
+                                      "\xED\xA0\x80",
+                                      "\xF4\x90\x80\x80",
+                                      "\xF5",
+                                      "a\xE4\xB8",
+                                      "ok\xff\xfe",
+                                      R"({"a":"x\"y","b":[1,"\u0001"]})"};
     // The same at every offset within eight-byte words, and long runs of plain text.
     for (std::size_t shift = 1; shift < 9; ++shift)
-        for (std::size_t i = 0; i < 12; ++i)
+        for (std::size_t i = 0; i < 13; ++i)
             texts.push_back(std::string(shift, 'a') + texts[i] + std::string(17, 'b') + texts[i]);
     const auto library = [](const OrderedJson& value, int indent) {
         return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -136,6 +136,49 @@ TEST_F(RenderTest, LargePicturesAreDrawnWhole) {
         EXPECT_GT(shot.Mean(inside).g, 0.7) << inside.x << "," << inside.y;
 }
 
+// What one run rasterised, the next draws from the kept file, until the art changes.
+TEST_F(RenderTest, RasterisedPicturesAreKeptForTheNextRun) {
+    const fs::path kept = folder / "kept";
+    auto newRun = [&] {
+        platform.reset();
+        std::string error;
+        platform = Platform::Create({.headless = true}, error);
+        ASSERT_TRUE(platform) << error;
+        platform->Install();
+        platform->renderer().KeepPicturesIn(kept.string());
+    };
+    auto keptFiles = [&] {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(kept))
+            files.push_back(entry.path());
+        return files;
+    };
+    const Rect middle{960 - 80, 520, 160, 40};
+    Box("picture", canvas, {0, 0}, {200, 100})->GetComponent<Image>()->SetSprite("test/square");
+    newRun();
+    EXPECT_GT(ScreenshotProbe(Shot()).Mean(middle).g, 0.7);
+    ASSERT_EQ(keptFiles().size(), 1u);
+
+    // Paint the kept pixels blue (after the file's header): the next run shows the file.
+    const fs::path file = keptFiles().front();
+    const auto size = fs::file_size(file);
+    std::string pixels;
+    for (std::size_t i = 0; i < (size - 24) / 4; ++i)
+        pixels += std::string("\xff\x00\x00\xff", 4);  // ARGB8888, little-endian
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(24) << pixels;
+    newRun();
+    const Color blue = ScreenshotProbe(Shot()).Mean(middle);
+    EXPECT_GT(blue.b, 0.9);
+    EXPECT_LT(blue.g, 0.1);
+
+    std::ofstream(folder / "art/test/square.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 64 32">)"
+           R"(<rect width="64" height="32" fill="#d0203c"/></svg>)";
+    newRun();
+    EXPECT_GT(ScreenshotProbe(Shot()).Mean(middle).r, 0.7);
+    EXPECT_EQ(keptFiles().size(), 2u);
+}
+
 TEST_F(RenderTest, TextTexturesAreReusedAndUnusedOnesEvicted) {
     GameObject* label = CreateUIObject("label", canvas);
     auto* text = label->AddComponent<Text>();

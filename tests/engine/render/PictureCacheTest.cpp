@@ -1,0 +1,105 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/PictureCache.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PictureCacheTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("ng-picture-cache-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A 4x4 raster of one colour.
+    static Raster Square(Uint32 argb) {
+        Raster raster(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(raster.get(), nullptr, argb);
+        return raster;
+    }
+    static Uint32 FirstPixel(const Raster& raster) {
+        return *static_cast<const Uint32*>(raster->pixels);
+    }
+    std::vector<fs::path> Files() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            files.push_back(entry.path());
+        return files;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(PictureCacheTest, KeepsRastersByKeyAndRefusesDamagedFiles) {
+    PictureCache cache;
+    EXPECT_FALSE(cache.Find(1)) << "off without a folder";
+    cache.SetFolder(folder.string());
+    const std::uint64_t key = PictureCache::KeyOf("<svg/>", "4:4:");
+    EXPECT_NE(key, PictureCache::KeyOf("<svg/>", "8:8:"));
+    EXPECT_NE(key, PictureCache::KeyOf("<svg />", "4:4:"));
+    EXPECT_FALSE(cache.Find(key));
+
+    cache.Keep(key, Square(0xff2040c0).get());
+    Raster found = cache.Find(key);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->w, 4);
+    EXPECT_EQ(found->h, 4);
+    EXPECT_EQ(found->format->format, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(FirstPixel(found), 0xff2040c0u);
+    found.reset();
+
+    // A file cut short (a crash while writing), one of another key under this name, and
+    // plain garbage are each taken as no raster.
+    ASSERT_EQ(Files().size(), 1u);
+    const fs::path file = Files().front();
+    const auto whole = fs::file_size(file);
+    fs::resize_file(file, whole - 1);
+    EXPECT_FALSE(cache.Find(key));
+    cache.Keep(key, Square(0xff2040c0).get());
+    EXPECT_EQ(fs::file_size(file), whole) << "kept again whole";
+    fs::copy_file(file, folder / "copy");
+    fs::rename(folder / "copy", fs::path(file).replace_filename("0000000000000007.px"));
+    EXPECT_FALSE(cache.Find(7));
+    std::ofstream(file, std::ios::trunc) << std::string(whole, 'x');
+    EXPECT_FALSE(cache.Find(key));
+}
+
+TEST_F(PictureCacheTest, TrimKeepsTheMostRecentlyUsedWithinItsBound) {
+    PictureCache sizing;
+    sizing.SetFolder(folder.string());
+    sizing.Keep(1, Square(0).get());
+    const auto each = fs::file_size(Files().front());
+    fs::remove_all(folder);
+
+    PictureCache cache;
+    cache.SetFolder(folder.string(), 3 * each);
+    const auto now = fs::file_time_type::clock::now();
+    for (std::uint64_t key = 1; key <= 5; ++key) {
+        cache.Keep(key, Square(0).get());
+        // Kept in the order 1..5, one hour apart.
+        for (const fs::path& file : Files())
+            if (file.filename().string().find(std::to_string(key) + ".px") != std::string::npos)
+                fs::last_write_time(file, now - std::chrono::hours(10 - key));
+    }
+    ASSERT_TRUE(cache.Find(1)) << "a raster used is the most recent again";
+    std::ofstream(folder / "0000000000000009.px.tmp-12") << "cut short";
+
+    cache.Trim();
+    EXPECT_EQ(Files().size(), 3u);
+    EXPECT_TRUE(cache.Find(1));
+    EXPECT_FALSE(cache.Find(2));
+    EXPECT_FALSE(cache.Find(3));
+    EXPECT_TRUE(cache.Find(4));
+    EXPECT_TRUE(cache.Find(5));
+}
+
+}  // namespace
