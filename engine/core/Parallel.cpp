@@ -8,15 +8,25 @@
 
 namespace engine {
 
+namespace {
+// A few threads are plenty for a frame's pictures; more would only fight other work.
+constexpr std::size_t kMostThreads = 8;
+}  // namespace
+
+std::size_t ParallelWorkers() {
+#ifdef __EMSCRIPTEN__
+    return 1;
+#else
+    return std::min(kMostThreads, std::max<std::size_t>(1, std::thread::hardware_concurrency()));
+#endif
+}
+
 void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
 #ifdef __EMSCRIPTEN__
     for (std::size_t i = 0; i < count; ++i)
         work(i);
 #else
-    // A few threads are plenty for a frame's pictures; more would only fight other work.
-    constexpr std::size_t kMostThreads = 8;
-    const std::size_t threads = std::min(
-        {count, kMostThreads, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
+    const std::size_t threads = std::min(count, ParallelWorkers());
     std::atomic<std::size_t> next{0};
     auto drain = [&] {
         for (std::size_t i = next++; i < count; i = next++)

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/data/AssetRegistry.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/ui/Geometry.h"
 #include "engine/ui/Material.h"
 
 namespace engine {
@@ -31,6 +34,60 @@ std::string Attribute(const std::string& root, const std::string& name) {
         return root.substr(open + 1, close - open - 1);
     }
     return "";
+}
+
+// Removes attribute `name`, and the space before it, from the root element's text.
+void EraseAttribute(std::string& root, const std::string& name) {
+    for (std::size_t at = root.find(name); at != std::string::npos; at = root.find(name, at + 1)) {
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(root[at - 1]));
+        std::size_t p = at + name.size();
+        while (p < root.size() && std::isspace(static_cast<unsigned char>(root[p])))
+            ++p;
+        if (!starts || p >= root.size() || root[p] != '=') continue;
+        const std::size_t open = root.find_first_of("\"'", p);
+        const std::size_t close =
+            open == std::string::npos ? open : root.find(root[open], open + 1);
+        if (close != std::string::npos) root.erase(at - 1, close + 1 - (at - 1));
+        return;
+    }
+}
+
+// The root element of an SVG whose view can be cut into rows: its declared size, its view
+// box (the size when it has none) of the same shape, and its text without either.
+struct RootBox {
+    Vector2 size;
+    Rect view;
+    std::size_t rootStart = 0;
+    std::size_t rootEnd = 0;
+    std::string rootRest;
+};
+
+std::optional<RootBox> CuttableBox(const std::string& svg) {
+    RootBox box;
+    box.rootStart = svg.find("<svg");
+    if (box.rootStart == std::string::npos) return std::nullopt;
+    box.rootEnd = svg.find('>', box.rootStart);
+    if (box.rootEnd == std::string::npos) return std::nullopt;
+    box.rootRest = svg.substr(box.rootStart, box.rootEnd - box.rootStart);
+    box.size = {std::strtof(Attribute(box.rootRest, "width").c_str(), nullptr),
+                std::strtof(Attribute(box.rootRest, "height").c_str(), nullptr)};
+    if (!(box.size.x > 0 && box.size.y > 0) ||
+        !Attribute(box.rootRest, "preserveAspectRatio").empty())
+        return std::nullopt;
+    box.view = {0, 0, box.size.x, box.size.y};
+    std::string view = Attribute(box.rootRest, "viewBox");
+    std::replace(view.begin(), view.end(), ',', ' ');
+    if (!view.empty() && std::sscanf(view.c_str(), "%f %f %f %f", &box.view.x, &box.view.y,
+                                     &box.view.width, &box.view.height) != 4)
+        return std::nullopt;
+    // A view of another shape is placed within the size: the rows would not line up.
+    if (!(box.view.width > 0 && box.view.height > 0) ||
+        std::fabs(box.view.width / box.view.height - box.size.x / box.size.y) >
+            0.001f * box.size.x / box.size.y)
+        return std::nullopt;
+    for (const char* name : {"width", "height", "viewBox"})
+        EraseAttribute(box.rootRest, name);
+    return box;
 }
 
 // The size an SVG declares: width/height on the root element, else its viewBox.
@@ -103,6 +160,37 @@ const std::string* PictureSource::Svg(PictureRef picture) {
 
 Vector2 PictureSource::NaturalSize(PictureRef picture) {
     return Svg(picture) ? natural_[picture.instanceID] : Vector2{};
+}
+
+int PictureSource::RowsOf(const std::string& svg, int width, int height) {
+    const std::optional<RootBox> box = CuttableBox(svg);
+    if (!box) return 0;
+    const float scale = std::min(width / box->size.x, height / box->size.y);
+    return static_cast<int>(std::ceil(box->size.y * scale - 0.001f));
+}
+
+SDL_Surface* PictureSource::RasteriseSvgRows(const std::string& svg, int width, int height,
+                                             int firstRow, int rows, const Material* material,
+                                             std::string& error) {
+    // The rows are a picture of their own: the root's box cut to their part of the view,
+    // rasterised at the same scale.
+    const std::optional<RootBox> box = CuttableBox(svg);
+    if (!box) {
+        error = "no size to cut rows of";
+        return nullptr;
+    }
+    const float scale = std::min(width / box->size.x, height / box->size.y);
+    const float partHeight = static_cast<float>(rows) / scale;  // in the root's units
+    const float viewPerUnit = box->view.height / box->size.y;
+    char cut[200];
+    std::snprintf(cut, sizeof cut,
+                  " width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\"",
+                  double(box->size.x), double(partHeight), double(box->view.x),
+                  double(box->view.y + static_cast<float>(firstRow) / scale * viewPerUnit),
+                  double(box->view.width), double(partHeight * viewPerUnit));
+    const std::string part =
+        svg.substr(0, box->rootStart) + box->rootRest + cut + svg.substr(box->rootEnd);
+    return RasteriseSvg(part, width, rows, material, error);
 }
 
 SDL_Surface* PictureSource::RasteriseSvg(const std::string& svg, int width, int height,

@@ -33,6 +33,13 @@ class PictureSource {
     static SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height,
                                      const Material* material, std::string& error);
     void Broken(PictureRef picture, const std::string& error);
+    // Rows of the same raster, so a large picture is rasterised in parts side by side: how
+    // many rows the whole has (0 when the SVG declares no size to cut), and the raster of
+    // `rows` rows from `firstRow`.
+    static int RowsOf(const std::string& svg, int width, int height);
+    static SDL_Surface* RasteriseSvgRows(const std::string& svg, int width, int height,
+                                         int firstRow, int rows, const Material* material,
+                                         std::string& error);
 
   private:
     void Fail(const std::string& what, const std::string& message);

@@ -30,6 +30,10 @@ constexpr long long kIdleFrames = 600;
 constexpr std::size_t kMaxTexts = 2000;
 constexpr std::size_t kMaxPictures = 600;
 constexpr std::size_t kMaxMeasures = 4000;
+// A picture of more pixels than this is rasterised in bands side by side, one a worker, when
+// there are at least this many workers.
+constexpr int kPixelsABand = 256 * 1024;
+constexpr int kFewestWorkersForBands = 4;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -242,14 +246,76 @@ void UIRenderer::MakeWantedPictures() {
         }
         if (!want.raster) toRasterise.push_back(&want);
     }
-    std::sort(toRasterise.begin(), toRasterise.end(), [](const auto* a, const auto* b) {
-        return a->width * a->height > b->width * b->height;
+    // A large picture is cut into bands of rows, each a task of its own, so the frame does not
+    // wait for one worker with the whole background.
+    struct Band {
+        WantedPicture* want;
+        int firstRow = 0;
+        int rows = 0;  // 0: the whole picture
+        int totalRows = 0;
+        Raster part{};
+        std::string error{};
+    };
+    std::vector<Band> bands;
+    // Each band reads the whole SVG and sets up all its shapes: worth it with cores to spare.
+    const int workers = static_cast<int>(ParallelWorkers());
+    const int bandsAtMost = workers >= kFewestWorkersForBands ? workers : 1;
+    for (WantedPicture* want : toRasterise) {
+        const int rows = PictureSource::RowsOf(*want->svg, want->width, want->height);
+        const int parts = std::clamp(want->width * rows / kPixelsABand, 1, bandsAtMost);
+        if (parts == 1 || rows < parts) {
+            bands.push_back({.want = want});
+            continue;
+        }
+        for (int i = 0; i < parts; ++i)
+            bands.push_back({.want = want,
+                             .firstRow = rows * i / parts,
+                             .rows = rows * (i + 1) / parts - rows * i / parts,
+                             .totalRows = rows});
+    }
+    std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) {
+        const auto area = [](const Band& band) {
+            return band.want->width * (band.rows ? band.rows : band.want->height);
+        };
+        return area(a) > area(b);
     });
+    ForEachInParallel(bands.size(), [&](std::size_t i) {
+        Band& band = bands[i];
+        const WantedPicture& want = *band.want;
+        band.part.reset(band.rows == 0
+                            ? PictureSource::RasteriseSvg(*want.svg, want.width, want.height,
+                                                          want.material, band.error)
+                            : PictureSource::RasteriseSvgRows(*want.svg, want.width, want.height,
+                                                              band.firstRow, band.rows,
+                                                              want.material, band.error));
+    });
+    for (Band& band : bands) {
+        WantedPicture& want = *band.want;
+        if (!band.part) {
+            want.error = band.error;
+            want.failed = true;
+        } else if (band.rows == 0) {
+            want.raster = std::move(band.part);
+        } else {
+            if (!want.raster)
+                want.raster.reset(SDL_CreateRGBSurfaceWithFormat(0, band.part->w, band.totalRows,
+                                                                 32, SDL_PIXELFORMAT_ARGB8888));
+            if (!want.raster) continue;
+            const int rows = std::min(band.rows, band.part->h);
+            const auto row = static_cast<std::size_t>(std::min(want.raster->w, band.part->w)) * 4;
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(static_cast<char*>(want.raster->pixels) +
+                                static_cast<std::size_t>(band.firstRow + y) * want.raster->pitch,
+                            static_cast<const char*>(band.part->pixels) +
+                                static_cast<std::size_t>(y) * band.part->pitch,
+                            row);
+        }
+    }
+    for (WantedPicture* want : toRasterise)
+        if (want->failed) want->raster.reset();
     ForEachInParallel(toRasterise.size(), [&](std::size_t i) {
-        WantedPicture& want = *toRasterise[i];
-        want.raster.reset(PictureSource::RasteriseSvg(*want.svg, want.width, want.height,
-                                                      want.material, want.error));
-        if (want.raster) diskCache_.Keep(want.diskKey, want.raster.get());
+        if (toRasterise[i]->raster)
+            diskCache_.Keep(toRasterise[i]->diskKey, toRasterise[i]->raster.get());
     });
     for (WantedPicture& want : wanted_) {
         TexturePtr texture;

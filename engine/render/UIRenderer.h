@@ -91,6 +91,7 @@ class UIRenderer : public DrawContext {
         std::uint64_t diskKey = 0;
         Raster raster;
         std::string error;
+        bool failed = false;
         SDL_Texture* texture = nullptr;
     };
     std::vector<WantedPicture> wanted_;
