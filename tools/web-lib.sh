@@ -5,7 +5,10 @@ ng_web_build() {
     local sysroot
     sysroot="$(tools/web-deps.sh | tail -1)"
     export NODE_PATH=/usr/share/nodejs # emcc's JS optimiser needs Debian's node-acorn
-    cmake --preset web -DNG_WEB_SYSROOT="$sysroot" >/dev/null
+    # The libraries found in another sysroot stay cached with its paths: forget them.
+    local fresh=()
+    grep -qsxF "NG_WEB_SYSROOT:PATH=$sysroot" build/web/CMakeCache.txt || fresh=(--fresh)
+    cmake --preset web "${fresh[@]}" -DNG_WEB_SYSROOT="$sysroot" >/dev/null
     cmake --build --preset web
 }
 

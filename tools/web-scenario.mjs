@@ -234,6 +234,9 @@ async function widgetRect(browser, path) {
     return answer.tree.rect;
 }
 
+// What had the page's focus right after the last tap's touch ended, before the game's frame.
+let focusedByTheTap = null;
+
 // A tap in the middle of the widget, through the browser's touch events and SDL's.
 async function tap(browser, path) {
     const { x, y, w, h } = await widgetRect(browser, path);
@@ -241,14 +244,18 @@ async function tap(browser, path) {
     const point = { x: (x + w / 2) / scale, y: (y + h / 2) / scale };
     await browser.page("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [point] });
     await browser.page("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    focusedByTheTap = await browser.evaluate("document.activeElement && document.activeElement.id");
     // The next frame takes the touch, as the native click's own frame does.
     await browser.evaluate("Module.ngRun('frames 1')");
 }
 
-// A phone opens its keyboard for the page's focused field; what is typed there reaches the game.
+// A phone opens its keyboard for a page field focused while the tap is handled, before the game
+// sees the tap; what is typed there reaches the game.
 async function typeOnTheKeyboard(browser, text) {
+    check(focusedByTheTap === "keyboard",
+        `the tap on the game's field focused the page's own at once (focus on ${focusedByTheTap})`);
     const focused = await browser.evaluate("document.activeElement && document.activeElement.id");
-    check(focused === "keyboard", `the game's field opened the keyboard (focus on ${focused})`);
+    check(focused === "keyboard", `the game's field keeps the keyboard (focus on ${focused})`);
     await browser.page("Input.insertText", { text });
     await browser.evaluate("Module.ngRun('frames 1')");
 }

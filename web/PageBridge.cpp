@@ -1,14 +1,19 @@
-// What the page's script (web/glue.js) calls in the game: the automation commands, and the text
-// typed into the page field that stands in for the phone's keyboard.
+// What the page's script (web/glue.js) calls in the game: the automation commands, the text
+// typed into the page field that stands in for the phone's keyboard, and whether a tap lands on
+// a text field.
 #include <emscripten.h>
 
 #include <sstream>
 #include <string>
 
+#include "engine/input/Device.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/testing/DriverCommands.h"
 #include "engine/testing/ScriptRunner.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "game/Common/Automation.h"
 
 namespace {
@@ -50,5 +55,16 @@ EMSCRIPTEN_KEEPALIVE void ng_page_text(const char* text) {
 
 EMSCRIPTEN_KEEPALIVE void ng_page_composition(const char* text) {
     engine::Input::PushComposition(text ? text : "");
+}
+
+// Whether a tap at the canvas pixel (x, y), from the top-left corner, lands on a text field that
+// takes it. A phone opens its keyboard only for a page field focused while the tap is being
+// handled, and the game takes the tap in its next frame: the page asks at once.
+EMSCRIPTEN_KEEPALIVE int ng_page_text_field_at(float x, float y) {
+    const float fromBottom = static_cast<float>(engine::Screen::height()) - y;
+    engine::Graphic* hit = engine::EventSystem::Raycast({x, fromBottom});
+    engine::GameObject* handler = hit ? engine::EventSystem::HandlerOf(hit->gameObject()) : nullptr;
+    auto* field = handler ? handler->GetComponent<engine::InputField>() : nullptr;
+    return field && field->IsInteractable();
 }
 }

@@ -74,6 +74,19 @@
     });
     // Printable keys come as the field's input; SDL must not type them a second time.
     keyboard.addEventListener("keypress", function (event) { event.stopPropagation(); });
+    // Phones open their keyboard only for a field focused while the tap is handled (iPhones
+    // strictly): the game would focus it a frame later, too late, so a tap on a text field
+    // focuses it at once.
+    canvas.addEventListener("touchend", function (event) {
+        const touch = event.changedTouches[0];
+        if (!touch || !Module.calledRun) return;
+        const box = canvas.getBoundingClientRect();
+        const x = ((touch.clientX - box.left) * canvas.width) / box.width;
+        const y = ((touch.clientY - box.top) * canvas.height) / box.height;
+        if (Module.ccall("ng_page_text_field_at", "number", ["number", "number"], [x, y])) {
+            keyboard.focus({ preventScroll: true });
+        }
+    });
 
     // Browsers keep sound locked until a gesture on the page.
     function unlockSound() {

@@ -24,7 +24,6 @@ int RunAutoplay(const AutoplayOptions& options, engine::ScriptRunner& automation
         }
     }
     report.Finish(player.startMoney(), NameOf(options.style));
-
     return status;
 }
 

@@ -57,13 +57,13 @@ bool DayPlayer::Play(DayRow& row) {
             return false;
         }
         const std::string scene = screen_.Scene();
+        if (!startMoney_ && scene != "StartGame") startMoney_ = screen_.Record().value("money", 0);
         if (scene == "WorkPlace") {
             Add(StallEvening(screen_, style_, dice_).Play(), row);
             phase = Phase::Night;
         } else if (scene == "Market") {
             Shop(row);
             phase = Phase::Dishes;
-
         } else if (scene == "StartGame") {
             OpenGame();
         } else if (scene == "StoryBackground" || scene == "GameIntroduction") {
@@ -105,7 +105,6 @@ void DayPlayer::ReadStory(const std::string& story) {
 
 void DayPlayer::Morning(DayRow& row, Phase& phase) {
     row.date = screen_.Date();
-    if (!startMoney_) startMoney_ = screen_.Record().value("money", 0);
     HomeVisit home(screen_);
     const bool secondWeek = row.day >= kSecondWeek;
     if (secondWeek) home.HandInTasks();

@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <set>
-
 #include <string>
 
 #include "app/autoplay/DayReport.h"
@@ -23,7 +22,7 @@ class DayPlayer {
     DayPlayer(Screen& screen, Style style, std::uint64_t seed);
     // Plays the day into `row`; false when the bot found no way on.
     bool Play(DayRow& row);
-    // The money of the first morning.
+    // The money when the bot first saw a game (after the menu).
     int startMoney() const { return startMoney_.value_or(0); }
 
   private:

@@ -82,7 +82,6 @@ std::vector<Purchase> PlanShopping(const std::vector<ShelfTag>& shelf, const Sup
     for (const ShelfTag& tag : shelf) {
         if (tag.good == kCoalGood)
             buy(tag, larder.CoalToKeep() - supplies.coalHeld);
-
         else if (tag.good == kSeasoningGood)
             buy(tag, larder.SeasoningPacks(supplies.fewestSeasoningUses));
         else

@@ -25,7 +25,6 @@ constexpr int kCarelessFill = 6;
 // The automatic seasoner pauses half a second after each wish and 0.8 s between two shakes.
 constexpr long long kSeasonerPatienceFrames = 12 * 60;
 // A window the bot assumes for a food its cook book does not list.
-
 constexpr DonenessWindow kUnknownWindow{90, 130};
 
 bool Has(const std::vector<std::string>& sounds, const char* key) {

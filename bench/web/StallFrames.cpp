@@ -1,7 +1,7 @@
 // The busy stall's frame in the browser against a bare SDL loop drawing the very same quads, in
 // one page on the canvas's WebGL renderer: each frame timed from its first call to the end of the
 // GPU's work (glFinish), so neither the wait for the display nor the other's work counts. Prints
-// one line of medians; bench/web/run.sh reads it.
+// one line of means; bench/web/run.sh reads it.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <emscripten.h>
@@ -25,9 +25,16 @@ struct Run {
     std::size_t frames = 0;
 };
 
-double Median(std::vector<double> values) {
+// The page's clock ticks in steps of 0.1 ms, coarse against a frame of about 1 ms: a median is
+// one of a few steps, a mean over many frames is not. The slowest and fastest tenth (a
+// collection, a hiccup of the machine) are left out.
+double TrimmedMean(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const std::size_t cut = values.size() / 10;
+    double sum = 0;
+    for (std::size_t i = cut; i < values.size() - cut; ++i)
+        sum += values[i];
+    return sum / static_cast<double>(values.size() - 2 * cut);
 }
 
 // The game's frames first, then the bare loop's, each warmed before it is timed.
@@ -47,7 +54,7 @@ void Frame(void* data) {
     if (inPhase >= kWarmFrames)
         (bare ? run.bare : run.game).push_back(emscripten_get_now() - start);
     if (run.bare.size() < kTimedFrames) return;
-    const double game = Median(run.game), bareFrame = Median(run.bare);
+    const double game = TrimmedMean(run.game), bareFrame = TrimmedMean(run.bare);
     std::printf("busy stall frame: game %.2f ms, bare SDL %.2f ms, %zu quads, ratio %.2f\n", game,
                 bareFrame, run.frame->quadCount(), game / bareFrame);
     emscripten_cancel_main_loop();

@@ -129,8 +129,10 @@ int main(int argc, char** argv) {
          LinesWith(ReadAll(folder / "err.txt"),
                    {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"}))
         faults.push_back("sanitizer: " + line);
+    // The log turns over at 5 MB, keeping the part before: a long soak reads both.
     for (const std::string& line :
-         LinesWith(ReadAll(folder / "nightgrill.log"), {"] [warning] ", "] [error] "}))
+         LinesWith(ReadAll(folder / "nightgrill.1.log") + ReadAll(folder / "nightgrill.log"),
+                   {"] [warning] ", "] [error] "}))
         faults.push_back("log: " + line);
     const auto rows = LinesWith(ReadAll(folder / "days.csv"), {","});
     if (static_cast<int>(rows.size()) != days + 1)

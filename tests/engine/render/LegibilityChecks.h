@@ -100,9 +100,13 @@ inline float ScaleOf(const engine::GameObject* object) {
     return layer ? layer->scaleFactor() : 1.0f;
 }
 
-// A greyed control may fade: it does nothing.
-inline bool OnGreyedControl(const engine::GameObject* object) {
+// Greyed text does nothing and may fade: under a group that takes no input, and, where a screen
+// greys its buttons, on a greyed button.
+enum class MayFade { InGreyedGroups, OnGreyedControls };
+
+inline bool LetFade(const engine::GameObject* object, MayFade mayFade) {
     if (!engine::CanvasGroup::AllowsInteraction(object)) return true;
+    if (mayFade == MayFade::InGreyedGroups) return false;
     for (; object; object = object->parent())
         if (const auto* button = object->GetComponent<engine::Button>())
             return !button->interactable;
@@ -110,10 +114,11 @@ inline bool OnGreyedControl(const engine::GameObject* object) {
 }
 
 // Every line of text on screen now. Covered lines are not being read.
-inline void ExpectReadable(const std::vector<TextBackdropProbe::Line>& lines) {
+inline void ExpectReadable(const std::vector<TextBackdropProbe::Line>& lines,
+                           MayFade mayFade = MayFade::OnGreyedControls) {
     EXPECT_FALSE(lines.empty());
     for (const TextBackdropProbe::Line& line : lines) {
-        if (line.covered || OnGreyedControl(line.owner)) continue;
+        if (line.covered || LetFade(line.owner, mayFade)) continue;
         const std::string what = "\"" + line.text + "\" of " + PathOf(line.owner);
         EXPECT_GE(line.pixelSize + 0.5f, 24.0f * ScaleOf(line.owner)) << what;
         EXPECT_TRUE(
