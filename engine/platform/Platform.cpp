@@ -211,12 +211,12 @@ void Platform::PumpEvents() {
 
 void Platform::RenderPhase() {
     // A still screen is not drawn again: the window keeps showing it.
-    if (!drawingHeld_ && ui_->RenderFrame(true)) SDL_RenderPresent(renderer_);
+    if (!drawingHeld_ && ui_->RenderFrame(true)) ui_->Present();
 }
 
 void Platform::Present() {
     ui_->RenderFrame();
-    SDL_RenderPresent(renderer_);
+    ui_->Present();
 }
 
 bool Platform::Screenshot(const std::string& path) {

@@ -85,6 +85,11 @@ void SnapToTexels(SDL_Vertex (&v)[4], SDL_Texture* texture) {
     }
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 float GradeOr(const Material& material, const char* parameter, float neutral) {
     return material.HasProperty(parameter) ? material.GetFloat(parameter) : neutral;
 }
@@ -95,11 +100,12 @@ UIRenderer::UIRenderer(SDL_Renderer* renderer)
     : renderer_(renderer),
       texts_(kMaxTexts, kIdleFrames),
       pictures_(kMaxPictures, kIdleFrames),
-      measures_(kMaxMeasures, kIdleFrames) {
+      measures_(kMaxMeasures, kIdleFrames),
+      // SDL's GPU renderers leave their context current once made.
+      framesInFlight_(IsSoftware(renderer) ? std::nullopt : FramesInFlight::OfCurrentGl()),
+      software_(IsSoftware(renderer)) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
         Debug::LogError("text cannot be drawn: {}", TTF_GetError());
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 UIRenderer::~UIRenderer() {
@@ -128,6 +134,11 @@ bool UIRenderer::RenderFrame(bool onlyIfChanged) {
     if (texts_.Evict(frame_) + pictures_.Evict(frame_) > 0) lastDrawn_.clear();
     measures_.Evict(frame_);
     return !(onlyIfChanged && same);
+}
+
+void UIRenderer::Present() {
+    SDL_RenderPresent(renderer_);
+    framesInFlight_.Presented();
 }
 
 void UIRenderer::DrawSubmitted() {

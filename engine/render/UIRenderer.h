@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/FontFaces.h"
+#include "engine/render/FramesInFlight.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PictureSource.h"
 #include "engine/render/TextureCache.h"
@@ -28,6 +29,8 @@ class UIRenderer : public DrawContext {
     // Clears to the background colour and draws all layers (no present). With `onlyIfChanged`
     // it draws nothing when the frame would be the very one drawn last; true when it drew.
     bool RenderFrame(bool onlyIfChanged = false);
+    // Shows the frame drawn, with no more than a couple of frames left for the GPU to finish.
+    void Present();
     // The next frame is drawn even if unchanged (the window's pixels were lost).
     void Invalidate() { lastDrawn_.clear(); }
     // Writes the renderer's current pixels as a PNG; false (logged) on failure.
@@ -70,6 +73,7 @@ class UIRenderer : public DrawContext {
     TextureCache pictures_;
     StampedCache<Vector2> measures_;
     FontFaces fonts_;
+    FramesInFlight framesInFlight_;
     std::string key_;
     std::string run_;  // a text run as the C string SDL_ttf reads
     struct Quad {
