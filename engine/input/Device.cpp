@@ -31,6 +31,7 @@ struct State {
     int height = 1080;
     bool fullScreen = true;
     bool textInput = false;
+    bool canQuit = true;
 };
 
 State& Get() {
@@ -94,6 +95,14 @@ std::vector<std::string> Application::TakeOpenedURLs() {
 
 void Application::Quit() {
     Engine::RequestQuit();
+}
+
+bool Application::CanQuit() {
+    return Get().canQuit;
+}
+
+void Application::SetCanQuit(bool canQuit) {
+    Get().canQuit = canQuit;
 }
 
 int Screen::width() {

@@ -46,6 +46,10 @@ class Application {
     static std::vector<std::string> TakeOpenedURLs();
     // Ends the frame loop after the current frame.
     static void Quit();
+    // Whether the game may end itself: a page in a browser cannot close its tab, so there a
+    // quit would only freeze the page. The platform says so when it starts.
+    static bool CanQuit();
+    static void SetCanQuit(bool canQuit);
 };
 
 // The screen in pixels and its mode. The platform reports the size; the game asks for a mode.

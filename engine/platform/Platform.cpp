@@ -128,6 +128,7 @@ void Platform::Install() {
     });
     Engine::SetRenderPhase([this] { RenderPhase(); });
 #ifdef __EMSCRIPTEN__
+    Application::SetCanQuit(false);
     // A hidden page gets no more frames, so going to the background is taken as it happens.
     emscripten_set_visibilitychange_callback(
         this, false, [](int, const EmscriptenVisibilityChangeEvent* event, void* self) -> EM_BOOL {

@@ -101,7 +101,8 @@ void GridLayoutGroup::Apply() {
     const float startX = padding.left + (innerW - usedW) * align.x;
     const float startY = padding.top + (innerH - usedH) * (1 - align.y);
     for (int i = 0; i < count; ++i) {
-        const int column = i % columns, row = i / columns;
+        const int column = i % columns;
+        const int row = fillFromBottom ? rows - 1 - i / columns : i / columns;
         PlaceChild(children[i], startX + column * (cellSize.x + spacing.x),
                    startY + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
     }

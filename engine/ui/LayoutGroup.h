@@ -73,6 +73,8 @@ class GridLayoutGroup : public LayoutGroup {
     Vector2 spacing{0, 0};
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
+    // Rows from the lowest up instead, so the rows above draw over the ones below.
+    bool fillFromBottom = false;
 
     void Apply() override;
 };

@@ -122,6 +122,11 @@ void MainMenuUI::OnContinueGame() {
 }
 
 void MainMenuUI::OnReturnGame() {
+    if (!engine::Application::CanQuit()) {
+        // Every change is saved as it happens, so closing the page loses nothing.
+        Feedback::Toast("进度已自动保存，关闭网页即可离开");
+        return;
+    }
     engine::Debug::Log("退出游戏");
     engine::Application::Quit();
 }

@@ -75,7 +75,7 @@ GameObject* BuildDishItem(GameObject* parent) {
     item->countText = LabelAt("countText", row, "", 30, palette::kInk, 350, 0, 150, kDishRowHeight);
     LabelAt("expireCaption", row, "到期", 24, palette::kInkSoft, 500, middle - 44, 130, 34);
     item->expireText = LabelAt("expireText", row, "", 30, palette::kInk, 500, middle - 6, 130, 44);
-    item->minusButton = StepButton(row, "minusButton", "-", 640);
+    item->minusButton = StepButton(row, "minusButton", "−", 640);
     item->priceText = LabelAt("priceText", row, "", 34, kDeepRed, 740, 0, 180, kDishRowHeight,
                               TextAnchor::MiddleCenter, true);
     item->plusButton = StepButton(row, "plusButton", "+", 920);
@@ -149,6 +149,8 @@ GameObject* BuildAccompanimentPanel(GameObject* parent) {
     view->content = ListArea(dishes, 40, 128, kDishRowWidth, 3 * kDishRowHeight + 2 * 20, 8);
     view->content->GetComponent<engine::RectTransform>()->sizeDelta.x = kDishRowWidth;
     view->itemPrefab = BuildDishItem;
+    view->emptyText = LabelAt("emptyText", dishes, "", 32, palette::kInkSoft, 40, 300,
+                              kDishRowWidth, 80, TextAnchor::MiddleCenter);
     const float bottom = 900 - 24 - kTouchSize;
     view->prevButton = ButtonAt(dishes, "prevButton", "上一页", 40, bottom, 220);
     view->pageText = LabelAt("pageText", dishes, "", 32, palette::kInk, 270, bottom, 140,

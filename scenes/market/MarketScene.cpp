@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/BackKey.h"
 #include "game/Market/MarketUI.h"
 #include "scenes/market/MarketTemplates.h"
 #include "scenes/shared/ExpandingCanvas.h"
@@ -73,6 +74,8 @@ void Shopkeeper(GameObject* screen) {
 
 void BuildMarketScene() {
     GameObject* scene = GameObject::Create("Market");
+    // The back button closes the settings and the cart; with both closed the market stays.
+    scene->AddComponent<game::BackKey>();
     GameObject* canvas = CreateExpandingCanvas("MarketCanvas", scene, 0);
     Fill("background", canvas, engine::Color::white())->SetSprite("market/background");
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/BackKey.h"
 #include "game/Market/Cart/CartItemUI.h"
 #include "game/Market/Cart/CartPanelUI.h"
 #include "game/Market/GoodsUI.h"
@@ -141,6 +142,7 @@ GameObject* BuildCartPanel(GameObject* parent) {
     panel->checkoutButton = WideButton("checkoutButton", card, "结账");
     AtTopLeft(panel->checkoutButton->gameObject()->GetComponent<engine::RectTransform>(), 400, 928,
               288, kTouchSize);
+    game::BackKeyClosable::Mark(card, panel->closeButton);
     return card;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/BackKey.h"
 #include "game/Common/Catalogues.h"
 #include "game/StartGame/MainMenuUI.h"
 #include "scenes/shared/AchievementPanelTemplate.h"
@@ -55,7 +56,7 @@ RectTransform* Sign(GameObject* screen) {
     sign->gameObject()->AddComponent<engine::Image>()->SetSprite("menu/sign");
     engine::Text* title = Label("titleText", sign->gameObject(), "夜市烧烤摊", 104,
                                 palette::kWarmYellow, TextAnchor::MiddleCenter, true);
-    title->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 150.0f}, {700.0f, 130.0f});
+    title->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 150.0f}, {700.0f, 160.0f});
     title->shadowDistance = {4.0f, -4.0f};
     engine::Text* motto = Label("mottoText", sign->gameObject(), "白天进货 · 晚上出摊", 36,
                                 palette::kCream, TextAnchor::MiddleCenter);
@@ -85,6 +86,7 @@ void ConfirmPanel(GameObject* panels, game::MainMenuUI* menu) {
     PlaceInCard(menu->confirmButton, -190.0f);
     menu->cancelButton = WideButton("cancelButton", card, "取消");
     PlaceInCard(menu->cancelButton, 190.0f);
+    game::BackKeyClosable::Mark(menu->confirmPanel, menu->cancelButton);
 }
 
 void CreditsPanel(GameObject* panels, game::MainMenuUI* menu) {
@@ -95,6 +97,7 @@ void CreditsPanel(GameObject* panels, game::MainMenuUI* menu) {
                                620, &card);
     menu->closeButton = WideButton("closeButton", card, "关闭");
     PlaceInCard(menu->closeButton, 0.0f);
+    game::BackKeyClosable::Mark(menu->maker, menu->closeButton);
 }
 
 }  // namespace
@@ -125,6 +128,8 @@ void BuildMainMenuScene() {
     CreditsPanel(panels, menu);
     menu->achievement = BuildAchievementPanel(panels);
     menu->settingConfig = game::GameCatalogues().settings;
+    // With no panel open the back button leaves the game as 退出游戏 does.
+    scene->AddComponent<game::BackKey>()->onNothingOpen = [menu] { menu->OnReturnGame(); };
 }
 
 }  // namespace scenes

@@ -31,9 +31,9 @@ engine::GameObject* BuildRedeemCodePanel(engine::GameObject* parent) {
     panel->codeInput = ui::TextField("codeInput", card, "请输入兑换码", {0, 36}, {640, 96});
     panel->codeInput->characterLimit = kCodeCharacterLimit;
     panel->confirmButton = ui::TextButton("confirmButton", card, "兑换", "settings/button_red",
-                                          {-150, -128}, {240, 88});
+                                          {-150, -128}, {240, 96});
     panel->cancelButton = ui::TextButton("cancelButton", card, "取消", "settings/button_amber",
-                                         {150, -128}, {240, 88});
+                                         {150, -128}, {240, 96});
     return root;
 }
 

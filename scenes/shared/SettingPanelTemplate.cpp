@@ -46,7 +46,7 @@ engine::Slider* VolumeRow(engine::GameObject* card, const char* caption, const c
 game::ModeToggleItem* ModeSwitch(engine::GameObject* card, const char* name, const char* caption,
                                  const char* iconArt, float x, float y) {
     engine::RectTransform* rect = engine::CreateUIRect(name, card);
-    rect->Place({0.5f, 0.5f}, {x, y}, {230, 80});
+    rect->Place({0.5f, 0.5f}, {x, y}, {230, 96});
     engine::GameObject* object = rect->gameObject();
     auto* background = object->AddComponent<engine::Image>();
     // Locked switches keep their own look instead of the faded one of a disabled control.
@@ -102,7 +102,7 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
     locked->alpha = 0.4f;
     locked->interactable = false;
 
-    const Vector2 buttonSize{228, 88};
+    const Vector2 buttonSize{228, 96};
     panel->privacyButton = ui::TextButton("privacyButton", card, "隐私政策",
                                           "settings/button_amber", {-372, -136}, buttonSize);
     panel->giftButton = ui::TextButton("giftButton", card, "礼包兑换", "settings/button_amber",

@@ -72,7 +72,7 @@ engine::Button* TextButton(const std::string& name, engine::GameObject* parent,
 
 engine::Button* CloseButton(engine::GameObject* card) {
     engine::RectTransform* rect = engine::CreateUIRect("closeButton", card);
-    rect->Place({1.0f, 1.0f}, {-20, -20}, {88, 88});
+    rect->Place({1.0f, 1.0f}, {-20, -20}, {96, 96});
     Picture(rect->gameObject(), "settings/close");
     return rect->gameObject()->AddComponent<engine::Button>();
 }

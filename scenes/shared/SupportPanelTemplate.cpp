@@ -75,7 +75,7 @@ game::ContactItemUI* BuildContactItem(engine::GameObject* parent) {
     item->valueText = ui::Label("valueText", row, "", 28, TextAnchor::MiddleLeft, {-90, -22},
                                 {520, 40}, ui::kInk.WithAlpha(0.8f));
     item->copyButton =
-        ui::TextButton("copyButton", row, "复制", "settings/button_amber", {370, 0}, {160, 70});
+        ui::TextButton("copyButton", row, "复制", "settings/button_amber", {370, 0}, {160, 96});
     return item;
 }
 

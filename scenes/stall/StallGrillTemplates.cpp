@@ -162,6 +162,8 @@ GameObject* BuildGrill(GameObject* parent) {
     auto* grid = content->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kSkewerCell;
     grid->spacing = kSkewerSpacing;
+    // The front row fills first, and the rows behind draw over the smoke rising from it.
+    grid->fillFromBottom = true;
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = kSkewersPerRow;
     grid->childAlignment = TextAnchor::MiddleCenter;

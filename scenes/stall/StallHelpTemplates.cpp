@@ -156,6 +156,7 @@ GameObject* BuildTutorialHints(GameObject* parent) {
     hints->hintText->rectTransform()->SetOffsetMin({36.0f, 0.0f});
     hints->hintText->rectTransform()->SetOffsetMax({-24.0f, 0.0f});
     hints->hintRoot = bar->gameObject();
+    hints->hintFade = bar->gameObject()->AddComponent<engine::CanvasGroup>();
     hints->arrow = BuildArrow(root);
     return root;
 }

@@ -26,7 +26,7 @@ constexpr engine::Color kDispleasedRed = engine::Color::FromBytes(0xff, 0x8a, 0x
 }  // namespace
 
 GameObject* BuildServeAnswer(GameObject* parent, game::StallCustomerArea* customers,
-                             std::function<engine::RectTransform*()> moneyCounter) {
+                             std::function<game::PlayerTopUI*()> moneyCounter) {
     engine::BuildScope scope;
     engine::RectTransform* rect = engine::CreateUIRect("ServeAnswerUI", parent);
     rect->StretchToParent();

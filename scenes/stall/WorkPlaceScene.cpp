@@ -178,11 +178,8 @@ OverlayViews Overlay(GameObject* scene, game::StallCustomerArea* customers,
     line->anchoredPosition = {0.0f, -kReviewLineTop};
     // Over the first evening's hints too: the answer is short and must be read whole.
     GameObject* answers = CreateExpandingCanvas("WorkPlaceServeAnswer", scene, 7);
-    GameObject* answer = BuildServeAnswer(answers, customers, [stall]() -> RectTransform* {
-        return stall->_playerTopUI && stall->_playerTopUI->moneyText
-                   ? stall->_playerTopUI->moneyText->rectTransform()
-                   : nullptr;
-    });
+    GameObject* answer =
+        BuildServeAnswer(answers, customers, [stall] { return stall->_playerTopUI; });
     return {BuildReviewBarrage(line->gameObject())->GetComponent<game::ReviewBarrageUI>(),
             answer->GetComponent<game::ServeAnswerUI>()};
 }

@@ -106,15 +106,15 @@ GameObject* BuildStory(const std::string& sceneName, const std::string& backdrop
 }
 
 // The strangers' talk the player overhears, written line by line over their heads under a
-// heading, so the band says what it is before the first line.
+// heading, so the band says what it is before the first line. It ends short of the shop's sign.
 void OverheardTalk(GameObject* screen) {
     RectTransform* band = engine::CreateUIRect("DialoguePlayer", screen);
-    band->Place({0.0f, 1.0f}, {60.0f, -130.0f}, {840.0f, 170.0f});
+    band->Place({0.0f, 1.0f}, {60.0f, -130.0f}, {800.0f, 170.0f});
     Backing(band->gameObject(), palette::kBackdrop);
     LabelAt("headingText", band->gameObject(), "旁边的人在聊天……", 28, palette::kWarmYellow, 24, 10,
-            792, 44);
+            752, 44);
     engine::Text* line = LabelAt("dialogueText", band->gameObject(), "", 36, palette::kCream, 24,
-                                 62, 792, 96, TextAnchor::MiddleCenter);
+                                 62, 752, 96, TextAnchor::MiddleCenter);
     band->gameObject()->AddComponent<game::DialoguePlayer>()->dialogueText = line;
 }
 

@@ -118,4 +118,19 @@ TEST(BackButton, AtHomeClosesThePanelsFromTheTopAndNothingMore) {
     EXPECT_EQ(lines[14]["scene"], "Home");
 }
 
+// In the market the back button closes the settings, then the cart, and no more.
+TEST(BackButton, InTheMarketClosesTheSettingsThenTheCart) {
+    const auto lines = e2e::RunScript({"frames 2", "click roleButton", "click settingButton",
+                                       "key Escape", "active SettingPanelUI", "active CartPanelUI",
+                                       "key Escape", "active CartPanelUI", "key Escape", "scene"},
+                                      {"--scene", "Market"});
+    ASSERT_EQ(lines.size(), 10u);
+    for (const OrderedJson& line : lines)
+        EXPECT_TRUE(line["ok"].get<bool>()) << line.dump();
+    EXPECT_EQ(lines[4]["active"], false);
+    EXPECT_EQ(lines[5]["active"], true);
+    EXPECT_EQ(lines[7]["active"], false);
+    EXPECT_EQ(lines[9]["scene"], "Market");
+}
+
 }  // namespace

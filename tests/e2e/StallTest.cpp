@@ -253,6 +253,8 @@ TEST_F(StallEvening, AnOrderServedShortOfItsSeasoningsSaysWhyItPaidNothing) {
     const std::string review = game.Text("reviewText");
     EXPECT_NE(review.find(food), std::string::npos) << review;
     EXPECT_NE(review.find("料"), std::string::npos) << review;
+    EXPECT_EQ(game.Text("serveChip/serveWord"), "调料不够");
+    EXPECT_EQ(game.Text("serveChip/servePay"), "没给钱");
     const OrderedJson live = Record(game);
     EXPECT_EQ(live["money"], 2000);
     EXPECT_EQ(live["badReviewNum"], 0);

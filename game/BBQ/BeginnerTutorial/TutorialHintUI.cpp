@@ -1,8 +1,10 @@
 #include "game/BBQ/BeginnerTutorial/TutorialHintUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/BBQ/BeginnerTutorial/BeginnerTutorial.h"
@@ -46,10 +48,17 @@ void TutorialHintUI::FollowProgress() {
 void TutorialHintUI::ShowHint() {
     const std::string tip = tutorial ? tutorial->GetStepTip() : std::string();
     const bool finishing = tutorial && tutorial->currentStep == TutorialStep::Finish;
-    if (finishing) finishShownFor_ += engine::Time::deltaTime();
-    const bool show = !tip.empty() && !(finishing && finishShownFor_ >= finishHintSeconds) &&
+    if (finishing) finishShownFor_ += engine::Time::unscaledDeltaTime();
+    const float finishGoneAt = finishHintSeconds + finishFadeSeconds;
+    const bool show = !tip.empty() && !(finishing && finishShownFor_ >= finishGoneAt) &&
                       !FindActiveByName(SearchRoot(), kPagerName);
     if (hintRoot) hintRoot->SetActive(show);
+    if (hintFade) {
+        const float fading = finishing ? finishShownFor_ - finishHintSeconds : 0.0f;
+        hintFade->alpha = fading > 0.0f && finishFadeSeconds > 0.0f
+                              ? 1.0f - std::clamp(fading / finishFadeSeconds, 0.0f, 1.0f)
+                              : 1.0f;
+    }
     if (hintText) hintText->text = tip;
 
     engine::GameObject* target = nullptr;

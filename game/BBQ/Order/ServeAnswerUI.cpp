@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/BBQ/Cusumer/ConsumerUI.h"
 #include "game/BBQ/Cusumer/StallCustomerArea.h"
+#include "game/Common/Player/PlayerTopUI.h"
 
 namespace game {
 
@@ -47,8 +48,8 @@ ServeVerdict VerdictOf(const ServeReport& serve) {
             return {"完美", "太香了！下次还来", true};
         case ServeOutcome::Success:
             return {"不错", "味道不错！", true};
-        case ServeOutcome::Unjudged:
-            return {"火候不够", "还没烤好呢……"};
+        case ServeOutcome::Unjudged:  // a skewer of no known food: nothing to say of it
+            return {"已上菜", "……"};
         case ServeOutcome::DonenessFault:
         case ServeOutcome::WrongSeasoning:
         case ServeOutcome::TooLittleSeasoning:
@@ -95,10 +96,15 @@ void ServeAnswerUI::Play(const ServeReport& serve) {
     }
     if (payText) payText->text = PayText(serve.pay);
     if (chip) StartCoroutine(FloatChip(from + start));
-    if (serve.pay <= 0) return;
+    PlayerTopUI* bar = moneyCounter ? moneyCounter() : nullptr;
+    if (serve.pay <= 0 || !bar || !bar->moneyText || coins.empty()) return;
     const auto flying = std::min<std::size_t>(coins.size(), 1 + serve.pay / 20);
+    const float lastLeaves = coinGap * static_cast<float>(flying - 1);
     for (std::size_t i = 0; i < flying; ++i)
-        StartCoroutine(FlyCoin(coins[i], from, coinGap * static_cast<float>(i)));
+        StartCoroutine(FlyCoin(coins[i], bar->moneyText->rectTransform(), from,
+                               coinGap * static_cast<float>(i)));
+    // From the first coin's landing to the last one's.
+    bar->CountMoneyAfter(coinSeconds, std::max(lastLeaves, shortestCount));
 }
 
 engine::Routine ServeAnswerUI::FloatChip(engine::Vector2 from) {
@@ -113,10 +119,9 @@ engine::Routine ServeAnswerUI::FloatChip(engine::Vector2 from) {
     chip->gameObject()->SetActive(false);
 }
 
-engine::Routine ServeAnswerUI::FlyCoin(engine::Image* coin, engine::Vector2 from, float delay) {
+engine::Routine ServeAnswerUI::FlyCoin(engine::Image* coin, engine::RectTransform* counter,
+                                       engine::Vector2 from, float delay) {
     co_await engine::WaitForSecondsRealtime{delay};
-    engine::RectTransform* counter = moneyCounter ? moneyCounter() : nullptr;
-    if (!counter) co_return;
     const engine::Vector2 to = Local(counter->screenCenter());
     // Up from the customer first, then over to the counter.
     const engine::Vector2 arc = engine::Vector2{from.x, std::max(from.y, to.y) + 60.0f};

@@ -19,6 +19,7 @@ class Text;
 
 namespace game {
 
+class PlayerTopUI;
 class StallCustomerArea;
 
 // How a serve reads to the player: the word that floats up, the customer's line and whether the
@@ -39,8 +40,9 @@ std::string PayText(int pay);
 class ServeAnswerUI : public engine::Behaviour {
   public:
     StallCustomerArea* customers = nullptr;
-    // The money counter the coins fly to (it is made after this view); null: no coins.
-    std::function<engine::RectTransform*()> moneyCounter;
+    // The top bar whose money the coins fly to and count up as they land (it is made after
+    // this view); null, or a bar without its money text: no coins.
+    std::function<PlayerTopUI*()> moneyCounter;
     engine::RectTransform* chip = nullptr;  // the word and the pay, on their backing
     engine::CanvasGroup* chipFade = nullptr;
     engine::Text* wordText = nullptr;
@@ -55,6 +57,8 @@ class ServeAnswerUI : public engine::Behaviour {
     float fadeSeconds = 0.4f;
     float coinSeconds = 0.6f;
     float coinGap = 0.08f;
+    // The count is no shorter than this, so a single coin's pay is still seen to add up.
+    float shortestCount = 0.35f;
 
     void Play(const ServeReport& serve);
 
@@ -63,7 +67,8 @@ class ServeAnswerUI : public engine::Behaviour {
 
   private:
     engine::Routine FloatChip(engine::Vector2 from);
-    engine::Routine FlyCoin(engine::Image* coin, engine::Vector2 from, float delay);
+    engine::Routine FlyCoin(engine::Image* coin, engine::RectTransform* counter,
+                            engine::Vector2 from, float delay);
     // A point on the screen in this view's own units (from its centre).
     engine::Vector2 Local(engine::Vector2 screenPoint) const;
     void HideAll();

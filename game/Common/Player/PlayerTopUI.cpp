@@ -1,11 +1,13 @@
 #include "game/Common/Player/PlayerTopUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,6 +45,31 @@ void PlayerTopUI::Start() {
     if (button) button->onClick.AddListener([this] { AddPower(); });
 }
 
+void PlayerTopUI::Update() {
+    if (count_) {
+        const float dt = engine::Time::unscaledDeltaTime();
+        if (count_->wait > 0.0f) {
+            count_->wait -= dt;
+        } else {
+            count_->elapsed += dt;
+            if (count_->elapsed >= count_->seconds) count_.reset();
+        }
+    }
+    Refresh();
+}
+
+void PlayerTopUI::CountMoneyAfter(float landsIn, float countSeconds) {
+    count_ = MoneyCount{shownMoney_, landsIn, countSeconds, 0.0f};
+}
+
+int PlayerTopUI::ShownMoney() const {
+    if (!count_) return money;
+    const double k = count_->seconds > 0.0f ? count_->elapsed / count_->seconds : 1.0;
+    // In double: the two ends may lie further apart than an int reaches.
+    return static_cast<int>(
+        std::lround(count_->from + (money - static_cast<double>(count_->from)) * k));
+}
+
 void PlayerTopUI::Refresh() {
     RefreshYearMothDay();
     RefreshMoney();
@@ -68,7 +95,8 @@ void PlayerTopUI::RefreshMoney() {
     const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
     if (!store) return;
     money = store->GetUserData().money;
-    SetText(moneyText, "¥ {}", money);
+    shownMoney_ = ShownMoney();
+    SetText(moneyText, "¥ {}", shownMoney_);
 }
 
 void PlayerTopUI::RefreshStamina() {

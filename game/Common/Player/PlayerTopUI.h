@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -14,7 +15,9 @@ namespace game {
 
 // The top bar of the home and of the stall: money, the stamina bar with its numbers and the
 // date line; at the stall also the good-review rate and the time of day. It refreshes itself
-// every frame; screens that change money or stamina may also call Refresh at once.
+// every frame; screens that change money or stamina may also call Refresh at once. The money
+// shown follows the saved amount at once, except while a serve's coins fly to it: then it
+// counts up as they land.
 class PlayerTopUI : public engine::Behaviour {
   public:
     engine::Text* moneyText = nullptr;
@@ -28,7 +31,7 @@ class PlayerTopUI : public engine::Behaviour {
     // True: the home form of the bar; false: the stall form.
     bool stopTime = true;
 
-    // Values of the last refresh.
+    // Values of the last refresh (money as saved, not as shown mid-count).
     int money = 0;
     int stamina = 0;
     int maxStamina = 0;
@@ -43,11 +46,26 @@ class PlayerTopUI : public engine::Behaviour {
     void RefreshStamina();
     // There is no way to buy stamina: a toast says so.
     void AddPower();
+    // Coins are on their way: the shown money stands for `landsIn` seconds, then counts to the
+    // saved amount over `countSeconds`. Real time, so a paused stall still ends the count.
+    void CountMoneyAfter(float landsIn, float countSeconds);
 
   protected:
     // Shows the rate only in the stall form and wires the stamina button.
     void Start() override;
-    void Update() override { Refresh(); }
+    void Update() override;
+
+  private:
+    struct MoneyCount {
+        int from = 0;
+        float wait = 0.0f;
+        float seconds = 0.0f;
+        float elapsed = 0.0f;
+    };
+    int ShownMoney() const;
+
+    int shownMoney_ = 0;
+    std::optional<MoneyCount> count_;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +19,20 @@ namespace game {
 namespace {
 constexpr float kDividerHeight = 4.0f;
 constexpr engine::Color kDividerColour{0.4f, 0.3f, 0.2f, 1.0f};
+
+bool HasPreparedDishes() {
+    const auto& lots = UserDataManager::Instance->GetUserData().foodItemCounts;
+    return std::any_of(lots.begin(), lots.end(), [](const auto& lot) { return lot->count > 0; });
+}
+
+void ShowWhyEmpty(engine::Text* emptyText, bool empty) {
+    if (!emptyText) return;
+    emptyText->gameObject()->SetActive(empty);
+    if (empty)
+        emptyText->text = HasPreparedDishes() ? "配菜已备好，再打开这里可以重新调价"
+                                              : "还没有食材，先去市场买些吧";
+}
+
 }  // namespace
 
 void DishPanelUI::Awake() {
@@ -55,6 +71,7 @@ void DishPanelUI::RefreshPage() {
             UILineTool::CreateHorizontalLine(content, width, kDividerHeight, kDividerColour, 1.0f);
     }
     pageText->text = fmt::format("{}/{}", currentPage + 1, pages);
+    ShowWhyEmpty(emptyText, dishList.empty());
     prevButton->interactable = currentPage > 0;
     nextButton->interactable = currentPage < pages - 1;
 }

@@ -25,6 +25,8 @@ class DishPanelUI : public engine::Behaviour {
     engine::Text* coalText = nullptr;
     engine::Button* saveButton = nullptr;
     engine::Button* closeButton = nullptr;
+    // Says why the list is empty (optional): nothing bought yet, or everything prepared.
+    engine::Text* emptyText = nullptr;
     // What the close button hides: the panel that carries this one.
     engine::GameObject* hideOnClose = nullptr;
     int currentPage = 0;

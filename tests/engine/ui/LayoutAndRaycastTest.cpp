@@ -162,6 +162,11 @@ TEST_F(UiTest, LayoutGroupsPlaceActiveChildrenFromTheTopLeft) {
     EXPECT_EQ(cells[0]->screenRect(), (Rect{800, 735 - 50, 100, 50}));
     EXPECT_EQ(cells[2]->screenRect(), (Rect{910, 685, 100, 50}));
     EXPECT_EQ(cells[4]->screenRect(), (Rect{800, 685 - 55, 100, 50}));
+    // Filled from the bottom up, the first row is the lowest.
+    grid->fillFromBottom = true;
+    LayoutGroup::RebuildBelow(canvas);
+    EXPECT_EQ(cells[0]->screenRect(), (Rect{800, 685 - 55, 100, 50}));
+    EXPECT_EQ(cells[4]->screenRect(), (Rect{800, 735 - 50, 100, 50}));
 
     GameObject* listObject = Box("list", canvas, {0, 0}, {200, 300});
     auto* list = listObject->AddComponent<VerticalLayoutGroup>();

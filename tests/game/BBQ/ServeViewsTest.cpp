@@ -12,6 +12,7 @@
 #include "game/BBQ/Cusumer/StallCustomerArea.h"
 #include "game/BBQ/Order/OrderReadyButton.h"
 #include "game/BBQ/Order/ServeAnswerUI.h"
+#include "game/Common/Player/PlayerTopUI.h"
 #include "tests/game/BBQ/StallTestFixture.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct Counter {
     game::StallCustomerArea* area = nullptr;
     game::ServeAnswerUI* answer = nullptr;
     engine::Button* serve = nullptr;
-    engine::RectTransform* money = nullptr;
+    game::PlayerTopUI* top = nullptr;
 
     Counter() {
         area = engine::CreateUIObject("ConsumerArea", nullptr)
@@ -76,8 +77,10 @@ struct Counter {
         for (int i = 0; i < 3; ++i)
             answer->coins.push_back(
                 engine::CreateUIObject("coin", root)->AddComponent<engine::Image>());
-        money = engine::CreateUIRect("moneyText", nullptr);
-        answer->moneyCounter = [this] { return money; };
+        top = engine::CreateUIObject("PlayerTopUI", nullptr)->AddComponent<game::PlayerTopUI>();
+        top->moneyText =
+            engine::CreateUIObject("moneyText", top->gameObject())->AddComponent<engine::Text>();
+        answer->moneyCounter = [this] { return top; };
         engine::GameObject* button = engine::CreateUIObject("CookedMeat", nullptr);
         serve = button->AddComponent<engine::Button>();
         auto* ready = button->AddComponent<game::OrderReadyButton>();
@@ -88,6 +91,7 @@ struct Counter {
         engine::GameObject* view = area->ViewOf(customer);
         return view ? view->GetComponent<game::ConsumerUI>() : nullptr;
     }
+    const std::string& MoneyShown() const { return top->moneyText->text; }
     std::size_t CoinsFlying() const {
         return std::count_if(answer->coins.begin(), answer->coins.end(),
                              [](engine::Image* coin) { return coin->gameObject()->activeSelf(); });
@@ -198,6 +202,7 @@ TEST_F(ServeViewsTest, AServedCustomerReactsWhileLeavingAndTheAnswerRisesAndGoes
         for (const auto& skewer : Grill().grillFoods)
             skewer->frontScore = skewer->backScore = c.score;
         const int money = Record().money;
+        const std::string moneyShown = counter.MoneyShown();
         game::ConsumerUI* view = counter.ViewOf(customer);
         ASSERT_NE(view, nullptr);
         const float bubbleX = view->dialogIcon->rectTransform()->anchoredPosition.x;
@@ -217,11 +222,13 @@ TEST_F(ServeViewsTest, AServedCustomerReactsWhileLeavingAndTheAnswerRisesAndGoes
         EXPECT_EQ(counter.answer->payText->text,
                   c.paid ? "+¥" + std::to_string(paid) : std::string("没给钱"));
         EXPECT_EQ(counter.CoinsFlying() > 0, c.paid);
+        EXPECT_EQ(counter.MoneyShown(), moneyShown) << "the coins have not landed yet";
 
         Frames(100);  // past the leave and the answer
         EXPECT_EQ(counter.ViewOf(customer), nullptr);
         EXPECT_FALSE(counter.answer->chip->gameObject()->activeSelf());
         EXPECT_EQ(counter.CoinsFlying(), 0u);
+        EXPECT_EQ(counter.MoneyShown(), "¥ " + std::to_string(Record().money));
         Flow().CloseStall();
         Record().fixedCustomers.clear();
         Frames(1);

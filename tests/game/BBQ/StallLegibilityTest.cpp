@@ -3,24 +3,18 @@
 // least 4.5:1 against what lies behind it, in every look of the evening (the rules pager, a busy
 // counter with a loaded grill, toasts, reviews, a serve's answer and each panel). And every
 // order a customer can ask for lies on the grill.
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/core/Utf8.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/FontLocator.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/BBQ/BBQGameUI.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Cusumer/Remark/ReviewBarrageUI.h"
@@ -33,26 +27,15 @@
 #include "game/Common/RedeemCode/ToastManager.h"
 #include "game/Food/asset/FoodManager.h"
 #include "scenes/stall/WorkPlaceScene.h"
-#include "tests/engine/render/TextBackdropProbe.h"
+#include "tests/engine/render/LegibilityChecks.h"
 #include "tests/game/BBQ/FindInWorld.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 namespace {
 
 using engine::GameObject;
-
-struct ScreenSize {
-    int width, height;
-};
-
-std::string PathOf(const GameObject* o) {
-    std::string path = o ? o->name() : "?";
-    for (const GameObject* p = o ? o->parent() : nullptr; p; p = p->parent())
-        path = p->name() + "/" + path;
-    return path;
-}
-
 using find_in_world::Find;
+using legibility::Inside;
 
 void Click(const std::string& name) {
     GameObject* object = Find(name);
@@ -60,30 +43,18 @@ void Click(const std::string& name) {
     object->GetComponent<engine::Button>()->onClick.Invoke();
 }
 
-// A line of one or two characters that ends a paragraph broken over several lines.
-bool Widowed(const TextBackdropProbe::Line& line) {
-    const auto* label = line.owner->GetComponent<engine::Text>();
-    if (!label || engine::utf8::Decode(line.text).size() > 2) return false;
-    const std::vector<std::string>& lines = label->lastLines();
-    const std::string paragraphs = "\n" + label->text + "\n";
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        if (lines[i] == line.text && paragraphs.find(lines[i] + "\n") != std::string::npos &&
-            paragraphs.find("\n" + lines[i] + "\n") == std::string::npos)
-            return true;
-    return false;
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
-std::string Hex(engine::Color c) {
-    auto byte = [](float v) {
-        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-    };
-    char text[16];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b),
-                  byte(c.a));
-    return text;
+// The panel's frame is whole on screen.
+void ExpectOnScreen(const std::string& path) {
+    legibility::ExpectOnScreen(engine::Driver::Find(path), path);
 }
 
-class StallLegibilityTest : public GameTest, public ::testing::WithParamInterface<ScreenSize> {
+class StallLegibilityTest : public GameTest,
+                            public ::testing::WithParamInterface<legibility::ScreenSize> {
   protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -91,17 +62,8 @@ class StallLegibilityTest : public GameTest, public ::testing::WithParamInterfac
         const auto record = engine::ReadWholeFile(NG_SOURCE_DIR "/tests/e2e/StallEvening.json");
         ASSERT_TRUE(record);
         StoreRecordText(*record);
-        engine::PlatformOptions options;
-        options.headless = true;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        std::string error;
-        platform = engine::Platform::Create(options, error);
-        ASSERT_TRUE(platform) << error;
-        platform->Install();
-        auto font = engine::FindChineseFont();
-        ASSERT_TRUE(font) << "install fonts-noto-cjk";
-        engine::Font::SetDefault(*font);
+        legibility::OpenScreen(GetParam().width, GetParam().height, platform);
+        ASSERT_TRUE(platform);
         engine::SceneManager::Register("WorkPlace", scenes::BuildWorkPlaceScene);
         engine::SceneManager::SetBootstrap(game::EnsureServices);
     }
@@ -119,50 +81,12 @@ class StallLegibilityTest : public GameTest, public ::testing::WithParamInterfac
         Frames(30);
     }
 
-    // Holds every line of text on screen now to the least size and contrast.
+    // Holds every line of text on screen now to the least size and contrast. The stall greys
+    // no button, so a button's label is never let off.
     void ExpectLegible(const std::string& look) {
         SCOPED_TRACE(look);
-        const float scale = Find("WorkPlaceCanvas")->GetComponent<engine::Canvas>()->scaleFactor();
         TextBackdropProbe probe(platform->renderer(), platform->sdlRenderer());
-        const auto lines = probe.Capture();
-        EXPECT_FALSE(lines.empty());
-        for (const TextBackdropProbe::Line& line : lines) {
-            // Covered lines are not being read; a greyed control may fade (it does nothing).
-            if (line.covered || !engine::CanvasGroup::AllowsInteraction(line.owner)) continue;
-            EXPECT_GE(line.pixelSize + 0.5f, 24.0f * scale)
-                << "\"" << line.text << "\" of " << PathOf(line.owner);
-            EXPECT_TRUE(
-                Inside(line.box, line.owner->GetComponent<engine::RectTransform>()->screenRect()))
-                << "\"" << line.text << "\" runs out of " << PathOf(line.owner);
-            EXPECT_TRUE(Inside(line.box, Screen())) << "\"" << line.text << "\" is cut off";
-            EXPECT_FALSE(Widowed(line))
-                << "\"" << line.text << "\" alone at the end of " << PathOf(line.owner);
-            EXPECT_GE(line.Contrast(), 4.5)
-                << "\"" << line.text << "\" of " << PathOf(line.owner) << " in " << Hex(line.color)
-                << " on " << Hex(line.backdrop);
-        }
-    }
-
-    static engine::Rect Screen() {
-        return {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    }
-    // Within `outer`, give or take two pixels of rounding.
-    static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-        return outer.x - 2 <= inner.x && outer.y - 2 <= inner.y &&
-               inner.x + inner.width <= outer.x + outer.width + 2 &&
-               inner.y + inner.height <= outer.y + outer.height + 2;
-    }
-    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-               b.y < a.y + a.height;
-    }
-    // The panel's frame is whole on screen.
-    static void ExpectOnScreen(const std::string& path) {
-        GameObject* frame = engine::Driver::Find(path);
-        const std::string& name = path;
-        ASSERT_NE(frame, nullptr) << name;
-        EXPECT_TRUE(Inside(frame->GetComponent<engine::RectTransform>()->screenRect(), Screen()))
-            << name << " is cut off";
+        legibility::ExpectReadable(probe.Capture(), legibility::MayFade::InGreyedGroups);
     }
 
     std::unique_ptr<engine::Platform> platform;
@@ -292,12 +216,7 @@ TEST_P(StallLegibilityTest, EveryOrderLiesOnTheGrill) {
     game::GrillManager::Instance->Clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StallLegibilityTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080},
-                                           ScreenSize{2400, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, StallLegibilityTest, legibility::kScreenSizes,
+                         legibility::SizeName);
 
 }  // namespace

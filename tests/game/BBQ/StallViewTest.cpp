@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -127,6 +128,41 @@ TEST_F(StallViewTest, TopBarTextsInBothForms) {
     EXPECT_EQ(stall->staminaText->text, "45/40");
     EXPECT_FLOAT_EQ(stall->staminaFill->fillAmount, 1.0f);
     EXPECT_EQ(stall->yearMothDayWeekCnData->text, "5/22 周五 00:07");
+}
+
+// Coins on their way hold the money shown, then count it to the saved amount on real time (a
+// paused stall too); a second serve counts on from where the first stands; any other change
+// shows at once.
+TEST_F(StallViewTest, TopBarMoneyCountsUpAsTheCoinsLand) {
+    auto* bar = scenes::BuildPlayerTopUI(canvas)->GetComponent<PlayerTopUI>();
+    const auto shown = [bar] {
+        const std::string& text = bar->moneyText->text;
+        return std::stoi(text.substr(text.find(' ') + 1));
+    };
+    Record().money = 100;
+    Frames(1);
+    engine::Time::SetTimeScale(0.0f);
+
+    Record().money = 160;
+    bar->CountMoneyAfter(0.5f, 0.5f);
+    Frames(24);  // 0.4 s: the coins are still flying
+    EXPECT_EQ(shown(), 100);
+    EXPECT_EQ(bar->money, 160) << "the saved amount is known at once";
+    Frames(15);  // 0.65 s: counting
+    const int midway = shown();
+    EXPECT_GT(midway, 100);
+    EXPECT_LT(midway, 160);
+
+    Record().money = 200;
+    bar->CountMoneyAfter(0.5f, 0.5f);
+    Frames(1);
+    EXPECT_EQ(shown(), midway);
+    Frames(70);
+    EXPECT_EQ(bar->moneyText->text, "¥ 200");
+
+    Record().money = 50;  // a purchase
+    Frames(1);
+    EXPECT_EQ(bar->moneyText->text, "¥ 50");
 }
 
 TEST_F(StallViewTest, TopBarWithoutAMaximumShowsAnEmptyBarAndItsButtonOnlyToasts) {

@@ -8,6 +8,7 @@
 #include "engine/data/AssetRegistry.h"
 #include "engine/input/Device.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -572,12 +573,18 @@ TEST_F(ViewsTest, HintsPointAtTheNamedElementAndMoveOnWhenTheStepIsDone) {
     EXPECT_EQ(hints->hintText->text, "点击右下角肉串，把它放到烤架上。");
     EXPECT_FALSE(hints->arrow->gameObject()->activeSelf());
 
-    // The finishing words stay a few seconds, then the hints are gone.
+    // The finishing words stay a moment, fade and are gone, on real time: a paused stall too.
     hints->tutorial->SetStep(TutorialStep::Finish);
-    Frames(60);
+    engine::Time::SetTimeScale(0.0f);
+    Frames(120);
     EXPECT_TRUE(hints->hintRoot->activeSelf());
     EXPECT_EQ(hints->hintText->text, "教程结束，开始正式营业！");
-    Frames(4 * 60);
+    EXPECT_FLOAT_EQ(hints->hintFade->alpha, 1.0f);
+    Frames(45);  // 2.75 s
+    EXPECT_TRUE(hints->hintRoot->activeSelf());
+    EXPECT_GT(hints->hintFade->alpha, 0.0f);
+    EXPECT_LT(hints->hintFade->alpha, 1.0f);
+    Frames(20);
     EXPECT_FALSE(hints->hintRoot->activeSelf());
 }
 

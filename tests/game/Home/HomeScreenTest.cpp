@@ -132,6 +132,7 @@ TEST_F(HomeScreenTest, DishPanelPagesOfThreeRowsAndTheProfitColours) {
     OpenHome();
     Click("accompanimentButton");
     EXPECT_EQ(TextOf("pageText"), "1/3");
+    EXPECT_FALSE(Driver::Active("DishPanelUI/emptyText"));
     EXPECT_FALSE(Interactable("prevButton"));
     EXPECT_TRUE(Interactable("nextButton"));
     // row, profit text, colour as bytes
@@ -155,16 +156,26 @@ TEST_F(HomeScreenTest, DishPanelPagesOfThreeRowsAndTheProfitColours) {
     EXPECT_FALSE(Interactable("nextButton"));
     EXPECT_TRUE(Interactable("prevButton"));
 
-    // Saving writes the prices and leaves the panel empty until it is shown again.
+    // Saving writes the prices and leaves the panel empty until it is shown again, saying so.
     Click("saveButton");
     EXPECT_EQ(Feedback::TakeToasts().back(), "配菜完成");
     EXPECT_EQ(TextOf("pageText"), "1/1");
     EXPECT_FALSE(Driver::Active("DishItemUI"));
+    EXPECT_EQ(TextOf("DishPanelUI/emptyText"), "配菜已备好，再打开这里可以重新调价");
     EXPECT_FALSE(Interactable("nextButton"));
     Click("DishPanelUI/closeButton");
     EXPECT_FALSE(Driver::Active("AccompanimentPanel"));
     Click("accompanimentButton");
     EXPECT_EQ(TextOf("pageText"), "1/3");
+}
+
+TEST_F(HomeScreenTest, WithNothingBoughtTheDishPanelSendsThePlayerToTheMarket) {
+    Record().foodItemCounts.clear();
+    Record().goodsCountData.clear();
+    OpenHome();
+    Click("accompanimentButton");
+    EXPECT_FALSE(Driver::Active("DishItemUI"));
+    EXPECT_EQ(TextOf("DishPanelUI/emptyText"), "还没有食材，先去市场买些吧");
 }
 
 TEST_F(HomeScreenTest, PlusAndMinusMoveTheRowPriceAndItsRate) {

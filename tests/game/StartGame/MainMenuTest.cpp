@@ -1,6 +1,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/input/Device.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Common/Feedback.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
@@ -114,6 +116,34 @@ TEST_F(MainMenuTest, TheCreditsAndTheAchievementsOpenAndClose) {
     EXPECT_TRUE(engine::Driver::Active("AchievementPanel"));
     Click("AchievementPanel/card/returnBtn");
     EXPECT_FALSE(engine::Driver::Active("AchievementPanel"));
+}
+
+TEST_F(MainMenuTest, TheBackButtonClosesTheTopPanelAndWithNoneOpenLeavesTheGame) {
+    PlayedRecord();
+    OpenMenu();
+    for (const char* opener : {"makerBtn", "startGame", "achievementBtn"}) {
+        Click(opener);
+        engine::Driver::Key("Escape");
+        EXPECT_FALSE(engine::Driver::Active("maker")) << opener;
+        EXPECT_FALSE(engine::Driver::Active("confirmPanel")) << opener;
+        EXPECT_FALSE(engine::Driver::Active("AchievementPanel")) << opener;
+        EXPECT_FALSE(engine::Engine::QuitRequested()) << opener;
+    }
+    engine::Driver::Key("Escape");
+    EXPECT_TRUE(engine::Engine::QuitRequested());
+}
+
+// A page in a browser cannot close its tab: the back button there says how to leave instead of
+// freezing the page.
+TEST_F(MainMenuTest, WhereTheGameCannotQuitTheBackButtonSaysHowToLeave) {
+    OpenMenu();
+    engine::Application::SetCanQuit(false);
+    game::Feedback::TakeToasts();
+    engine::Driver::Key("Escape");
+    engine::Application::SetCanQuit(true);
+    EXPECT_FALSE(engine::Engine::QuitRequested());
+    EXPECT_EQ(game::Feedback::TakeToasts(),
+              std::vector<std::string>{"进度已自动保存，关闭网页即可离开"});
 }
 
 // x: input of EaseOutCubic; eased: its value.
