@@ -30,7 +30,8 @@ void TalkUI::Start() {
 }
 
 void TalkUI::Update() {
-    if (!engine::Input::GetMouseButtonDown(0)) return;
+    // Once the talk is over, a press belongs to the market alone.
+    if (!talkRoot || !talkRoot->activeSelf() || !engine::Input::GetMouseButtonDown(0)) return;
     Feedback::Sound("click_success");
     PlayNext();
 }

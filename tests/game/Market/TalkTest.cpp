@@ -1,9 +1,11 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/Common/Feedback.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/Market/talk/TalkDialogueTypeManager.h"
 #include "game/Market/talk/TalkUI.h"
@@ -115,6 +117,22 @@ TEST_F(TalkScreenTest, OneLinePerCallShownInTheSpeakersBubbleThenTheOverlayClose
     talk->PlayNext();  // a later press keeps it closed
     EXPECT_FALSE(talk->talkRoot->activeSelf());
     EXPECT_EQ(Talks().getCurrentTalkDialogueType(), nullptr);
+}
+
+TEST_F(TalkScreenTest, APressMovesTheTalkOnAndAfterItsEndNoLonger) {
+    Talks().InitData();
+    wings->dialogues = {{true, "新到的鸡翅"}};
+    OpenMarket();
+    Frames(1);
+    game::Feedback::TakeSounds();
+    for (int press = 0; press < 3; ++press) {
+        engine::Input::PushPointerDown({10, 10});
+        engine::Input::PushPointerUp({10, 10});
+        engine::Input::BeginFrame();  // no platform here to take the frame's input
+        Frames(1);
+    }
+    EXPECT_FALSE(talk->talkRoot->activeSelf());
+    EXPECT_EQ(game::Feedback::TakeSounds(), std::vector<std::string>{"click_success"});
 }
 
 TEST_F(TalkScreenTest, ATalkWithoutLinesEndsAtOnce) {
