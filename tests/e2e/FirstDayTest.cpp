@@ -28,19 +28,6 @@ constexpr int kOpeningStoryBubbles = 5;
 constexpr int kIntroductionBubbles = 6;
 constexpr int kFirstTalkLines = 5;
 
-int Yuan(const std::string& label) {
-    // "￥-30" and "¥28/份": the number after the sign.
-    const std::size_t start = label.find_first_of("-0123456789");
-    return start == std::string::npos ? -9999 : std::stoi(label.substr(start));
-}
-
-int Lot(const OrderedJson& record, int goodsId) {
-    int count = 0;
-    for (const OrderedJson& lot : record["goodsCountData"])
-        if (lot["goodsId"] == goodsId) count += lot["count"].get<int>();
-    return count;
-}
-
 int UsesLeft(const OrderedJson& record, int seasonType) {
     for (const OrderedJson& season : record["seasonTimeDatas"])
         if (season["seasonType"] == seasonType) return season["remainTime"].get<int>();

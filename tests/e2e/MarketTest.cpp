@@ -12,6 +12,8 @@
 
 namespace {
 
+using e2e::Lot;
+using e2e::Yuan;
 using engine::OrderedJson;
 
 // The prepared evening turned into a first morning: nothing bought yet, no seasoning left,
@@ -28,19 +30,6 @@ void PrepareFirstMorning(const std::string& folder) {
         seasoning["remainTime"] = 0;
     ASSERT_TRUE(engine::WriteFileAtomically(folder + "/prefs.json",
                                             OrderedJson{{"USER_DATA", record.dump()}}.dump()));
-}
-
-int Yuan(const std::string& label) {
-    // "￥-30" and "¥28/份": the number after the sign.
-    const std::size_t start = label.find_first_of("-0123456789");
-    return start == std::string::npos ? -9999 : std::stoi(label.substr(start));
-}
-
-int Lot(const OrderedJson& record, int goodsId) {
-    int count = 0;
-    for (const OrderedJson& lot : record["goodsCountData"])
-        if (lot["goodsId"] == goodsId) count += lot["count"].get<int>();
-    return count;
 }
 
 class MarketVisit : public ::testing::Test {

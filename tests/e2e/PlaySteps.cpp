@@ -40,6 +40,18 @@ int Number(const std::string& text) {
     }
 }
 
+int Yuan(const std::string& label) {
+    const std::size_t start = label.find_first_of("-0123456789");
+    return start == std::string::npos ? -9999 : std::stoi(label.substr(start));
+}
+
+int Lot(const engine::OrderedJson& record, int goodsId) {
+    int count = 0;
+    for (const engine::OrderedJson& lot : record["goodsCountData"])
+        if (lot["goodsId"] == goodsId) count += lot["count"].get<int>();
+    return count;
+}
+
 int CookUntil(GameSession& game, const char* side, float score) {
     const std::string label = std::string("GrillFoodView/") + side;
     for (int step = 0; step < 600; ++step) {
