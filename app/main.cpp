@@ -23,7 +23,6 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FontLocator.h"
-#include "engine/testing/DriverCommands.h"
 #include "engine/testing/ScriptRunner.h"
 #include "game/Audio/SoundRegistry.h"
 #include "game/Common/Automation.h"
@@ -90,14 +89,9 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
     return seed;
 }
 
-void RegisterAutomation(engine::ScriptRunner& runner) {
-    engine::RegisterDriverCommands(runner);
-    game::RegisterScriptCommands(runner);
-}
-
 int RunScript(const std::string& script) {
     engine::ScriptRunner runner;
-    RegisterAutomation(runner);
+    game::RegisterAutomation(runner);
     int failures = 0;
     if (script == "-") {
         failures = runner.RunStream(std::cin, std::cout);
@@ -119,7 +113,7 @@ int RunScript(const std::string& script) {
 
 int RunAutoplay(const Options& o) {
     engine::ScriptRunner runner;
-    RegisterAutomation(runner);
+    game::RegisterAutomation(runner);
     autoplay::AutoplayOptions play;
     play.days = o.autoplayDays;
     play.style = o.style;

@@ -9,7 +9,6 @@
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/testing/DriverCommands.h"
 #include "engine/testing/ScriptRunner.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -21,8 +20,7 @@ namespace {
 engine::ScriptRunner& Runner() {
     static engine::ScriptRunner runner = [] {
         engine::ScriptRunner made;
-        engine::RegisterDriverCommands(made);
-        game::RegisterScriptCommands(made);
+        game::RegisterAutomation(made);
         return made;
     }();
     return runner;

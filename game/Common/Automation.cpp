@@ -8,6 +8,7 @@
 
 #include "engine/data/AtomicFile.h"
 #include "engine/data/PreferenceStore.h"
+#include "engine/testing/DriverCommands.h"
 #include "game/Audio/SoundCommands.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
@@ -48,8 +49,8 @@ void SetTimeOfDay(GameTimeManager& clock, const std::string& text) {
         throw ScriptError("expects clock set HH:MM:SS");
     clock.SetTime(hour, minute, second);
 }
-}  // namespace
 
+// The game's own commands: clock, state, save, sounds and toasts.
 void RegisterScriptCommands(ScriptRunner& runner) {
     runner.Register("clock", [](const ScriptRunner::Command& command, OrderedJson& reply) {
         GameTimeManager* clock = GameTimeManager::Instance;
@@ -78,6 +79,13 @@ void RegisterScriptCommands(ScriptRunner& runner) {
     });
     RegisterSoundCommands(runner);
     RegisterToastCommands(runner);
+}
+
+}  // namespace
+
+void RegisterAutomation(engine::ScriptRunner& runner) {
+    engine::RegisterDriverCommands(runner);
+    RegisterScriptCommands(runner);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The game's own automation commands (clock, state, save).
-void RegisterScriptCommands(engine::ScriptRunner& runner);
+// Every automation command: the driver's on the screen and the game's own.
+void RegisterAutomation(engine::ScriptRunner& runner);
 
 }  // namespace game

@@ -8,7 +8,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/testing/DriverCommands.h"
 #include "engine/testing/ScriptRunner.h"
 #include "game/Common/Automation.h"
 
@@ -19,8 +18,7 @@ engine::ScriptRunner& Runner() {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::RequestQuit();
         engine::ScriptRunner made;
-        engine::RegisterDriverCommands(made);
-        game::RegisterScriptCommands(made);
+        game::RegisterAutomation(made);
         return made;
     }();
     return runner;
