@@ -98,12 +98,12 @@ float GradeOr(const Material& material, const char* parameter, float neutral) {
 
 UIRenderer::UIRenderer(SDL_Renderer* renderer)
     : renderer_(renderer),
+      software_(IsSoftware(renderer)),
       texts_(kMaxTexts, kIdleFrames),
       pictures_(kMaxPictures, kIdleFrames),
       measures_(kMaxMeasures, kIdleFrames),
       // SDL's GPU renderers leave their context current once made.
-      framesInFlight_(IsSoftware(renderer) ? std::nullopt : FramesInFlight::OfCurrentGl()),
-      software_(IsSoftware(renderer)) {
+      framesInFlight_(software_ ? std::nullopt : FramesInFlight::OfCurrentGl()) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
         Debug::LogError("text cannot be drawn: {}", TTF_GetError());
 }

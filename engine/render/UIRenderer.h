@@ -67,6 +67,7 @@ class UIRenderer : public DrawContext {
     bool Visible(const ScreenQuad& quad) const;
 
     SDL_Renderer* renderer_;
+    bool software_;  // SDL's own renderer, not a GPU's
     PictureSource source_;
     PictureCache diskCache_;
     TextureCache texts_;
@@ -108,7 +109,6 @@ class UIRenderer : public DrawContext {
     // Submitted quads drawn with a wanted picture: (index in submitted_, index in wanted_).
     std::vector<std::pair<std::size_t, std::size_t>> waiting_;
     bool texturesChanged_ = true;
-    bool software_ = false;  // SDL's own renderer, not a GPU's
     long long frame_ = 0;
     int screenHeight_ = 0;
     int screenWidth_ = 0;
