@@ -169,6 +169,13 @@ int PictureSource::RowsOf(const std::string& svg, int width, int height) {
     return static_cast<int>(std::ceil(box->size.y * scale - 0.001f));
 }
 
+int PictureSource::ColumnsOf(const std::string& svg, int width, int height) {
+    const std::optional<RootBox> box = CuttableBox(svg);
+    if (!box) return 0;
+    const float scale = std::min(width / box->size.x, height / box->size.y);
+    return static_cast<int>(std::ceil(box->size.x * scale - 0.001f));
+}
+
 SDL_Surface* PictureSource::RasteriseSvgRows(const std::string& svg, int width, int height,
                                              int firstRow, int rows, const Material* material,
                                              std::string& error) {

@@ -37,6 +37,8 @@ class PictureSource {
     // many rows the whole has (0 when the SVG declares no size to cut), and the raster of
     // `rows` rows from `firstRow`.
     static int RowsOf(const std::string& svg, int width, int height);
+    // The raster keeps the picture's shape: asked for a wider box, it is narrower than `width`.
+    static int ColumnsOf(const std::string& svg, int width, int height);
     static SDL_Surface* RasteriseSvgRows(const std::string& svg, int width, int height,
                                          int firstRow, int rows, const Material* material,
                                          std::string& error);

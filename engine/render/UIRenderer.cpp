@@ -311,8 +311,9 @@ void UIRenderer::Rasterise(const std::vector<WantedPicture*>& wants) {
             continue;
         }
         const int rows = PictureSource::RowsOf(*want->svg, want->width, want->height);
+        const int columns = PictureSource::ColumnsOf(*want->svg, want->width, want->height);
         want->raster.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, want->width, rows, 32, SDL_PIXELFORMAT_ARGB8888));
+            SDL_CreateRGBSurfaceWithFormat(0, columns, rows, 32, SDL_PIXELFORMAT_ARGB8888));
         for (int i = 0; i < count; ++i)
             bands.push_back({.want = want,
                              .firstRow = rows * i / count,

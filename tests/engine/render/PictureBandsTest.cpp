@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/render/PictureCache.h"
 #include "engine/render/PictureSource.h"
@@ -52,6 +53,17 @@ TEST(PictureBands, BandsOfRowsMakeTheWholePicture) {
         }
     }
     EXPECT_LT(differing, 200) << "largest difference " << worst;
+}
+
+// Drawn into a box of another shape, the bands keep the picture's shape as the whole raster does.
+TEST(PictureBands, ABoxOfAnotherShapeGivesTheWholeRastersSize) {
+    std::string error;
+    for (const auto& [width, height] : {std::pair{2400, 768}, std::pair{1100, 1500}}) {
+        Raster whole(PictureSource::RasteriseSvg(kArt, width, height, nullptr, error));
+        ASSERT_TRUE(whole) << error;
+        EXPECT_EQ(PictureSource::ColumnsOf(kArt, width, height), whole->w) << width;
+        EXPECT_EQ(PictureSource::RowsOf(kArt, width, height), whole->h) << width;
+    }
 }
 
 // A view of another shape than the size, or placed by its own rule, is not cut.
