@@ -199,4 +199,15 @@ std::vector<std::string> BreakLines(std::string_view text, float maxWidth,
     return lines;
 }
 
+std::vector<std::string> SplitParagraphs(std::string_view text) {
+    std::vector<std::string> lines(1);
+    for (char32_t c : utf8::Decode(text)) {
+        if (c == '\n')
+            lines.emplace_back();
+        else if (c != '\r')
+            lines.back() += utf8::Encode(c);
+    }
+    return lines;
+}
+
 }  // namespace engine

@@ -14,5 +14,8 @@ namespace engine {
 // line has at least three characters when the line above can spare them.
 std::vector<std::string> BreakLines(std::string_view text, float maxWidth,
                                     const std::function<float(std::string_view)>& width);
+// The lines of text that is never wrapped: those of BreakLines at an unbounded width, found
+// without measuring a character.
+std::vector<std::string> SplitParagraphs(std::string_view text);
 
 }  // namespace engine

@@ -28,7 +28,7 @@ void Text::Layout(DrawContext& context, int pixelSize, float widthPixels) {
     auto measure = [&](std::string_view run) {
         return context.MeasureText(run, UsedFont(), pixelSize, fontStyle).x;
     };
-    lines_ = BreakLines(text, wrap ? widthPixels : 1e9f, measure);
+    lines_ = wrap ? BreakLines(text, widthPixels, measure) : SplitParagraphs(text);
     lineWidths_.clear();
     for (const std::string& line : lines_)
         lineWidths_.push_back(line.empty() ? 0 : measure(line));

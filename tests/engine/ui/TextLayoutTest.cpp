@@ -48,6 +48,14 @@ TEST(LineBreaker, ChineseAndLatinRules) {
         EXPECT_EQ(BreakLines(c.text, c.width, FakeWidth), c.lines) << c.text;
 }
 
+TEST(LineBreaker, TextNeverWrappedSplitsAsAnUnboundedWidthWould) {
+    for (const char* text :
+         {"", "老板来串烤羊肉，好！", "grill  the wings ", "第一行\n\n第三行\n", "a\r\nb\rc",
+          "a\xff"
+          "b\xe7\x83"})
+        EXPECT_EQ(SplitParagraphs(text), BreakLines(text, 1e9f, FakeWidth)) << text;
+}
+
 TEST(Utf8, MalformedBytesBecomeReplacementCharactersAndUtf16CountsPairs) {
     EXPECT_EQ(utf8::Decode("a\xff"
                            "b"),
