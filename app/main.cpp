@@ -22,6 +22,7 @@
 #include "engine/core/Random.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/FirstFrameForecast.h"
 #include "engine/render/FontLocator.h"
 #include "engine/testing/ScriptRunner.h"
 #include "game/Audio/SoundRegistry.h"
@@ -220,6 +221,16 @@ int main(int argc, char** argv) {
 #endif
     std::future<std::optional<engine::Font>> systemFont =
         std::async(o.font.empty() ? kMeanwhile : std::launch::deferred, engine::FindChineseFont);
+    // A window's start draws its first frame from pictures rasterised by an earlier run, and
+    // remakes what that run's first frame drew while the window opens (the browser keeps the
+    // data folder in the page's storage, where the pictures would not fit).
+    const std::filesystem::path cache = std::filesystem::path(dataDir) / "cache";
+    const std::string pictures = (cache / "pictures").string();
+    const std::string firstFrame = (cache / "first-frame.json").string();
+    std::unique_ptr<engine::FirstFrameForecast> forecast;
+#ifndef __EMSCRIPTEN__
+    if (!o.headless) forecast = engine::FirstFrameForecast::Start(firstFrame, pictures);
+#endif
     std::string platformError;
     std::unique_ptr<engine::Platform> platform = engine::Platform::Create(screen, platformError);
     const std::optional<engine::Font> font = ChooseFont(o, systemFont);
@@ -235,11 +246,10 @@ int main(int argc, char** argv) {
     }
     platform->Install();
 #ifndef __EMSCRIPTEN__
-    // A window's start draws its first frame from pictures rasterised by an earlier run (the
-    // browser keeps the data folder in the page's storage, where they would not fit).
-    if (!o.headless)
-        platform->renderer().KeepPicturesIn(
-            (std::filesystem::path(dataDir) / "cache" / "pictures").string());
+    if (!o.headless) {
+        platform->renderer().KeepPicturesIn(pictures);
+        platform->renderer().ForecastFirstFrame(firstFrame, std::move(forecast));
+    }
 #endif
     engine::AudioSettings::Open(o.headless);
 

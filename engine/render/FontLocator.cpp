@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "engine/render/FontFaces.h"
+
 namespace engine {
 
 namespace {
@@ -60,21 +62,21 @@ std::optional<Font> FontFromFile(const std::string& path, std::string& why) {
         why = TTF_GetError();
         return std::nullopt;
     }
-    TTF_Font* first = TTF_OpenFont(path.c_str(), 16);
+    TTF_Font* first = OpenFace(path, 16, 0);
     if (!first) {
         why = "cannot open " + path + ": " + TTF_GetError();
         return std::nullopt;
     }
     const long faces = TTF_FontFaces(first);
-    TTF_CloseFont(first);
+    CloseFace(first);
     std::optional<Font> chosen;
     for (long i = 0; i < faces; ++i) {
-        TTF_Font* face = TTF_OpenFontIndex(path.c_str(), 16, i);
+        TTF_Font* face = OpenFace(path, 16, i);
         if (!face) continue;
         const char* name = TTF_FontFaceFamilyName(face);
         const std::string family = name ? name : "";
         const bool chinese = TTF_GlyphIsProvided32(face, kProbe);
-        TTF_CloseFont(face);
+        CloseFace(face);
         if (!chinese) continue;
         if (!chosen) chosen = Font{path, static_cast<int>(i), family};
         if (family.ends_with(" SC")) {

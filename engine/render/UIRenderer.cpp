@@ -109,6 +109,7 @@ UIRenderer::UIRenderer(SDL_Renderer* renderer)
 }
 
 UIRenderer::~UIRenderer() {
+    if (firstFrame_ == FirstFrame::Drawn) EndFirstFrame();
     texts_.Clear();
     pictures_.Clear();
 }
@@ -117,8 +118,53 @@ bool UIRenderer::Quad::operator==(const Quad& other) const {
     return texture == other.texture && std::memcmp(vertices, other.vertices, sizeof vertices) == 0;
 }
 
+void UIRenderer::ForecastFirstFrame(std::string listFile,
+                                    std::unique_ptr<FirstFrameForecast> forecast) {
+    forecastFile_ = std::move(listFile);
+    forecast_ = std::move(forecast);
+    firstFrame_ = FirstFrame::Next;
+}
+
+void UIRenderer::BeginFirstFrame() {
+    firstFrame_ = FirstFrame::Drawn;
+    listing_ = std::make_unique<FirstFrameList>();
+    listed_.clear();
+    if (!forecast_) return;
+    forecast_->Finish();
+    for (const auto& [key, size] : forecast_->measures())
+        measures_.Insert(key, size, frame_);
+    fonts_.Adopt(forecast_->faces());
+}
+
+void UIRenderer::EndFirstFrame() {
+    firstFrame_ = FirstFrame::Done;
+    const bool same = forecast_ && forecast_->list() == *listing_;
+    forecast_.reset();
+    if (!same && !forecastFile_.empty()) {
+        // Only a forecast: no fsync, and a list cut short is refused as damaged.
+        const std::string text = listing_->ToText();
+        const std::string temp = forecastFile_ + ".tmp";
+        std::FILE* file = std::fopen(temp.c_str(), "wb");
+        bool ok = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        ok = file && std::fclose(file) == 0 && ok;
+        if (!ok || std::rename(temp.c_str(), forecastFile_.c_str()) != 0) std::remove(temp.c_str());
+    }
+    listing_.reset();
+    listed_.clear();
+}
+
+void UIRenderer::ListRun(std::vector<FirstFrameList::Run>& runs, const std::string& key,
+                         std::string_view text, const Font& font, int pixelSize, FontStyle style) {
+    // A run both measured and rasterised is listed in each.
+    std::string listed = (&runs == &listing_->measured ? "m" : "r") + key;
+    if (listed_.insert(std::move(listed)).second)
+        runs.push_back({Font{font.path, font.faceIndex, ""}, pixelSize, style, std::string(text)});
+}
+
 bool UIRenderer::RenderFrame(bool onlyIfChanged) {
+    if (firstFrame_ == FirstFrame::Drawn) EndFirstFrame();
     ++frame_;
+    if (firstFrame_ == FirstFrame::Next) BeginFirstFrame();
     SDL_GetRendererOutputSize(renderer_, &screenWidth_, &screenHeight_);
     submitted_.clear();
     texturesChanged_ = false;
@@ -139,6 +185,7 @@ bool UIRenderer::RenderFrame(bool onlyIfChanged) {
 void UIRenderer::Present() {
     SDL_RenderPresent(renderer_);
     framesInFlight_.Presented();
+    if (firstFrame_ == FirstFrame::Drawn) EndFirstFrame();
 }
 
 void UIRenderer::DrawSubmitted() {
@@ -256,7 +303,12 @@ void UIRenderer::MakeWantedPictures() {
         if (diskCache_.enabled()) {
             const std::string_view key = want.key;
             want.diskKey = PictureCache::KeyOf(*want.svg, key.substr(key.find(':') + 1));
-            want.raster = diskCache_.Find(want.diskKey);
+            if (listing_) listing_->pictures.push_back(want.diskKey);
+            if (forecast_) want.raster = forecast_->TakeRaster(want.diskKey);
+            if (want.raster)
+                ++forecastUsed_;
+            else
+                want.raster = diskCache_.Find(want.diskKey);
         }
         if (want.raster) continue;
         rasterised = true;
@@ -368,27 +420,17 @@ void UIRenderer::MakeTexture(WantedPicture& want) {
 
 const std::string& UIRenderer::TextKey(std::string_view text, const Font& font, int pixelSize,
                                        FontStyle style) {
-    key_.clear();
-    key_ += font.path;
-    key_ += ':';
-    AppendPart(key_, font.faceIndex);
-    AppendPart(key_, pixelSize);
-    AppendPart(key_, static_cast<int>(style));
-    key_ += text;
+    MakeTextKey(key_, text, font, pixelSize, style);
     return key_;
 }
 
 Vector2 UIRenderer::MeasureText(std::string_view text, const Font& font, int pixelSize,
                                 FontStyle style) {
     const std::string& key = TextKey(text, font, pixelSize, style);
+    if (listing_) ListRun(listing_->measured, key, text, font, pixelSize, style);
     if (const Vector2* known = measures_.Find(key, frame_)) return *known;
     Vector2 size{pixelSize * 0.6f * static_cast<float>(text.size()), pixelSize * 1.2f};
-    if (TTF_Font* f = fonts_.At(font, pixelSize, style)) {
-        int w = 0, h = 0;
-        run_.assign(text);
-        if (!text.empty()) TTF_SizeUTF8(f, run_.c_str(), &w, &h);
-        size = {static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(f))};
-    }
+    if (TTF_Font* f = fonts_.At(font, pixelSize, style)) size = MeasureRun(f, text, run_);
     return *measures_.Insert(key, size, frame_);
 }
 
@@ -396,25 +438,27 @@ void UIRenderer::DrawText(std::string_view text, const Font& font, int pixelSize
                           const ScreenQuad& quad, Color color) {
     if (text.empty() || !Visible(quad)) return;
     const std::string& key = TextKey(text, font, pixelSize, style);
+    if (listing_) ListRun(listing_->rasterised, key, text, font, pixelSize, style);
     const CachedTexture* entry = texts_.Find(key, frame_);
     if (!entry) {
         CachedTexture made;
-        if (TTF_Font* f = fonts_.At(font, pixelSize, style)) {
-            run_.assign(text);
-            SDL_Surface* surface =
-                TTF_RenderUTF8_Blended(f, run_.c_str(), SDL_Color{255, 255, 255, 255});
-            if (surface) {
-                made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
-                made.width = surface->w;
-                made.height = surface->h;
-                SDL_FreeSurface(surface);
-                if (made.texture) {
-                    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
-                    // The run is drawn a few percent larger or smaller than its raster; sampled
-                    // to the nearest texel, a shrunk run loses whole pixel rows, and a thin
-                    // stroke with them (the top of 来 gone, it reads 米).
-                    SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
-                }
+        SDL_Surface* surface = forecast_ ? forecast_->TakeRun(key) : nullptr;
+        if (surface) {
+            ++forecastUsed_;
+        } else if (TTF_Font* f = fonts_.At(font, pixelSize, style)) {
+            surface = RasteriseRun(f, text, run_);
+        }
+        if (surface) {
+            made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+            made.width = surface->w;
+            made.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (made.texture) {
+                SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+                // The run is drawn a few percent larger or smaller than its raster; sampled to
+                // the nearest texel, a shrunk run loses whole pixel rows, and a thin stroke
+                // with them (the top of 来 gone, it reads 米).
+                SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
             }
         }
         entry = texts_.Insert(key, std::move(made), frame_);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/render/FirstFrameForecast.h"
 #include "engine/render/FontFaces.h"
 #include "engine/render/FramesInFlight.h"
 #include "engine/render/PictureCache.h"
@@ -38,6 +41,9 @@ class UIRenderer : public DrawContext {
     // Rasterised pictures are kept in `folder` for later runs and taken from it; "" (the
     // default) keeps none.
     void KeepPicturesIn(const std::string& folder) { diskCache_.SetFolder(folder); }
+    // The next frame drawn is listed in `listFile` for the next start's forecast, and drawn
+    // from `forecast` (made from the last start's list) where it can.
+    void ForecastFirstFrame(std::string listFile, std::unique_ptr<FirstFrameForecast> forecast);
 
     void FillQuad(const ScreenQuad& quad, Color color) override;
     Vector2 NaturalSize(PictureRef picture) override;
@@ -53,11 +59,19 @@ class UIRenderer : public DrawContext {
     long long drawnFrames() const { return frame_; }
 
     std::size_t openFontFaces() const { return fonts_.openCount(); }
+    // Text runs and pictures the first frame took from the forecast.
+    std::size_t forecastUsed() const { return forecastUsed_; }
 
   private:
     // The cache key of a text run in `key_`, whose storage is reused frame after frame.
     const std::string& TextKey(std::string_view text, const Font& font, int pixelSize,
                                FontStyle style);
+    // The forecast's measures and faces taken, the frame's list begun.
+    void BeginFirstFrame();
+    // The frame's list written when it differs from the forecast's, the forecast dropped.
+    void EndFirstFrame();
+    void ListRun(std::vector<FirstFrameList::Run>& runs, const std::string& key,
+                 std::string_view text, const Font& font, int pixelSize, FontStyle style);
     // False when the quad is not drawn (off screen or transparent).
     bool Submit(struct SDL_Texture* texture, const ScreenQuad& quad, Color color);
     // Makes the textures of every picture the frame lacked, side by side on worker threads,
@@ -77,6 +91,13 @@ class UIRenderer : public DrawContext {
     FramesInFlight framesInFlight_;
     std::string key_;
     std::string run_;  // a text run as the C string SDL_ttf reads
+    std::unique_ptr<FirstFrameForecast> forecast_;
+    std::string forecastFile_;
+    // The first frame's list while it is drawn, and the keys listed in it.
+    std::unique_ptr<FirstFrameList> listing_;
+    std::unordered_set<std::string> listed_;
+    enum class FirstFrame { Done, Next, Drawn } firstFrame_ = FirstFrame::Done;
+    std::size_t forecastUsed_ = 0;
     struct Quad {
         SDL_Texture* texture;
         SDL_Vertex vertices[4];

@@ -8,6 +8,7 @@
 
 #include "engine/data/AssetRegistry.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/FirstFrameForecast.h"
 #include "engine/render/FontLocator.h"
 #include "engine/ui/LineDrawer.h"
 #include "engine/ui/Text.h"
@@ -177,6 +178,55 @@ TEST_F(RenderTest, RasterisedPicturesAreKeptForTheNextRun) {
     newRun();
     EXPECT_GT(ScreenshotProbe(Shot()).Mean(middle).r, 0.7);
     EXPECT_EQ(keptFiles().size(), 2u);
+}
+
+// A start draws its first frame from what the last start's first frame listed, made while its
+// window opened: the same frame, pixel for pixel, even when the list no longer fits.
+TEST_F(RenderTest, AFirstFrameDrawnFromTheForecastIsTheSame) {
+    std::string label = "夜市烤串，欢迎光临本店";
+    // Each start builds its screen afresh, as a new process does.
+    auto build = [&] {
+        canvas->SetActive(false);
+        canvas = CreateCanvas("Canvas", nullptr);
+        Box("picture", canvas, {0, 0}, {200, 100})->GetComponent<Image>()->SetSprite("test/square");
+        GameObject* box = CreateUIObject("label", canvas);
+        box->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 300}, {300, 200});
+        auto* wrapped = box->AddComponent<Text>();
+        wrapped->text = label;
+        wrapped->fontSize = 48;
+        auto* bold = CreateUIObject("bold", canvas)->AddComponent<Text>();
+        bold->text = "营业中 OPEN";
+        bold->fontStyle = FontStyle::Bold;
+        bold->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    };
+    const fs::path cache = folder / "cache";
+    const std::string list = (cache / "first-frame.json").string();
+    auto start = [&](bool forecast) {
+        platform.reset();
+        auto made =
+            forecast ? FirstFrameForecast::Start(list, (cache / "pictures").string()) : nullptr;
+        EXPECT_EQ(made != nullptr, forecast);
+        std::string error;
+        platform = Platform::Create({.headless = true}, error);
+        EXPECT_TRUE(platform) << error;
+        platform->Install();
+        platform->renderer().KeepPicturesIn((cache / "pictures").string());
+        platform->renderer().ForecastFirstFrame(list, std::move(made));
+        build();
+        std::ifstream shot(Shot(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(shot), {});
+    };
+    start(false);  // rasterises the picture and lists the frame
+    const std::string plain = start(false);
+    EXPECT_EQ(start(true), plain);
+    UIRenderer& ui = platform->renderer();
+    EXPECT_EQ(ui.forecastUsed(), ui.cachedTextCount() + ui.cachedPictureCount());
+    EXPECT_GE(ui.forecastUsed(), 4u);
+
+    label = "打烊了";
+    const std::string stale = start(true);
+    EXPECT_EQ(platform->renderer().forecastUsed(), 2u);  // the picture and the bold run
+    EXPECT_EQ(stale, start(false));
 }
 
 TEST_F(RenderTest, TextTexturesAreReusedAndUnusedOnesEvicted) {
