@@ -112,15 +112,35 @@ std::unique_ptr<FirstFrameForecast> FirstFrameForecast::Start(std::string listFi
     std::optional<FirstFrameList> list = FirstFrameList::FromText(read.bytes);
     if (!list || (TTF_WasInit() == 0 && TTF_Init() != 0)) return nullptr;
     std::unique_ptr<FirstFrameForecast> forecast(new FirstFrameForecast);
-    forecast->list_ = std::move(*list);
+    FirstFrameForecast& f = *forecast;
+    f.list_ = std::move(*list);
+    // In order of face, size and style: a face set to another size drops the glyphs it loaded.
+    for (const FirstFrameList::Run& run : f.list_.measured)
+        f.jobs_.push_back({&run, false});
+    for (const FirstFrameList::Run& run : f.list_.rasterised)
+        f.jobs_.push_back({&run, true});
+    std::stable_sort(f.jobs_.begin(), f.jobs_.end(), [](const Job& a, const Job& b) {
+        return std::tie(a.run->font.path, a.run->font.faceIndex, a.run->pixelSize, a.run->style) <
+               std::tie(b.run->font.path, b.run->font.faceIndex, b.run->pixelSize, b.run->style);
+    });
     try {
-        forecast->texts_ = std::thread([self = forecast.get()] { self->MakeTexts(); });
-        forecast->pictures_ =
-            std::thread([self = forecast.get(), folder = std::move(picturesFolder)] {
-                self->MapPictures(folder);
-            });
+        f.workers_.emplace_back(
+            [&f, folder = std::move(picturesFolder)] { f.MapPictures(folder); });
+        const std::size_t count = f.jobs_.size();
+        for (std::size_t i = 0; i < kTextWorkers; ++i) {
+            const auto first =
+                f.jobs_.begin() + static_cast<std::ptrdiff_t>(count * i / kTextWorkers);
+            const auto last =
+                f.jobs_.begin() + static_cast<std::ptrdiff_t>(count * (i + 1) / kTextWorkers);
+            // The renderer takes over the first worker's faces; the others close theirs.
+            f.workers_.emplace_back(
+                [jobs = std::vector<Job>(first, last), &share = f.shares_[i], i] {
+                    MakeTexts(jobs, share);
+                    if (i > 0) share.faces.CloseAll();
+                });
+        }
     } catch (const std::system_error&) {
-        forecast->Finish();  // the threads that did start end; what they made is still used
+        // No more threads: what the ones started make is still used.
     }
     return forecast;
 }
@@ -132,8 +152,16 @@ FirstFrameForecast::~FirstFrameForecast() {
 }
 
 void FirstFrameForecast::Finish() {
-    if (texts_.joinable()) texts_.join();
-    if (pictures_.joinable()) pictures_.join();
+    if (finished_) return;
+    finished_ = true;
+    for (std::thread& worker : workers_)
+        worker.join();
+    for (TextShare& share : shares_) {
+        measures_.insert(measures_.end(), share.measures.begin(), share.measures.end());
+        for (auto& [key, surface] : share.runs)
+            if (!runs_.emplace(key, surface).second) SDL_FreeSurface(surface);
+        share.runs.clear();
+    }
 }
 
 SDL_Surface* FirstFrameForecast::TakeRun(const std::string& key) {
@@ -152,33 +180,17 @@ Raster FirstFrameForecast::TakeRaster(std::uint64_t key) {
     return raster;
 }
 
-void FirstFrameForecast::MakeTexts() {
-    // Run by run in order of face, size and style: a face set to another size drops the glyphs
-    // it had loaded.
-    struct Job {
-        const FirstFrameList::Run* run;
-        bool rasterise;
-    };
-    std::vector<Job> jobs;
-    for (const FirstFrameList::Run& run : list_.measured)
-        jobs.push_back({&run, false});
-    for (const FirstFrameList::Run& run : list_.rasterised)
-        jobs.push_back({&run, true});
-    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-        return std::tie(a.run->font.path, a.run->font.faceIndex, a.run->pixelSize, a.run->style) <
-               std::tie(b.run->font.path, b.run->font.faceIndex, b.run->pixelSize, b.run->style);
-    });
+void FirstFrameForecast::MakeTexts(const std::vector<Job>& jobs, TextShare& share) {
     std::string key, scratch;
     for (const Job& job : jobs) {
         const FirstFrameList::Run& run = *job.run;
-        TTF_Font* face = faces_.At(run.font, run.pixelSize, run.style);
+        TTF_Font* face = share.faces.At(run.font, run.pixelSize, run.style);
         if (!face) continue;
         MakeTextKey(key, run.text, run.font, run.pixelSize, run.style);
         if (!job.rasterise) {
-            measures_.emplace_back(key, MeasureRun(face, run.text, scratch));
-        } else if (!runs_.contains(key)) {
-            if (SDL_Surface* surface = RasteriseRun(face, run.text, scratch))
-                runs_.emplace(key, surface);
+            share.measures.emplace_back(key, MeasureRun(face, run.text, scratch));
+        } else if (SDL_Surface* surface = RasteriseRun(face, run.text, scratch)) {
+            share.runs.emplace_back(key, surface);
         }
     }
 }

@@ -37,8 +37,8 @@ struct FirstFrameList {
     static std::optional<FirstFrameList> FromText(std::string_view text);
 };
 
-// The first frame of the last start, made again on two worker threads while the window opens:
-// the measures and rasters of its text runs (on faces the renderer then takes over), and its
+// The first frame of the last start, made again on worker threads while the window opens: the
+// measures and rasters of its text runs (on faces the renderer then takes over), and its
 // pictures mapped from the picture cache. Only a forecast: the frame makes whatever it lacks
 // as before, and what it was given and did not draw is dropped after it. Every value is made
 // by the same calls from the same font file and cache as the frame's own, so the frame looks
@@ -63,20 +63,34 @@ class FirstFrameForecast {
     // The raster of the run of `key`, which the caller then owns; null when it was not made.
     SDL_Surface* TakeRun(const std::string& key);
     Raster TakeRaster(std::uint64_t key);
-    FontFaces& faces() { return faces_; }
+    FontFaces& faces() { return shares_[0].faces; }
 
   private:
+    // The text runs are shared between a few workers, each on faces of its own (opening one
+    // takes a few milliseconds, making a first frame's runs on one face three times that).
+    static constexpr std::size_t kTextWorkers = 2;
+    struct Job {
+        const FirstFrameList::Run* run;
+        bool rasterise;
+    };
+    struct TextShare {
+        FontFaces faces{false};  // the frame's own faces tell of a font that fails
+        std::vector<std::pair<std::string, Vector2>> measures;
+        std::vector<std::pair<std::string, SDL_Surface*>> runs;
+    };
+
     FirstFrameForecast() = default;
-    void MakeTexts();
+    static void MakeTexts(const std::vector<Job>& jobs, TextShare& share);
     void MapPictures(const std::string& folder);
 
     FirstFrameList list_;
-    FontFaces faces_{false};  // the frame's own faces tell of a font that fails
+    std::vector<Job> jobs_;
+    TextShare shares_[kTextWorkers];
     std::vector<std::pair<std::string, Vector2>> measures_;
     std::unordered_map<std::string, SDL_Surface*> runs_;
     std::unordered_map<std::uint64_t, Raster> rasters_;
-    std::thread texts_;
-    std::thread pictures_;
+    std::vector<std::thread> workers_;
+    bool finished_ = false;
 };
 
 }  // namespace engine

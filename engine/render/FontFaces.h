@@ -29,6 +29,7 @@ class FontFaces {
     std::size_t openCount() const;
     // Takes over the faces of `other` that this one lacks; `other` closes the rest.
     void Adopt(FontFaces& other);
+    void CloseAll();
 
   private:
     struct Face {
@@ -37,7 +38,6 @@ class FontFaces {
         int pixelSize = 0;
         FontStyle style = FontStyle::Normal;
     };
-    void CloseAll();
 
     std::vector<Face> faces_;
     bool warned_ = false;
