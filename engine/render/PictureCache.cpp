@@ -78,8 +78,12 @@ Raster MapRaster(int fd, std::uint64_t key) {
 
 }  // namespace
 
-void RasterDeleter::operator()(SDL_Surface* raster) const {
+bool IsKept(const Raster& raster) {
     // Only a kept raster has pixels it did not allocate: its file's mapping, after the header.
+    return raster && (raster->flags & SDL_PREALLOC);
+}
+
+void RasterDeleter::operator()(SDL_Surface* raster) const {
     if (raster->flags & SDL_PREALLOC)
         ::munmap(static_cast<char*>(raster->pixels) - sizeof(Header),
                  sizeof(Header) + static_cast<std::size_t>(raster->pitch) * raster->h);

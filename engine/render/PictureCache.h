@@ -14,6 +14,8 @@ struct RasterDeleter {
 };
 // An ARGB8888 raster: made by the rasteriser, or a kept one whose pixels are mapped from its file.
 using Raster = std::unique_ptr<SDL_Surface, RasterDeleter>;
+// Whether its pixels are mapped from a kept file.
+bool IsKept(const Raster& raster);
 
 // Rasterised pictures kept on disk between runs: a start finds the pixels of its first frame
 // there instead of rasterising the art again, which takes longer than everything else it does.

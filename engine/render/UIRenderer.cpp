@@ -163,6 +163,7 @@ void UIRenderer::ListRun(std::vector<FirstFrameList::Run>& runs, const std::stri
 
 bool UIRenderer::RenderFrame(bool onlyIfChanged) {
     if (firstFrame_ == FirstFrame::Drawn) EndFirstFrame();
+    drawnKept_.clear();
     ++frame_;
     if (firstFrame_ == FirstFrame::Next) BeginFirstFrame();
     SDL_GetRendererOutputSize(renderer_, &screenWidth_, &screenHeight_);
@@ -408,6 +409,7 @@ void UIRenderer::MakeTexture(WantedPicture& want) {
     TexturePtr texture;
     if (want.raster) {
         texture.reset(SDL_CreateTextureFromSurface(renderer_, want.raster.get()));
+        if (IsKept(want.raster)) drawnKept_.push_back(std::move(want.raster));
         want.raster.reset();
         if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     } else if (want.svg) {

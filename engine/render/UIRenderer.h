@@ -121,11 +121,14 @@ class UIRenderer : public DrawContext {
         SDL_Texture* texture = nullptr;
     };
     std::vector<WantedPicture> wanted_;
+    // Kept rasters made into textures, let go by the next frame: unmapping their files takes
+    // longer than making the textures did.
+    std::vector<Raster> drawnKept_;
     // How many bands of rows a wanted picture is rasterised in.
     static int BandsOf(const WantedPicture& want);
     // Rasterises the pictures side by side (and keeps them on disk).
     void Rasterise(const std::vector<WantedPicture*>& wants);
-    // Its texture, in the textures, its raster freed.
+    // Its texture, in the textures, its raster freed (a kept one by the next frame).
     void MakeTexture(WantedPicture& want);
     // Submitted quads drawn with a wanted picture: (index in submitted_, index in wanted_).
     std::vector<std::pair<std::size_t, std::size_t>> waiting_;
