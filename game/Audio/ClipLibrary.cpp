@@ -83,9 +83,20 @@ class AheadMaker {
 };
 #endif
 
-std::map<std::string, std::shared_ptr<const engine::AudioClip>>& Made() {
-    static std::map<std::string, std::shared_ptr<const engine::AudioClip>> made;
-    return made;
+std::map<std::string, std::shared_ptr<const engine::AudioClip>>& Kept() {
+    static std::map<std::string, std::shared_ptr<const engine::AudioClip>> kept;
+    return kept;
+}
+
+// The holiday music plays on a few evenings: its 5 MB of samples are let go once no source
+// holds them, and made again on the next holiday.
+std::map<std::string, std::weak_ptr<const engine::AudioClip>>& HeldWhilePlaying() {
+    static std::map<std::string, std::weak_ptr<const engine::AudioClip>> held;
+    return held;
+}
+
+bool KeptForTheRun(const std::string& recipe) {
+    return recipe != "music_holiday";
 }
 
 }  // namespace
@@ -95,7 +106,9 @@ bool ClipLibrary::Has(const std::string& recipe) {
 }
 
 std::shared_ptr<const engine::AudioClip> ClipLibrary::Get(const std::string& recipe) {
-    if (auto it = Made().find(recipe); it != Made().end()) return it->second;
+    if (auto it = Kept().find(recipe); it != Kept().end()) return it->second;
+    if (auto it = HeldWhilePlaying().find(recipe); it != HeldWhilePlaying().end())
+        if (auto clip = it->second.lock()) return clip;
     auto found = Recipes().find(recipe);
     if (found == Recipes().end()) {
         engine::Debug::LogError("ClipLibrary: no sound recipe named \"{}\"", recipe);
@@ -103,7 +116,10 @@ std::shared_ptr<const engine::AudioClip> ClipLibrary::Get(const std::string& rec
     }
     const std::function<Sketch()>& make = found->second;
     auto clip = engine::AudioClip::CreateLazy(recipe, [&make] { return make().ToFrames(); });
-    Made().emplace(recipe, clip);
+    if (KeptForTheRun(recipe))
+        Kept().emplace(recipe, clip);
+    else
+        HeldWhilePlaying()[recipe] = clip;
     return clip;
 }
 

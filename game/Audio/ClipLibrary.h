@@ -10,7 +10,8 @@ namespace game {
 
 // The game's sounds, made in code: each recipe is synthesised once, ahead of time on a worker
 // or when it first plays, and kept for the rest of the run. Effects are short and cheap; the
-// two music loops cost the most, and the holiday one is only made when it plays.
+// two music loops cost the most, and the holiday one is only made when it plays and kept only
+// while something holds it.
 //   effects: "soft_pop", "low_buzz", "bell_chime", "falling_pair", "burnt_hiss", "dull_thud",
 //            "wobbly_fall", "fanfare", "pleasant_pair", "ding_dong", "tired_sigh",
 //            "muted_blip", "cat_meow"

@@ -75,7 +75,10 @@ Run PlayDays(const fs::path& folder, int days) {
                                         "--report",        (folder / "days.csv").string()};
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::setenv("ASAN_OPTIONS", "detect_leaks=1", 1);
+        // AddressSanitizer sets freed blocks aside (256 MB by default) and fills that store over
+        // the first weeks of play, which would hide the game's own memory; a small store still
+        // catches a use of a block freed shortly before.
+        ::setenv("ASAN_OPTIONS", "detect_leaks=1:quarantine_size_mb=16", 1);
         ::dup2(out[1], STDOUT_FILENO);
         const int err = ::open((folder / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (err >= 0) ::dup2(err, STDERR_FILENO);

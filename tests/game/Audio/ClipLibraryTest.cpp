@@ -70,7 +70,16 @@ TEST_F(AudioGameTest, LoopsJoinWithoutAClick) {
 }
 
 TEST_F(AudioGameTest, ClipsAreMadeOnceAndUnknownRecipesAreReported) {
-    EXPECT_EQ(ClipLibrary::Get("soft_pop"), ClipLibrary::Get("soft_pop"));
+    std::weak_ptr<const engine::AudioClip> pop = ClipLibrary::Get("soft_pop");
+    EXPECT_FALSE(pop.expired());
+    EXPECT_EQ(ClipLibrary::Get("soft_pop"), pop.lock());
+    // Once the holiday is over its music goes; while it plays, every source shares one.
+    auto holiday = ClipLibrary::Get("music_holiday");
+    EXPECT_EQ(ClipLibrary::Get("music_holiday"), holiday);
+    std::weak_ptr<const engine::AudioClip> over = holiday;
+    holiday.reset();
+    EXPECT_TRUE(over.expired());
+    EXPECT_NE(ClipLibrary::Get("music_holiday"), nullptr);
     EXPECT_EQ(ClipLibrary::Get("no_such_sound"), nullptr);
     EXPECT_TRUE(Logged(engine::Debug::TakeCaptured(), "no sound recipe named \"no_such_sound\""));
 }
