@@ -231,6 +231,14 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
     if (!o.headless) forecast = engine::FirstFrameForecast::Start(firstFrame, pictures);
 #endif
+    // Every file of the game's data is read and checked once, as a whole, before the first
+    // scene (the services read that value), while the window opens.
+    std::future<std::optional<std::string>> catalogues =
+        std::async(kMeanwhile, []() -> std::optional<std::string> {
+            std::string why;
+            if (game::LoadCatalogues(why)) return std::nullopt;
+            return why;
+        });
     std::string platformError;
     std::unique_ptr<engine::Platform> platform = engine::Platform::Create(screen, platformError);
     const std::optional<engine::Font> font = ChooseFont(o, systemFont);
@@ -253,11 +261,10 @@ int main(int argc, char** argv) {
 #endif
     engine::AudioSettings::Open(o.headless);
 
-    // Every file of the game's data is read and checked once, as a whole, before the first
-    // scene; the services read that value. A broken one stops the start with one message
-    // naming the file and the entry.
-    if (std::string why;
-        !game::LoadCatalogues(why) ||
+    // A broken data file stops the start with one message naming the file and the entry.
+    const std::optional<std::string> damaged = catalogues.get();
+    if (std::string why = damaged.value_or("");
+        damaged ||
         !game::CheckSoundClips(game::kSoundCatalogueFile, game::GameCatalogues().sounds, why)) {
         engine::Debug::LogError("{}", why);
         std::cerr << "The game data is damaged: " << why << "\n";
