@@ -202,6 +202,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Debug::SetLogFile((std::filesystem::path(dataDir) / "nightgrill.log").string());
+    // A window's start draws its first frame from pictures rasterised by an earlier run, and
+    // remakes what that run's first frame drew from the start on, while the window opens (the
+    // browser keeps the data folder in the page's storage, where the pictures would not fit).
+    const std::filesystem::path cache = std::filesystem::path(dataDir) / "cache";
+    const std::string pictures = (cache / "pictures").string();
+    const std::string firstFrame = (cache / "first-frame.json").string();
+    std::unique_ptr<engine::FirstFrameForecast> forecast;
+#ifndef __EMSCRIPTEN__
+    if (!o.headless) forecast = engine::FirstFrameForecast::Start(firstFrame, pictures);
+#endif
     engine::PreferenceStore::Instance().Open(dataDir);
 
     engine::PlatformOptions screen;
@@ -221,16 +231,6 @@ int main(int argc, char** argv) {
 #endif
     std::future<std::optional<engine::Font>> systemFont =
         std::async(o.font.empty() ? kMeanwhile : std::launch::deferred, engine::FindChineseFont);
-    // A window's start draws its first frame from pictures rasterised by an earlier run, and
-    // remakes what that run's first frame drew while the window opens (the browser keeps the
-    // data folder in the page's storage, where the pictures would not fit).
-    const std::filesystem::path cache = std::filesystem::path(dataDir) / "cache";
-    const std::string pictures = (cache / "pictures").string();
-    const std::string firstFrame = (cache / "first-frame.json").string();
-    std::unique_ptr<engine::FirstFrameForecast> forecast;
-#ifndef __EMSCRIPTEN__
-    if (!o.headless) forecast = engine::FirstFrameForecast::Start(firstFrame, pictures);
-#endif
     // Every file of the game's data is read and checked once, as a whole, before the first
     // scene (the services read that value), while the window opens.
     std::future<std::optional<std::string>> catalogues =
