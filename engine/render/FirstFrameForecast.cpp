@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <system_error>
 #include <tuple>
 
@@ -50,6 +51,17 @@ bool RunsFromJson(const OrderedJson& list, const std::vector<Font>& fonts,
         runs.push_back({fonts[font], static_cast<int>(size), static_cast<FontStyle>(style),
                         item[3].get<std::string>()});
     }
+    return true;
+}
+
+// The list lies in the player's folder: a font it names that is not a plain file (a pipe, a
+// device) could hold a worker, and the first frame with it, for ever.
+bool NamesOnlyFontFiles(const FirstFrameList& list) {
+    for (const auto* runs : {&list.measured, &list.rasterised})
+        for (const FirstFrameList::Run& run : *runs) {
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(run.font.path, error)) return false;
+        }
     return true;
 }
 
@@ -110,7 +122,8 @@ std::unique_ptr<FirstFrameForecast> FirstFrameForecast::Start(std::string listFi
     const FileRead read = ReadRegularFile(listFile, kMaxListBytes);
     if (read.outcome != FileRead::Outcome::Read) return nullptr;
     std::optional<FirstFrameList> list = FirstFrameList::FromText(read.bytes);
-    if (!list || (TTF_WasInit() == 0 && TTF_Init() != 0)) return nullptr;
+    if (!list || !NamesOnlyFontFiles(*list) || (TTF_WasInit() == 0 && TTF_Init() != 0))
+        return nullptr;
     std::unique_ptr<FirstFrameForecast> forecast(new FirstFrameForecast);
     FirstFrameForecast& f = *forecast;
     f.list_ = std::move(*list);

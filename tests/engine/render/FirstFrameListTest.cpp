@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/render/FirstFrameForecast.h"
 
@@ -33,6 +37,21 @@ TEST(FirstFrameList, ReadsBackWhatItWroteAndRefusesAnythingElse) {
              R"({"fonts":[],"measured":[],"rasterised":[],"pictures":[)",
          })
         EXPECT_FALSE(FirstFrameList::FromText(damaged)) << damaged;
+}
+
+// A list naming a pipe for its font is no forecast: a worker reading it would wait for ever.
+TEST(FirstFrameForecast, AListNamingAFontThatIsNoFileIsRefused) {
+    const auto folder = std::filesystem::temp_directory_path() / "ng-forecast-pipe";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string pipe = (folder / "font.ttc").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    FirstFrameList list;
+    list.rasterised = {{Font{pipe, 0, ""}, 24, FontStyle::Normal, "订单"}};
+    const std::string file = (folder / "first-frame.json").string();
+    std::ofstream(file) << list.ToText();
+    EXPECT_EQ(FirstFrameForecast::Start(file, (folder / "pictures").string()), nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
