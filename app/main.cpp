@@ -203,8 +203,8 @@ int main(int argc, char** argv) {
     }
     engine::Debug::SetLogFile((std::filesystem::path(dataDir) / "nightgrill.log").string());
     // A window's start draws its first frame from pictures rasterised by an earlier run, and
-    // remakes what that run's first frame drew from the start on, while the window opens (the
-    // browser keeps the data folder in the page's storage, where the pictures would not fit).
+    // remakes what that run's first frame drew while the window opens (the browser keeps the
+    // data folder in the page's storage, where the pictures would not fit).
     const std::filesystem::path cache = std::filesystem::path(dataDir) / "cache";
     const std::string pictures = (cache / "pictures").string();
     const std::string firstFrame = (cache / "first-frame.json").string();
