@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <tuple>
 
@@ -57,8 +58,10 @@ bool RunsFromJson(const OrderedJson& list, const std::vector<Font>& fonts,
 // The list lies in the player's folder: a font it names that is not a plain file (a pipe, a
 // device) could hold a worker, and the first frame with it, for ever.
 bool NamesOnlyFontFiles(const FirstFrameList& list) {
+    std::set<std::string_view> checked;  // a list names a font or two for dozens of runs
     for (const auto* runs : {&list.measured, &list.rasterised})
         for (const FirstFrameList::Run& run : *runs) {
+            if (!checked.insert(run.font.path).second) continue;
             std::error_code error;
             if (!std::filesystem::is_regular_file(run.font.path, error)) return false;
         }
