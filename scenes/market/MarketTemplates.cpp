@@ -164,7 +164,7 @@ GameObject* BuildTalk(GameObject* parent) {
 
     talk->shopper = Picture("shopper", root, "market/shopkeeper");
     talk->shopper->rectTransform()->Place({0.0f, 0.0f}, {300.0f, 0.0f}, {480.0f, 640.0f});
-    talk->role = Picture("role", root, "market/player");
+    talk->role = Picture("role", root, kPlayerPortrait);
     talk->role->rectTransform()->Place({1.0f, 0.0f}, {-300.0f, 0.0f}, {480.0f, 640.0f});
     talk->shopTalk = Bubble(root, "shopBubble", "shopTalk", "market/bubble_shopkeeper", 0.0f,
                             380.0f, &talk->shopBubble);

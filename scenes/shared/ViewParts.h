@@ -36,6 +36,9 @@ inline constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr float kHeaderHeight = 68.0f;
 inline constexpr float kTouchSize = 96.0f;
 
+// The stall owner facing the viewer, head and shoulders: the player wherever it talks.
+inline constexpr const char* kPlayerPortrait = "player/portrait";
+
 // A box with its top-left corner at (x, y) below the parent's top-left corner.
 void AtTopLeft(engine::RectTransform* rect, float x, float y, float width, float height);
 // A box of that size centred on the parent, moved by `offset`.

@@ -122,12 +122,12 @@ void OverheardTalk(GameObject* screen) {
 
 void BuildStoryBackgroundScene() {
     GameObject* screen = BuildStory("StoryBackground", "story/milk_tea_street",
-                                    {{"customer/role_02", "customer/role_05"}, "customer/role_01"});
+                                    {{"customer/role_02", "customer/role_05"}, kPlayerPortrait});
     OverheardTalk(screen);
 }
 
 void BuildGameIntroductionScene() {
-    BuildStory("GameIntroduction", "stall/background", {{"customer/role_07"}, "customer/role_01"});
+    BuildStory("GameIntroduction", "stall/background", {{"customer/role_07"}, kPlayerPortrait});
 }
 
 }  // namespace scenes

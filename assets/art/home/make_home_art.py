@@ -6,8 +6,12 @@ except the warm lamp yellow, which stays lit. Run it after editing a drawing her
 """
 import os
 import re
+import sys
 
 OUT = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(OUT, "..", "player"))
+from make_player_art import standing  # noqa: E402  the player is drawn once, for every scene
 LINE = 'stroke="#1e1a1a" stroke-width="4" stroke-linejoin="round"'
 NIGHT = (0x1c, 0x1a, 0x33)
 LIT = {"#ffcf5a", "#fff4dc"}
@@ -97,15 +101,7 @@ PIECES = {
 {''.join(f'<path d="M36,{y} L224,{y}" stroke="#8a5a34" stroke-width="12"/>' for y in (118, 212, 306))}
 {''.join(f'<rect x="{x}" y="{y - h}" width="24" height="{h}" fill="{c}" {LINE}/>' for x, y, h, c in ((44, 112, 70, '#c8372d'), (70, 112, 60, '#f0a030'), (96, 112, 76, '#4a7a5a'), (150, 206, 64, '#7a8aa0'), (176, 206, 72, '#c8372d'), (52, 300, 58, '#ffcf5a'), (78, 300, 74, '#4a7a5a')))}
 <ellipse cx="176" cy="296" rx="26" ry="10" fill="#3a3a40"/><path d="M160,296 Q176,250 192,296" fill="#4a7a5a" {LINE}/>'''),
-    "role": (200, 380, f'''<ellipse cx="100" cy="366" rx="64" ry="12" fill="#1e1a1a" fill-opacity="0.25"/>
-<rect x="64" y="250" width="28" height="110" rx="10" fill="#2b2b30" {LINE}/><rect x="108" y="250" width="28" height="110" rx="10" fill="#2b2b30" {LINE}/>
-<path d="M52,150 Q100,120 148,150 L156,270 L44,270 Z" fill="#c8372d" {LINE}/>
-<path d="M64,176 L136,176 L136,262 L64,262 Z" fill="#fbeed3" fill-opacity="0.9" {LINE}/>
-<circle cx="100" cy="90" r="52" fill="#f2c9a0" {LINE}/>
-<path d="M48,84 Q60,30 100,32 Q148,30 152,84 Q130,60 100,62 Q70,60 48,84 Z" fill="#2b2b30" {LINE}/>
-<circle cx="82" cy="98" r="6" fill="#1e1a1a"/><circle cx="118" cy="98" r="6" fill="#1e1a1a"/>
-<path d="M86,120 Q100,130 114,120" fill="none" stroke="#1e1a1a" stroke-width="4" stroke-linecap="round"/>
-<path d="M30,60 Q100,40 170,60 L160,44 Q100,20 40,44 Z" fill="#fbeed3" {LINE}/>'''),
+    "role": (200, 380, standing()),
     "fan": (140, 260, f'''<ellipse cx="70" cy="244" rx="46" ry="12" fill="#3a3a40" {LINE}/>
 <rect x="64" y="100" width="12" height="140" fill="#3a3a40" {LINE}/>
 <circle cx="70" cy="80" r="56" fill="#dfe6ea" fill-opacity="0.8" {LINE}/>
