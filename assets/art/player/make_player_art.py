@@ -64,19 +64,21 @@ def flame(x, y, size):
 
 # --- Facing the viewer: the head at the customers' place (centre 192, 200) ---------------
 
-def front_head():
-    return f'''<ellipse cx="100" cy="214" rx="18" ry="24" fill="{SKIN}" {LINE}/>
-<ellipse cx="284" cy="214" rx="18" ry="24" fill="{SKIN}" {LINE}/>
+def front_head(width=4):
+    """Its outlines `width` wide: drawn at half size, the head keeps the body's lines."""
+    line = f'stroke="{INK}" stroke-width="{width}" stroke-linejoin="round"'
+    return f'''<ellipse cx="100" cy="214" rx="18" ry="24" fill="{SKIN}" {line}/>
+<ellipse cx="284" cy="214" rx="18" ry="24" fill="{SKIN}" {line}/>
 <ellipse cx="100" cy="216" rx="8" ry="12" fill="{SKIN_SHADE}"/>
 <ellipse cx="284" cy="216" rx="8" ry="12" fill="{SKIN_SHADE}"/>
-<ellipse cx="192" cy="200" rx="94" ry="104" fill="{SKIN}" {LINE}/>
-<path d="M100,198 C84,120 118,82 150,84 L164,58 L188,80 L212,54 L232,82 L262,72 L256,96 C290,114 302,160 284,198 C270,168 240,160 192,162 C144,160 114,168 100,198 Z" fill="{HAIR}" {LINE}/>
-<path d="M100,180 Q192,116 284,180 L284,204 Q192,142 100,204 Z" fill="{BAND}" {LINE}/>
+<ellipse cx="192" cy="200" rx="94" ry="104" fill="{SKIN}" {line}/>
+<path d="M100,198 C84,120 118,82 150,84 L164,58 L188,80 L212,54 L232,82 L262,72 L256,96 C290,114 302,160 284,198 C270,168 240,160 192,162 C144,160 114,168 100,198 Z" fill="{HAIR}" {line}/>
+<path d="M100,180 Q192,116 284,180 L284,204 Q192,142 100,204 Z" fill="{BAND}" {line}/>
 <path d="M112,182 Q192,132 272,182" fill="none" stroke="{BAND_SHADE}" stroke-width="4" stroke-linecap="round"/>
-<path d="M176,150 Q180,176 200,186 Q196,168 206,150 Z" fill="{HAIR}" {LINE}/>
-<path d="M286,184 Q318,164 336,172 Q324,184 330,200 Q310,192 288,198 Z" fill="{BAND}" {LINE}/>
-<path d="M288,196 Q312,206 320,230 Q304,226 290,212 Z" fill="{BAND}" {LINE}/>
-<circle cx="288" cy="192" r="12" fill="{BAND_SHADE}" {LINE}/>
+<path d="M176,150 Q180,176 200,186 Q196,168 206,150 Z" fill="{HAIR}" {line}/>
+<path d="M286,184 Q318,164 336,172 Q324,184 330,200 Q310,192 288,198 Z" fill="{BAND}" {line}/>
+<path d="M288,196 Q312,206 320,230 Q304,226 290,212 Z" fill="{BAND}" {line}/>
+<circle cx="288" cy="192" r="12" fill="{BAND_SHADE}" {line}/>
 <path d="M136,192 Q154,184 172,192" fill="none" stroke="{BROW}" stroke-width="7" stroke-linecap="round"/>
 <path d="M212,192 Q230,184 248,192" fill="none" stroke="{BROW}" stroke-width="7" stroke-linecap="round"/>
 <ellipse cx="156" cy="218" rx="10" ry="13" fill="{INK}"/>
@@ -86,7 +88,7 @@ def front_head():
 <ellipse cx="130" cy="250" rx="16" ry="10" fill="{BLUSH}" fill-opacity="0.55"/>
 <ellipse cx="254" cy="250" rx="16" ry="10" fill="{BLUSH}" fill-opacity="0.55"/>
 <path d="M186,236 Q192,244 198,236" fill="none" stroke="#9c8068" stroke-width="4" stroke-linecap="round"/>
-<path d="M160,260 Q192,300 224,260 Z" fill="#8a2a22" {LINE}/>
+<path d="M160,260 Q192,300 224,260 Z" fill="#8a2a22" {line}/>
 <path d="M174,278 Q192,290 210,278" fill="none" stroke="{BLUSH}" stroke-width="5" stroke-linecap="round"/>
 <path d="M168,262 L216,262" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>'''
 
@@ -128,7 +130,7 @@ def standing():
 <rect x="84" y="238" width="32" height="30" rx="5" fill="{APRON_SHADE}" {LINE}/>
 {flame(100, 254, 12)}
 {arms}<g transform="translate(4,-8) scale(0.5)">
-{front_head()}
+{front_head(8)}
 </g>'''
     return body
 
