@@ -20,6 +20,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/data/DataFolderLock.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FirstFrameForecast.h"
@@ -34,6 +35,9 @@
 namespace {
 
 std::atomic<bool> gStopSignal{false};
+
+// The exit status of a game that finds its data folder held by another.
+constexpr int kFolderInUseStatus = 3;
 
 struct Options {
     std::string dataDir;
@@ -135,7 +139,9 @@ int main(int argc, char** argv) {
     CLI::App cli{"Night Grill: run a night-time barbecue stall."};
     Options o;
     cli.set_version_flag("--version", std::string("nightgrill ") + NG_VERSION);
-    cli.add_option("--data-dir", o.dataDir, "Folder of the saved game and the log");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Folder of the saved game and the log, one game's at a time (exit status 3 "
+                   "when another game holds it)");
     cli.add_option("--seed", o.seed, "Seed of every random source (same seed, same game)");
     cli.add_option("--now", o.now, "Fix the device clock: \"yyyy-MM-dd HH:mm:ss\"");
     cli.add_option("--scene", o.scene, "Scene to start in")->capture_default_str();
@@ -201,7 +207,20 @@ int main(int argc, char** argv) {
         std::cerr << "cannot use the data folder " << dataDir << ": " << error.message() << "\n";
         return 2;
     }
+    // From here on the folder is this game's alone: the log's turn, the clean-up of what a
+    // killed write left, the record and the first frame's pictures all come after the lock.
+    const engine::DataFolderLock folderLock(dataDir);
+    if (folderLock.outcome() == engine::DataFolderLock::Outcome::InUse) {
+        std::cerr << "the data folder is in use by another game: " << dataDir << "\n";
+        if (!o.headless) engine::Platform::ShowNotice("游戏已在运行");
+        return kFolderInUseStatus;
+    }
     engine::Debug::SetLogFile((std::filesystem::path(dataDir) / "nightgrill.log").string());
+    if (folderLock.outcome() == engine::DataFolderLock::Outcome::Unavailable)
+        engine::Debug::LogWarning(
+            "the data folder cannot be locked ({}); a second game on it "
+            "would go unnoticed",
+            folderLock.why());
     // A window's start draws its first frame from pictures rasterised by an earlier run, and
     // remakes what that run's first frame drew while the window opens (the browser keeps the
     // data folder in the page's storage, where the pictures would not fit).

@@ -35,6 +35,7 @@ export class Browser {
         child.on("exit", (code) => browser.fail(new Error(`chromium exited (${code}):\n${stderr}`)));
         const { targetId } = await browser.send("Target.createTarget", { url: "about:blank" });
         const { sessionId } = await browser.send("Target.attachToTarget", { targetId, flatten: true });
+        browser.targetId = targetId;
         browser.session = sessionId;
         await browser.page("Page.enable");
         await browser.page("Runtime.enable");
@@ -100,23 +101,36 @@ export class Browser {
         });
     }
 
-    page(method, params = {}) {
-        return this.send(method, params, this.session);
+    // In the page of launch, or in the tab whose `session` openTab gave.
+    page(method, params = {}, session = this.session) {
+        return this.send(method, params, session);
+    }
+
+    // Another tab of this browser, on the same origin's storage and locks, loading `url`.
+    async openTab(url) {
+        const { targetId } = await this.send("Target.createTarget", { url });
+        const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
+        return { targetId, session: sessionId };
+    }
+
+    // A tab from openTab, or the browser itself for the page of launch.
+    closeTab(tab) {
+        return this.send("Target.closeTarget", { targetId: tab.targetId });
     }
 
     // The value of a JS expression in the page (awaited when it is a promise).
-    async evaluate(expression) {
+    async evaluate(expression, session = this.session) {
         const { result, exceptionDetails } = await this.page("Runtime.evaluate",
-            { expression, awaitPromise: true, returnByValue: true });
+            { expression, awaitPromise: true, returnByValue: true }, session);
         if (exceptionDetails)
             throw new Error(`${expression}: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
         return result.value;
     }
 
-    async waitFor(expression, what, seconds = 60) {
+    async waitFor(expression, what, seconds = 60, session = this.session) {
         const end = Date.now() + seconds * 1000;
         while (Date.now() < end) {
-            if (await this.evaluate(expression).catch(() => false)) return;
+            if (await this.evaluate(expression, session).catch(() => false)) return;
             await sleep(100);
         }
         throw new Error(`timed out waiting for ${what}\n${this.console.slice(-20).join("\n")}`);

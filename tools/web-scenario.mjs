@@ -373,6 +373,35 @@ async function inRealTime(browser) {
     check(after - before > 0.5, `the browser's frames run the game (${before} s, then ${after} s)`);
 }
 
+// A second tab of the game, on the same origin, while the first plays (the last of the visits,
+// as the first tab goes): it says so and does not
+// start, so the two never write one save; the first plays on. Once the first has gone, the
+// second starts.
+async function aSecondTab(browser) {
+    const tab = await browser.openTab(url);
+    const status = "document.getElementById('status').textContent";
+    const told = "游戏已在另一个标签页中打开";
+    const said = await browser.waitFor(`${status} === ${JSON.stringify(told)}`, "", 30, tab.session)
+        .then(() => true, () => false);
+    check(said, `a second tab says the game is open in another (${
+        await browser.evaluate(status, tab.session)})`);
+    // Long enough for the game to have loaded and started, were it going to.
+    await sleep(5000);
+    const started = await browser.evaluate("!!(window.Module && Module.calledRun)", tab.session);
+    check(!started, "the second tab does not start the game");
+    check(await browser.evaluate(`${status} === ${JSON.stringify(told)}`, tab.session),
+        "the second tab still says why");
+    writeFileSync(join(out, "second-tab.png"), Buffer.from((await browser.page(
+        "Page.captureScreenshot", { format: "png" }, tab.session)).data, "base64"));
+    const [answer] = await browser.evaluate("Module.ngRun('frames 1')");
+    check(answer.ok, "the first tab plays on");
+    // Gone: closed (a page left for another stays ready to come back, and keeps the save).
+    await browser.closeTab(browser);
+    const startedAfter = await browser.waitFor(READY, "", 60, tab.session).then(() => true, () => false);
+    check(startedAfter, "the second tab starts once the first has gone");
+    await browser.closeTab(tab);
+}
+
 // A phone held sideways, then upright: the canvas takes every device pixel of the landscape
 // screen, and upright the page asks for the phone to be turned. The landscape frame is the
 // README's picture (docs/web.png, scaled to half).
@@ -423,6 +452,7 @@ try {
     }
     await inRealTime(browser);
     await onAPhone(browser);
+    await aSecondTab(browser);
 } finally {
     writeFileSync(join(out, "web-console.txt"), browser.console.join("\n") + "\n");
     await browser.close();

@@ -43,14 +43,39 @@
         });
     }
 
+    // One tab of the game at a time holds the save, from before it is read until the tab goes
+    // (the browser lets go then). A second tab says so and waits: it starts only once the first
+    // has gone, which also covers a reload whose old page lets go a moment late. Browsers
+    // without the locks API (pages not served securely) or refusing it start as before.
+    const SAVE_LOCK = "nightgrill-save";
+    let refused = false;
+    const saveHeld = !navigator.locks ? Promise.resolve() : new Promise(function (held) {
+        const holdForTheTabsLife = function () {
+            held();
+            return new Promise(function () {});
+        };
+        navigator.locks.request(SAVE_LOCK, { ifAvailable: true }, function (lock) {
+            if (lock) return holdForTheTabsLife();
+            refused = true;
+            status.textContent = "游戏已在另一个标签页中打开";
+            navigator.locks.request(SAVE_LOCK, function () {
+                refused = false;
+                status.textContent = "加载中…";
+                return holdForTheTabsLife();
+            });
+        }).catch(held);
+    });
+
     function mountSaveFolder() {
-        FS.mkdir(SAVE_FOLDER);
-        FS.mount(FS.filesystems.IDBFS, {}, SAVE_FOLDER);
         Module.addRunDependency("save-folder");
-        FS.syncfs(true, function (error) {
-            if (error) console.error("the saved game could not be read from IndexedDB:", error);
-            if (window.ngBeforeStart) window.ngBeforeStart(FS, SAVE_FOLDER);
-            Module.removeRunDependency("save-folder");
+        saveHeld.then(function () {
+            FS.mkdir(SAVE_FOLDER);
+            FS.mount(FS.filesystems.IDBFS, {}, SAVE_FOLDER);
+            FS.syncfs(true, function (error) {
+                if (error) console.error("the saved game could not be read from IndexedDB:", error);
+                if (window.ngBeforeStart) window.ngBeforeStart(FS, SAVE_FOLDER);
+                Module.removeRunDependency("save-folder");
+            });
         });
     }
 
@@ -126,6 +151,7 @@
         print: function (text) { console.log(text); },
         printErr: function (text) { console.error(text); },
         setStatus: function (text) {
+            if (refused) return;
             const progress = /\((\d+)\/(\d+)\)/.exec(text || "");
             status.textContent = !text ? "" : progress
                 ? "加载中… " + Math.round((100 * progress[1]) / progress[2]) + "%" : "加载中…";

@@ -42,7 +42,8 @@ PreferenceStore::WriteProblem ProblemOf(int error) {
     }
 }
 
-// A write killed midway leaves its temporary file behind; the store itself is whole.
+// A write killed midway leaves its temporary file behind; the store itself is whole. Only the
+// folder's holder (DataFolderLock, taken before Open) writes here, so no live write owns one.
 void RemoveStaleTemporaries(const std::filesystem::path& folder) {
     const std::string prefix = std::string(PreferenceStore::kFileName) + ".tmp-";
     std::error_code error;

@@ -52,6 +52,14 @@ Platform* Platform::Current() {
     return gCurrent;
 }
 
+void Platform::ShowNotice(const std::string& text) {
+    // SDL reaches for the desktop's box whatever driver is asked for: under the offscreen and
+    // dummy drivers nobody could see it, and nobody would ever close it.
+    const std::string asked = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+    if (asked == "offscreen" || asked == "dummy") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Night Grill", text.c_str(), nullptr);
+}
+
 bool Platform::Open(std::string& error) {
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");

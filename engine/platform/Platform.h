@@ -35,6 +35,9 @@ class Platform {
 
     // The live platform, or null.
     static Platform* Current();
+    // Tells the player `text` in a small box of the system's, with no window of the game's,
+    // and returns once the player closes it; nothing where no screen answers.
+    static void ShowNotice(const std::string& text);
 
     // Hooks the frame loop (input and render phases) and the device services to this platform.
     void Install();

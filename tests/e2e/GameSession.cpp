@@ -100,4 +100,9 @@ int GameSession::Finish() {
     return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void GameSession::Kill() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+    Finish();
+}
+
 }  // namespace e2e

@@ -25,6 +25,8 @@ class GameSession {
     std::string Text(const std::string& path);
     // Ends the input as the end of a script does; the game's exit code.
     int Finish();
+    // Ends the game at once, as a crash or the system would (SIGKILL), and waits for its end.
+    void Kill();
 
   private:
     pid_t pid_ = -1;

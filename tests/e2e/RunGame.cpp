@@ -70,14 +70,19 @@ Run RunGameBeside(const std::string& scratch, const std::string& folder,
 }
 
 Output RunNightgrill(const std::string& folder, const std::vector<std::string>& args) {
+    return RunNightgrillBeside(folder, folder, args);
+}
+
+Output RunNightgrillBeside(const std::string& scratch, const std::string& folder,
+                           const std::vector<std::string>& args) {
     std::string command = Quote(NG_NIGHTGRILL_EXE) + " --data-dir " + Quote(folder);
     for (const std::string& arg : args)
         command += " " + Quote(arg);
-    command += " > " + Quote(folder + "/out.txt") + " 2> " + Quote(folder + "/err.txt");
+    command += " > " + Quote(scratch + "/out.txt") + " 2> " + Quote(scratch + "/err.txt");
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            engine::ReadWholeFile(folder + "/out.txt").value_or(""),
-            engine::ReadWholeFile(folder + "/err.txt").value_or("")};
+            engine::ReadWholeFile(scratch + "/out.txt").value_or(""),
+            engine::ReadWholeFile(scratch + "/err.txt").value_or("")};
 }
 
 std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,

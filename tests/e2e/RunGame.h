@@ -37,5 +37,8 @@ struct Output {
     std::string out, err;
 };
 Output RunNightgrill(const std::string& folder, const std::vector<std::string>& args);
+// The same with its output kept in `scratch`.
+Output RunNightgrillBeside(const std::string& scratch, const std::string& folder,
+                           const std::vector<std::string>& args);
 
 }  // namespace e2e
