@@ -6,9 +6,14 @@ namespace {
 constexpr const char* kOnce = "×1";
 constexpr const char* kTwice = "×2";
 
+// A jar's label is its seasoning's name; the oil's, which is brushed on, reads "刷油".
+bool Holds(const Jar& jar, const std::string& seasoning) {
+    return jar.caption == seasoning || jar.caption == "刷" + seasoning;
+}
+
 int ShakesOf(const Jar& jar, const std::vector<Wish>& wishes) {
     for (const Wish& wish : wishes) {
-        if (wish.seasoning != jar.caption) continue;
+        if (!Holds(jar, wish.seasoning)) continue;
         if (wish.level == kOnce) return 1;
         if (wish.level == kTwice) return 2;
         return 0;

@@ -27,10 +27,15 @@ std::string SeasonBottleCaption::ObjectNameOf(SeasonType seasonType) {
     return "SeasonJar" + std::to_string(static_cast<int>(seasonType));
 }
 
+std::string SeasonBottleCaption::CaptionOf(SeasonType seasonType, const std::string& seasonName) {
+    return seasonType == SeasonType::Oil ? "刷" + seasonName : seasonName;
+}
+
 void SeasonBottleCaption::Start() {
     if (!bottle) return;
     gameObject()->SetName(ObjectNameOf(bottle->seasonType));
-    if (caption && bottle->seasonItem) caption->text = bottle->seasonItem->seasonName;
+    if (caption && bottle->seasonItem)
+        caption->text = CaptionOf(bottle->seasonType, bottle->seasonItem->seasonName);
 }
 
 }  // namespace game

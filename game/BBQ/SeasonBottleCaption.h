@@ -14,7 +14,7 @@ namespace game {
 class SeasonBottleUI;
 
 // Names a stall bottle after its seasoning ("CuminJar", "BrushOilButton", ...), the names the
-// tutorial and the automation look for, and writes the seasoning's name under it. The bottle
+// tutorial and the automation look for, and writes its caption under it. The bottle
 // learns its seasoning only after it is made, so this happens on its first frame.
 class SeasonBottleCaption : public engine::Behaviour {
   public:
@@ -22,6 +22,9 @@ class SeasonBottleCaption : public engine::Behaviour {
     engine::Text* caption = nullptr;
 
     static std::string ObjectNameOf(SeasonType seasonType);
+    // The words under a bottle: the seasoning's name; the oil is brushed on, so its bottle reads
+    // as the press does ("刷油"), the way the tutorial names it.
+    static std::string CaptionOf(SeasonType seasonType, const std::string& seasonName);
 
   protected:
     void Start() override;

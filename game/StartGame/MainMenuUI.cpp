@@ -152,7 +152,7 @@ void MainMenuUI::GameGuide() {
 void MainMenuUI::BugMix() {
     const int refund = RepairPurchases();
     Feedback::Sound("click_success");
-    Feedback::Toast(refund > 0 ? "已修复：退还购物款 " + std::to_string(refund) + " 元"
+    Feedback::Toast(refund > 0 ? "已修复：退还购物款 ¥" + std::to_string(refund)
                                : "已修复：没有需要退还的购物");
 }
 

@@ -117,6 +117,7 @@ void BuildHomeScene() {
     engine::Button* night = IconButton(modes, "modeNight", "home/icon_moon", "夜晚");
     GameObject* room = home::BuildHomeRoom(screen, day->gameObject(), night->gameObject());
     room->SetAsFirstSibling();
+    BuildTopBand(screen);
 
     auto* home = screen->AddComponent<game::HomeBGPanel>();
     WireButtons(screen, home);

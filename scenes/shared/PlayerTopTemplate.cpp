@@ -77,8 +77,6 @@ GameObject* BuildPlayerTopUI(GameObject* parent) {
     engine::RectTransform* rect = engine::CreateUIRect("PlayerTopUI", parent);
     AtTopLeft(rect, 0, 0, kBarSize.x, kBarSize.y);
     GameObject* bar = rect->gameObject();
-    // The band takes the pointer, so presses on the bar never reach the stall under it.
-    bar->AddComponent<engine::Image>()->color = palette::kCharcoal.WithAlpha(0.88f);
     auto* top = bar->AddComponent<game::PlayerTopUI>();
 
     Icon("moneyIcon", bar, "stall/icon_money", 20, 64);
@@ -88,6 +86,14 @@ GameObject* BuildPlayerTopUI(GameObject* parent) {
         BarLabel("yearMothDayWeekCnData", bar, 32, palette::kCream, 762, 264);
     ReviewRate(bar, top);
     return bar;
+}
+
+GameObject* BuildTopBand(GameObject* screen) {
+    engine::RectTransform* band = engine::CreateUIRect("topBand", screen);
+    band->Place({0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, kBarSize.y});
+    band->anchorMax = {1.0f, 1.0f};
+    Backing(band->gameObject(), palette::kCharcoal.WithAlpha(0.88f))->raycastTarget = true;
+    return band->gameObject();
 }
 
 }  // namespace scenes

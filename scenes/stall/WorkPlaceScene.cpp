@@ -246,6 +246,7 @@ void BuildWorkPlaceScene() {
     GameObject* screen = screenRect->gameObject();
     auto* stall = screen->AddComponent<game::BBQGameUI>();
 
+    BuildTopBand(screen);
     game::OrderDetailPanel* orderDetail = OrderColumn(screen);
     game::StallCustomerArea* customers = Centre(screen, stall);
     GameObject* counter = CounterColumn(screen, stall);

@@ -34,14 +34,18 @@ TEST(ScreenReading, CookBookWindows) {
 }
 
 TEST(Seasoning, AsAskedFollowsTheWishesAndHabitShakesEveryJarOnce) {
-    const std::vector<autoplay::Jar> jars{
-        {"CuminJar", "孜然"}, {"OnionJar", "洋葱"}, {"BrushOilButton", "油"}};
+    const std::vector<autoplay::Jar> jars{{"CuminJar", "孜然"},
+                                          {"OnionJar", "洋葱"},
+                                          {"BrushOilButton", "刷油"},
+                                          {"SoySauceJar", "酱油"}};
     using Shakes = std::vector<std::string>;
     EXPECT_EQ(autoplay::ShakesAsAsked(jars, {}), Shakes{});
     EXPECT_EQ(autoplay::ShakesAsAsked(
-                  jars, {{"×1", "孜然"}, {"不要", "洋葱"}, {"×2", "油"}, {"×2", "酱油"}}),
+                  jars, {{"×1", "孜然"}, {"不要", "洋葱"}, {"×2", "油"}, {"不要", "酱油"}}),
               (Shakes{"CuminJar", "BrushOilButton", "BrushOilButton"}));
-    EXPECT_EQ(autoplay::ShakesByHabit(jars), (Shakes{"CuminJar", "OnionJar", "BrushOilButton"}));
+    EXPECT_EQ(autoplay::ShakesAsAsked(jars, {{"×1", "酱油"}}), Shakes{"SoySauceJar"});
+    EXPECT_EQ(autoplay::ShakesByHabit(jars),
+              (Shakes{"CuminJar", "OnionJar", "BrushOilButton", "SoySauceJar"}));
 }
 
 TEST(DayReport, CsvRowsAndTheProgressBar) {

@@ -57,12 +57,15 @@ TEST(UITestScene, ScriptClicksThroughTheWidgetsAndCapturesTheScreen) {
     ScreenshotProbe png(shot);
     ASSERT_TRUE(png.ok());
     ASSERT_EQ(png.width(), 1920);
-    // The toast: a yellow box 480 wide in the middle with dark text on it.
+    // The toast: a cream card 480 wide in the middle, in a dark wood frame, with dark text on it.
     const engine::Rect toastBox{960 - 200, 540 - 30, 400, 60};
-    const engine::Color box = png.Mean({960 - 236, 540 - 36, 16, 72});  // its left margin
+    const engine::Color frame = png.Mean({960 - 239, 540 - 30, 4, 60});  // its left edge
+    EXPECT_LT(frame.r, 0.45);
+    EXPECT_LT(frame.g, 0.3);
+    const engine::Color box = png.Mean({960 - 230, 540 - 30, 12, 60});  // its left margin
     EXPECT_GT(box.r, 0.9);
-    EXPECT_GT(box.g, 0.8);
-    EXPECT_LT(box.b, 0.2);
+    EXPECT_GT(box.g, 0.85);
+    EXPECT_GT(box.b, 0.75);
     EXPECT_LT(png.Mean(toastBox).g, box.g - 0.05);
     // The title's ink: warm yellow pixels where it is, none in the empty sky above it.
     const engine::Rect title{960 - 300, 1080 - 130, 600, 80};

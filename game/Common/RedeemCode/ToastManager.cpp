@@ -20,6 +20,7 @@ constexpr int kTopmostSortingOrder = 32767;
 constexpr float kBoxHeight = 80.0f;
 constexpr float kMinBoxWidth = 400.0f;
 constexpr float kBoxPadding = 80.0f;
+constexpr float kFrameWidth = 6.0f;
 
 // A 32-bit hash of the text, for the toast's object name.
 std::int32_t HashCode(const std::string& text) {
@@ -79,9 +80,13 @@ void ToastManager::Show(const std::string& msg, int grade) {
     group->alpha = 1.0f;
 
     engine::GameObject* background = engine::CreateUIObject("Background", toast);
-    auto* image = background->AddComponent<engine::Image>();
-    image->color = backgroundColor;
-    image->raycastTarget = false;
+    auto* frame = background->AddComponent<engine::Image>();
+    frame->color = frameColor;
+    frame->raycastTarget = false;
+    engine::GameObject* inside = engine::CreateUIObject("cardInside", background);
+    auto* card = inside->AddComponent<engine::Image>();
+    card->color = backgroundColor;
+    card->raycastTarget = false;
 
     engine::GameObject* label = engine::CreateUIObject("Text", background);
     auto* text = label->AddComponent<engine::Text>();
@@ -96,6 +101,9 @@ void ToastManager::Show(const std::string& msg, int grade) {
     toast->GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0},
                                                         {BoxWidth(msg), kBoxHeight});
     Stretch(background);
+    Stretch(inside);
+    inside->GetComponent<engine::RectTransform>()->SetOffsetMin({kFrameWidth, kFrameWidth});
+    inside->GetComponent<engine::RectTransform>()->SetOffsetMax({-kFrameWidth, -kFrameWidth});
     Stretch(label);
     current_ = toast;
     StartCoroutine(AnimateAndDestroy(toast, group));

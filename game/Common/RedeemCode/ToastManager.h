@@ -16,7 +16,8 @@ class GameObject;
 
 namespace game {
 
-// One short message at a time in a coloured box in the middle of the screen: it stays
+// One short message at a time on a small card in the middle of the screen, the cream card in
+// the dark wood frame the panels use: it stays
 // displayDuration seconds, fades over fadeOutTime and is removed; a message that comes while
 // one is shown is dropped. Timing is real (unscaled) time: a paused game (time scale 0, the
 // stall's settings panel) still answers each action with its message. The overlay belongs to
@@ -28,10 +29,12 @@ class ToastManager : public engine::Service<ToastManager> {
     // Null: GetValidFont chooses.
     const engine::Font* font = nullptr;
     int fontSize = 40;
-    engine::Color backgroundColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-    // Dark ink and a deep red: both read on the bright yellow box.
-    engine::Color textColor{0.25f, 0.16f, 0.1f, 1.0f};
-    engine::Color alertColor{0.75f, 0.0f, 0.0f, 1.0f};
+    // The panels' colours: cream inside a wood frame, dark ink and the darkened lantern red,
+    // both of which read on the cream.
+    engine::Color frameColor = engine::Color::FromBytes(0x5a, 0x35, 0x20);
+    engine::Color backgroundColor = engine::Color::FromBytes(0xfb, 0xee, 0xd3);
+    engine::Color textColor = engine::Color::FromBytes(0x3a, 0x24, 0x16);
+    engine::Color alertColor = engine::Color::FromBytes(0xa8, 0x28, 0x1f);
     engine::Canvas* toastCanvas = nullptr;
     engine::GameObject* toastContainer = nullptr;
     // True while no toast is on screen.

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "game/BBQ/BBQGameUI.h"
+#include "game/BBQ/BeginnerTutorial/BeginnerTutorial.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Grill/GrillAreaUI.h"
 #include "game/BBQ/Grill/GrillFireView.h"
@@ -46,6 +47,15 @@ using find_in_world::FindNamed;
 std::string TextOf(const std::string& name) {
     auto* text = FindComponent<engine::Text>(name);
     return text ? text->text : "(none)";
+}
+
+// Some label at or below `root` reads `words`.
+bool Shows(const GameObject* root, const std::string& words) {
+    if (const auto* text = root->GetComponent<engine::Text>(); text && text->text == words)
+        return true;
+    for (std::size_t i = 0; i < root->childCount(); ++i)
+        if (Shows(root->child(i), words)) return true;
+    return false;
 }
 
 }  // namespace
@@ -706,6 +716,20 @@ TEST_F(StallEveningTest, StallElementsCarryTheNamesTheTutorialPointsAt) {
     GameObject* caption = FindNamed(Find("CuminJar"), "caption");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->GetComponent<engine::Text>()->text, "孜然");
+    // A hint names the control it points at as the control is labelled: 【刷油】 on the oil.
+    BeginnerTutorial tutorial;
+    for (int step = 1; step <= static_cast<int>(TutorialStep::Finish); ++step) {
+        tutorial.SetStep(static_cast<TutorialStep>(step));
+        const std::string hint = tutorial.GetStepTip();
+        const std::string open = "【";
+        const auto from = hint.find(open);
+        if (from == std::string::npos) continue;
+        const std::string label =
+            hint.substr(from + open.size(), hint.find("】") - from - open.size());
+        const GameObject* control = Find(tutorial.GetArrowTargetName());
+        ASSERT_NE(control, nullptr) << hint;
+        EXPECT_TRUE(Shows(control, label)) << hint;
+    }
     // The serve button waits for skewers on the grill.
     EXPECT_FALSE(Find("CookedMeat")->activeSelf());
 }

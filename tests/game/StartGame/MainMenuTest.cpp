@@ -232,10 +232,9 @@ TEST_F(RepairTest, TheRepairButtonTellsThePlayerWhatWasRefunded) {
     Record().phoneProduct = {PhoneProductId::AirConditioner};
     game::Feedback::TakeToasts();
     Click("repairButton");
-    EXPECT_EQ(
-        game::Feedback::TakeToasts(),
-        std::vector<std::string>{"已修复：退还购物款 " +
-                                 std::to_string(PriceOf(PhoneProductId::AirConditioner)) + " 元"});
+    EXPECT_EQ(game::Feedback::TakeToasts(),
+              std::vector<std::string>{"已修复：退还购物款 ¥" +
+                                       std::to_string(PriceOf(PhoneProductId::AirConditioner))});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/RedeemCode/ToastManager.h"
+#include "scenes/shared/ViewParts.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -87,6 +88,27 @@ TEST_F(ToastTest, BoxGrowsWithTheMessageAndGradesColourTheText) {
             << c.message;
         Frames(200);
         EXPECT_TRUE(toasts->isPlayOver) << "with no fade the toast goes right after the hold";
+    }
+}
+
+// A toast is one of the panels' cards: cream inside their wood frame, in their inks.
+TEST_F(ToastTest, IsACreamCardInTheFrameOfThePanels) {
+    namespace palette = scenes::parts::palette;
+    // Columns: grade, text colour.
+    const std::pair<int, Color> looks[] = {{0, palette::kInk}, {1, palette::kLanternInk}};
+    for (const auto& [grade, ink] : looks) {
+        toasts->Show("库存不足", grade);
+        const GameObject* frame = Toast()->FindChild("Background");
+        const GameObject* inside = frame->FindChild("cardInside");
+        ASSERT_TRUE(inside);
+        EXPECT_EQ(frame->GetComponent<Image>()->color, palette::kWood);
+        EXPECT_EQ(inside->GetComponent<Image>()->color, palette::kCream);
+        EXPECT_FALSE(inside->GetComponent<Image>()->raycastTarget);
+        const auto* card = inside->GetComponent<RectTransform>();
+        EXPECT_EQ(card->offsetMin(), (Vector2{6, 6}));
+        EXPECT_EQ(card->offsetMax(), (Vector2{-6, -6}));
+        EXPECT_EQ(Toast()->FindPath("Background/Text")->GetComponent<Text>()->color, ink);
+        Frames(210);
     }
 }
 
