@@ -41,7 +41,9 @@ struct UserData {
     int homeMode = 0;  // 0 night, 1 day
     int goodReviewNum = 0;
     int badReviewNum = 0;
-    std::vector<std::string> runningCarClickTime;  // "MMdd" of each day the machine was used
+    // The day the machine was last used, "yyyyMMdd": the one day its rule asks about. Records
+    // of older versions hold "MMdd" keys of every day it was used.
+    std::vector<std::string> runningCarClickTime;
     std::vector<std::string> goodReviewDatas;
     std::vector<std::string> badReviewDatas;
 
