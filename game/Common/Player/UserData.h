@@ -46,6 +46,8 @@ struct UserData {
     std::vector<std::string> runningCarClickTime;
     std::vector<std::string> goodReviewDatas;
     std::vector<std::string> badReviewDatas;
+    // Later than the fields above, so a record without it loads as before.
+    DayAccounts dayAccounts;
 
     static constexpr auto Fields() {
         using engine::Field;
@@ -74,7 +76,8 @@ struct UserData {
             Field("badReviewNum", &UserData::badReviewNum),
             Field("runningCarClickTime", &UserData::runningCarClickTime),
             Field("goodReviewDatas", &UserData::goodReviewDatas),
-            Field("badReviewDatas", &UserData::badReviewDatas));
+            Field("badReviewDatas", &UserData::badReviewDatas),
+            Field("dayAccounts", &UserData::dayAccounts));
     }
 };
 
