@@ -1,12 +1,11 @@
 #include "game/Home/Phone/HomeFurnishingRules.h"
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/SaturatingMath.h"
+#include "game/Common/Player/TrainingDays.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 
@@ -54,9 +53,10 @@ bool TrainOnRunningCar() {
         Feedback::Sound("reject_click");
         return false;
     }
-    const std::string today = GameTimeManager::Instance->GetTodayMonthDayStr();
+    const CalendarDate today = GameTimeManager::Instance->Today();
     auto& days = record.runningCarClickTime;
-    if (std::find(days.begin(), days.end(), today) != days.end()) {
+    training_days::KeepOnlyToday(days, today);
+    if (training_days::UsedOn(days, today)) {
         Feedback::Toast("一天只能锻炼一次");
         Feedback::Sound("reject_click");
         return false;
@@ -64,7 +64,7 @@ bool TrainOnRunningCar() {
     Feedback::Sound("click_success");
     store.AddMaxPowerPerDay(engine::Random::Range(1, 3));
     store.TryConsumePower(kTrainingCost);
-    days.push_back(today);
+    days.push_back(training_days::KeyOf(today));
     store.Save();
     return true;
 }
