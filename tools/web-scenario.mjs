@@ -127,7 +127,7 @@ const VISITS = [
             scene
             expect scene WorkPlace
             text ConsumerUI/dialogIcon/dialogText
-            expect text 老板，来五花肉8串,不要洋葱、不要辣椒粉、
+            expect text 老板，来五花肉8串，不要洋葱、不要辣椒粉
             screenshot stall ConsumerUI/dialogIcon/dialogText
             state
             reload unsaved

@@ -1,6 +1,8 @@
 #include "game/StartGame/NewGame.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -17,12 +19,10 @@ namespace game {
 
 namespace {
 
-std::vector<GoodsId> GoodsUnlockedByFinishedTasks() {
-    std::vector<GoodsId> goods;
-    for (const TaskData& task : TaskManager::Instance->GetTaskList())
-        if (task.taskType == TaskType::UnlockGoods && task.isFinished)
-            goods.push_back(task.goodsId);
-    return goods;
+// An older repair opened finished tasks again and stored their ids a second time.
+void KeepEachOnce(std::vector<std::string>& ids) {
+    for (auto it = ids.begin(); it != ids.end(); ++it)
+        ids.erase(std::remove(std::next(it), ids.end(), *it), ids.end());
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void StartNewGame() {
 }
 
 void EnterGame() {
-    GoodsItemManager::Instance->IniGoodsItem(GoodsUnlockedByFinishedTasks());
+    GoodsItemManager::Instance->IniGoodsItem(TaskManager::Instance->GoodsUnlockedByFinishedTasks());
 }
 
 int RepairPurchases() {
@@ -64,7 +64,9 @@ int RepairPurchases() {
     }
     store.AddMoney(refund);
     record.phoneProduct.clear();
-    TaskManager::Instance->NoDo();
+    // The purchases only: what the tasks gave stays given.
+    KeepEachOnce(record.taskIds);
+    TaskManager::Instance->RestoreFinishedTasks();
     EnterGame();
     store.Save();
     return refund;

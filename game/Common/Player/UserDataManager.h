@@ -71,9 +71,10 @@ class UserDataManager : public engine::Service<UserDataManager> {
     std::vector<std::shared_ptr<GoodsCountData>>& GetAllGoodsCount();
     // A new list of the food goods lots (neither coal nor seasoning), in list order.
     std::vector<std::shared_ptr<GoodsCountData>> GetAllFoodGoodsCount() const;
-    // Merges into the lot of the same food and purchase date (taking the new price), or
-    // appends the given object itself. Ignores count <= 0.
+    // Merges into the lot of the same food and purchase date (taking the new price and its
+    // rate), or appends the given object itself. Ignores count <= 0.
     void AddFoodItemCount(std::shared_ptr<FoodItemCount> foodItemCount);
+    // The twin lot takes the given price and its rate.
     void UpdateFoodItemCountPrice(const FoodItemCount& foodItemCount);
     std::shared_ptr<FoodItemCount> GetFoodItemCountByPayDateAndFoodType(int payDate,
                                                                         FoodType foodType) const;

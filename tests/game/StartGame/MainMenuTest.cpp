@@ -191,10 +191,13 @@ class RepairTest : public MainMenuTest {
             if (task.taskType == game::TaskType::UnlockGoods) return task;
         throw std::logic_error("no task unlocks a good");
     }
+    static bool InMarket(game::GoodsId goodsId) {
+        return game::GoodsItemManager::Instance->GetDishItem(goodsId)->isUnLock;
+    }
 };
 
 // owned: the record's products; the refund is the sum of their catalogue prices, RunningCar
-// missing from the catalogue; the list is emptied, the tasks opened again and all saved.
+// missing from the catalogue; the list is emptied and all saved.
 TEST_F(RepairTest, RefundsEveryOwnedProductAtItsPriceAndSkipsOnesTheCatalogueLacks) {
     const int ebike = PriceOf(PhoneProductId::Ebike);
     const int airConditioner = PriceOf(PhoneProductId::AirConditioner);
@@ -212,19 +215,50 @@ TEST_F(RepairTest, RefundsEveryOwnedProductAtItsPriceAndSkipsOnesTheCatalogueLac
     for (const Case& c : cases) {
         Record().money = 100;
         Record().phoneProduct = c.owned;
-        game::TaskData& task = AnUnlockTask();
-        task.isFinished = true;
         EXPECT_EQ(game::RepairPurchases(), c.refund);
         EXPECT_EQ(Record().money, 100 + c.refund);
         EXPECT_TRUE(Record().phoneProduct.empty());
-        EXPECT_FALSE(task.isFinished);
-        // The good that task opened is locked again.
-        EXPECT_FALSE(game::GoodsItemManager::Instance->GetDishItem(task.goodsId)->isUnLock);
         EXPECT_EQ(Logged("不在目录中"), c.logsMissing);
         ASSERT_TRUE(StoredRecord());
         EXPECT_EQ((*StoredRecord())["money"], 100 + c.refund);
         EXPECT_TRUE((*StoredRecord())["phoneProduct"].empty());
     }
+}
+
+// A repair gives back purchases, not what the tasks gave: "出餐10次" stays handed in and paid
+// once, the good of an income task stays in the market, and an id an older repair stored twice
+// is kept once.
+TEST_F(RepairTest, FinishedTasksStayFinishedUnpaidAgainAndTheirGoodsStayInTheMarket) {
+    game::TaskManager& tasks = *game::TaskManager::Instance;
+    game::TaskData& unlock = AnUnlockTask();
+    game::EnterGame();
+    ASSERT_FALSE(InMarket(unlock.goodsId));
+    Record().totalIncome = unlock.targetCount;
+    tasks.SubmitReachedUnlockTasks();
+    for (int i = 0; i < 10; ++i)
+        tasks.AddOperationLog(OperationType::OrderReady);
+    tasks.SubmitTask("serve_10");
+    Record().taskIds.push_back("serve_10");
+    const int money = Record().money;
+
+    game::RepairPurchases();
+    const std::vector<std::string> handedIn = {unlock.taskId, "serve_10"};
+    EXPECT_EQ(Record().taskIds, handedIn);
+    EXPECT_EQ((*StoredRecord())["taskIds"], handedIn);
+    for (const game::TaskData& task : tasks.GetTaskList())
+        EXPECT_EQ(task.isFinished, task.taskId == unlock.taskId || task.taskId == "serve_10")
+            << task.taskId;
+    EXPECT_TRUE(InMarket(unlock.goodsId));
+
+    // The task panel opened, the row's button pressed once more: nothing is paid or stored.
+    tasks.SubmitReachedUnlockTasks();
+    tasks.SubmitTask("serve_10");
+    EXPECT_EQ(Record().money, money);
+    EXPECT_EQ(Record().taskIds, handedIn);
+    for (const game::TaskData* shown : tasks.GetDisplayTaskData())
+        EXPECT_TRUE(shown->taskId != unlock.taskId && shown->taskId != "serve_10");
+    game::EnterGame();  // continue
+    EXPECT_TRUE(InMarket(unlock.goodsId));
 }
 
 TEST_F(RepairTest, TheRepairButtonTellsThePlayerWhatWasRefunded) {
