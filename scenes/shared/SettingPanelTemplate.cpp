@@ -111,13 +111,13 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
                                        {0, 0}, buttonSize);
     panel->serviceButton = ui::TextButton("serviceButton", buttons, "联系客服",
                                           "settings/button_amber", {0, 0}, buttonSize);
-    panel->logoutButton = ui::TextButton("logoutButton", buttons, "退出登录",
-                                         "settings/button_red", {0, 0}, buttonSize);
+    panel->logoutButton = ui::TextButton("logoutButton", buttons, "退出登录", "settings/button_red",
+                                         {0, 0}, buttonSize);
 
     ui::Label("versionCaption", card, "版本", ui::kSmallSize, TextAnchor::MiddleLeft,
               {kLabelX, -178}, {160, 48});
-    panel->versionText = ui::Label("versionText", card, "", ui::kSmallSize,
-                                   TextAnchor::MiddleLeft, {-224, -178}, {260, 48});
+    panel->versionText = ui::Label("versionText", card, "", ui::kSmallSize, TextAnchor::MiddleLeft,
+                                   {-224, -178}, {260, 48});
     panel->saveTimeText = ui::Label("saveTimeText", card, "", ui::kSmallSize,
                                     TextAnchor::MiddleRight, {216, -178}, {560, 48});
 

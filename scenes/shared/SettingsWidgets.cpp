@@ -30,8 +30,8 @@ engine::RectTransform* Box(const std::string& name, engine::GameObject* parent,
 
 }  // namespace
 
-engine::GameObject* Panel(const std::string& name, engine::GameObject* parent,
-                          engine::Vector2 size, const std::string& title) {
+engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                          const std::string& title) {
     engine::GameObject* card = nullptr;
     parts::Modal(name, parent, size.x, size.y, title, &card);
     return card;

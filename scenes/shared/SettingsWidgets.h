@@ -29,8 +29,8 @@ inline constexpr int kSmallSize = 32;
 
 // A panel named `name` over the whole parent (a dim backdrop that keeps clicks from the screen
 // below) with a card of `size` in the middle, titled in its header band; returns the card.
-engine::GameObject* Panel(const std::string& name, engine::GameObject* parent,
-                          engine::Vector2 size, const std::string& title);
+engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                          const std::string& title);
 engine::Text* Label(const std::string& name, engine::GameObject* parent, const std::string& text,
                     int fontSize, engine::TextAnchor alignment, engine::Vector2 position,
                     engine::Vector2 size, engine::Color color = kInk);

@@ -67,8 +67,8 @@ game::ContactItemUI* BuildContactItem(engine::GameObject* parent) {
     item->icon->preserveAspect = true;
     item->icon->raycastTarget = false;
 
-    item->titleText =
-        ui::Label("titleText", row, "", ui::kSmallSize, TextAnchor::MiddleLeft, {-90, 22}, {520, 44});
+    item->titleText = ui::Label("titleText", row, "", ui::kSmallSize, TextAnchor::MiddleLeft,
+                                {-90, 22}, {520, 44});
     item->titleText->fontStyle = engine::FontStyle::Bold;
     item->valueText = ui::Label("valueText", row, "", ui::kSmallSize, TextAnchor::MiddleLeft,
                                 {-90, -24}, {520, 44}, ui::kInk.WithAlpha(0.8f));

@@ -35,11 +35,14 @@ bool NamesReservedHost(const std::string& text) {
     const auto isHostChar = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; };
     std::size_t start = 0;
     while (start < lower.size()) {
-        while (start < lower.size() && !isHostChar(lower[start])) ++start;
+        while (start < lower.size() && !isHostChar(lower[start]))
+            ++start;
         std::size_t end = start;
-        while (end < lower.size() && isHostChar(lower[end])) ++end;
+        while (end < lower.size() && isHostChar(lower[end]))
+            ++end;
         std::string_view run(lower.data() + start, end - start);
-        while (!run.empty() && run.back() == '.') run.remove_suffix(1);
+        while (!run.empty() && run.back() == '.')
+            run.remove_suffix(1);
         if (!run.empty() && IsReservedHost(run)) return true;
         start = end;
     }
