@@ -66,8 +66,8 @@ engine::Button* TextButton(const std::string& name, engine::GameObject* parent,
 
 engine::Button* CloseButton(engine::GameObject* card) {
     engine::Button* button = parts::WideButton("closeButton", card, "关闭");
-    button->gameObject()->GetComponent<engine::RectTransform>()->Place(
-        {0.5f, 0.0f}, {0, 24 + parts::kTouchSize / 2}, {280, parts::kTouchSize});
+    button->gameObject()->GetComponent<engine::RectTransform>()->Place({0.5f, 0.0f}, {0, 24},
+                                                                       {280, parts::kTouchSize});
     return button;
 }
 
