@@ -304,9 +304,9 @@ TEST_F(StallEvening, TheRulesPagerAndEveryPanelCloseWithTheBackButton) {
 
     // Panels over panels close one at a time, from the top.
     Do(game, "click settingButton");
-    Do(game, "click serviceButton");
+    Do(game, "click giftButton");
     Do(game, "key Escape");
-    EXPECT_FALSE(shown("SupportPanel"));
+    EXPECT_FALSE(shown("RedeemCodePanel"));
     EXPECT_TRUE(shown("SettingPanelUI"));
     Do(game, "key Escape");
     EXPECT_FALSE(shown("SettingPanelUI"));

@@ -77,6 +77,10 @@ TEST_F(SettingPanelTest, SlidersWriteTheRecordAndBothKeysAndOnlyMusicIsTheMaster
 }
 
 TEST_F(SettingPanelTest, ThePanelAndItsSubPanelsAreMadeOnceAndShownAgain) {
+    game::ContactData group;
+    group.title = "玩家群";
+    group.value = "712345678";
+    game::SupportManager::Instance->contactDatabase.contacts = {group};
     SettingPanelUI& panel = Open();
     engine::GameObject* first = panelObject;
     Click("SettingPanelUI/card/closeButton");
