@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Common/Feedback.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
+#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/StartGame/MainMenuUI.h"
@@ -78,6 +79,8 @@ TEST_F(MainMenuTest, AReturningPlayerIsAskedBeforeARestartAndCancelChangesNothin
 
 TEST_F(MainMenuTest, ConfirmingARestartGoesHomeWithAFreshRecordThatKeepsTheAchievements) {
     PlayedRecord();
+    game::SettlementManager::Instance->AddPurchase(300);
+    game::SettlementManager::Instance->AddSale(120);
     OpenMenu();
     Click("startGame");
     Frames(1);
@@ -90,6 +93,10 @@ TEST_F(MainMenuTest, ConfirmingARestartGoesHomeWithAFreshRecordThatKeepsTheAchie
     EXPECT_EQ(Store().GetOperationLogNum(OperationType::StartGame), 1);
     EXPECT_EQ(StoredStartCount(), 1);
     EXPECT_EQ(Clock().data->day, 22);
+    // The old game's accounts stay with the old game.
+    EXPECT_EQ(Record().dayAccounts.Cost, 0);
+    EXPECT_EQ(Record().dayAccounts.profit, 0);
+    EXPECT_EQ(game::SettlementManager::Instance->GetSettlement().Cost, 0);
 }
 
 TEST_F(MainMenuTest, ContinueGoesHomeWithTheRecordAsItWas) {
