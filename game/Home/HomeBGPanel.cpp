@@ -15,6 +15,7 @@
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Home/HomeDayRules.h"
+#include "game/Home/NewDayCard.h"
 #include "game/Home/Phone/PhoneUI.h"
 #include "game/Home/Settlement/SettlementPanel2.h"
 #include "game/Home/Task/TaskManager.h"
@@ -159,6 +160,7 @@ engine::Routine HomeBGPanel::FadeWithDynamicMask() {
     image->color.a = 0.0f;
     engine::GameObject::Destroy(mask);
     fading_ = false;
+    newDayCard->Show();
 }
 
 void HomeBGPanel::ExeAddDay() {

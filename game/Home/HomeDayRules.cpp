@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/EnumText.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Home/HomeGuide.h"
 #include "game/Home/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/StartGame/Achievement/AchievementManager.h"
@@ -30,14 +34,29 @@ constexpr int kAirConditionerBonus = 5;
 void RebaseDishExpiry(int days) {
     for (const auto& lot : UserDataManager::Instance->GetAllFoodItemCounts()) {
         if (!lot) continue;
-        const int packed = lot->payYearMonthDay;
-        const CalendarDate bought{packed / 10000, (packed % 10000) / 100, packed % 100};
-        const CalendarDate expiry = calendar::AddDays(bought, days);
-        if (expiry.day == lot->expirationDay) continue;
+        const CalendarDate expiry = ExpiryAfterAdvance(*lot, days);
         lot->expirationYear = expiry.year;
         lot->expirationMonth = expiry.month;
         lot->expirationDay = expiry.day;
     }
+}
+
+// The stall's refusal, or "" when it opens; the variety refusal is announced with its sound.
+std::string Refusal(bool announce) {
+    UserDataManager& store = *UserDataManager::Instance;
+    const UserData& record = store.GetUserData();
+    if (record.isGo) return "夜已经深了，先休息吧";
+    if (store.GetGoodsCount(GoodsId::Coal) < kStallCoalNeeded) return "补充一点炭吧";
+    const auto& dishes = record.foodItemCounts;
+    if (dishes.empty()) return "没有配菜";
+    if (dishes.front() && dishes.front()->profitRate >= kStallProfitLimit) return "菜品利润率过高";
+    if (!record.seasonTimeDatas.empty() &&
+        record.seasonTimeDatas.front().remainTime < kStallSeasonUsesNeeded)
+        return "注意哟,调料快用完了,买些吧";
+    if (static_cast<int>(dishes.size()) > kVarietyLots || record.totalIncome <= kVarietyIncome)
+        return "";
+    if (announce) Feedback::Sound("newJZ");
+    return "您必须得出售3种商品";
 }
 
 }  // namespace
@@ -51,24 +70,28 @@ bool TryLeaveForMarket() {
         return false;
     }
     if (!store.HasPhoneProduct(PhoneProductId::Ebike)) store.TryConsumePower(kMarketPowerCost);
+    home_guide::MarkDone(GuideStep::Market);
     return true;
 }
 
 std::string StallRefusal() {
-    UserDataManager& store = *UserDataManager::Instance;
-    const UserData& record = store.GetUserData();
-    if (record.isGo) return "夜已经深了，先休息吧";
-    if (store.GetGoodsCount(GoodsId::Coal) < kStallCoalNeeded) return "补充一点炭吧";
-    const auto& dishes = record.foodItemCounts;
-    if (dishes.empty()) return "没有配菜";
-    if (dishes.front() && dishes.front()->profitRate >= kStallProfitLimit) return "菜品利润率过高";
-    if (!record.seasonTimeDatas.empty() &&
-        record.seasonTimeDatas.front().remainTime < kStallSeasonUsesNeeded)
-        return "注意哟,调料快用完了,买些吧";
-    if (static_cast<int>(dishes.size()) > kVarietyLots || record.totalIncome <= kVarietyIncome)
-        return "";
-    Feedback::Sound("newJZ");
-    return "您必须得出售3种商品";
+    return Refusal(true);
+}
+
+bool StallCanOpen() {
+    return Refusal(false).empty();
+}
+
+std::string NewDayTitle(int businessDay) {
+    return fmt::format("第{}天", std::int64_t(businessDay) + 1);
+}
+
+std::string NewDayDate(const CalendarDate& date) {
+    std::string text =
+        fmt::format("{}月{}日 {}", date.month, date.day,
+                    GetWeekDayCN(calendar::DayOfWeekOf(date.year, date.month, date.day)));
+    if (const char* holiday = calendar::HolidayName(date)) text += fmt::format(" {}", holiday);
+    return text;
 }
 
 bool TryLeaveForStall() {
@@ -83,6 +106,7 @@ bool TryLeaveForStall() {
     store.AddOperationLog(OperationType::GotoWork);
     GameTimeManager::Instance->SetTime(kOpeningHour, 0, 0);
     store.setGotoMark(true);
+    home_guide::MarkDone(GuideStep::Stall);
     return true;
 }
 
@@ -100,6 +124,23 @@ int MorningPower(int maxPower, bool newBed, bool airConditioner) {
     return ClampToInt(static_cast<std::int64_t>(std::clamp(raised, -4e9f, 4e9f)));
 }
 
+int FridgeDays() {
+    const UserDataManager& store = *UserDataManager::Instance;
+    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade1)) return 3;
+    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade3)) return 1;
+    return 0;
+}
+
+CalendarDate ExpiryAfterAdvance(const FoodItemCount& lot, int fridgeDays) {
+    const CalendarDate kept{lot.expirationYear, lot.expirationMonth, lot.expirationDay};
+    if (fridgeDays <= 0) return kept;
+    const int packed = lot.payYearMonthDay;
+    const CalendarDate bought{packed / 10000, (packed % 10000) / 100, packed % 100};
+    const CalendarDate expiry = calendar::AddDays(bought, fridgeDays);
+    // Only the day of the month is compared: a lot whose day already matches keeps its date.
+    return expiry.day == lot.expirationDay ? kept : expiry;
+}
+
 void ExeAddDay() {
     UserDataManager& store = *UserDataManager::Instance;
     UserData& record = store.GetUserData();
@@ -113,10 +154,7 @@ void ExeAddDay() {
     record.currentPower =
         MorningPower(record.maxPowerPerDay, store.HasPhoneProduct(PhoneProductId::BedNew),
                      store.HasPhoneProduct(PhoneProductId::AirConditioner));
-    const bool bigFridge = store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade1);
-    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade3) && !bigFridge)
-        RebaseDishExpiry(1);
-    if (bigFridge) RebaseDishExpiry(3);
+    if (const int days = FridgeDays(); days > 0) RebaseDishExpiry(days);
     store.ClearAllFoodCountData();
     AchievementManager::Instance->updateProgress();
     store.ClearAllGoodsFoodData();

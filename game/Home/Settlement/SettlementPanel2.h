@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/Common/Player/Records.h"
 
 namespace engine {
 class Button;
@@ -13,20 +14,28 @@ namespace game {
 
 class PlayerTopUI;
 
-// The day's accounts at home: fixed cost, purchases, sales and their difference. Filled each
-// time it is shown; its end-of-day button is wired by the home.
+// The day's accounts at home: the money at the day's start, purchases, sales and every other
+// spend and gain, which add up to the money now; their difference, the fixed cost the rest will
+// charge and what it will throw away. Filled each time it is shown; its end-of-day button is
+// wired by the home.
 class SettlementPanel2 : public engine::Behaviour {
   public:
     engine::Text* fixedCostText = nullptr;
     engine::Text* purchaseCostText = nullptr;
     engine::Text* salesText = nullptr;
     engine::Text* profitText = nullptr;
+    engine::Text* startMoneyText = nullptr;
+    engine::Text* otherText = nullptr;
+    engine::Text* moneyNowText = nullptr;
+    engine::Text* wasteText = nullptr;
     PlayerTopUI* _playerTopUI = nullptr;
     engine::Button* endToday = nullptr;
 
     void Show();
     // Sales minus purchases, "+" when above 0 (the fixed cost is not part of it).
     static std::string DifferenceText(int sales, int purchases);
+    // Each row that moved, signed ("手机商城 -300，救济金 +100"), or "无".
+    static std::string OtherText(const OtherMoneyRows& rows);
 
   protected:
     void OnEnable() override;
