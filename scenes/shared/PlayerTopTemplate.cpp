@@ -76,7 +76,7 @@ void StaminaHelp(GameObject* bar) {
     auto* button = open->AddComponent<engine::Button>();
 
     constexpr float kWidth = 640.0f;
-    constexpr float kHeight = 460.0f;
+    constexpr float kHeight = 340.0f;
     engine::RectTransform* rect = engine::CreateUIRect("staminaHelpPanel", bar);
     AtTopLeft(rect, 296, kBarSize.y + 8, kWidth, kHeight);
     GameObject* panel = rect->gameObject();
