@@ -124,8 +124,7 @@ const ActionCase kActions[] = {
      }},
     {"rest after an evening at the stall", [](ActionWritesTest&) { Live().isGo = true; },
      [](ActionWritesTest&) {
-         home_day::ConfirmEndOfDay();
-         home_day::ExeAddDay();
+         home_day::RestUntilMorning(home_day::ConfirmEndOfDay());
          return true;
      }},
 };
