@@ -142,10 +142,10 @@ game::NewDayCard* BuildNewDayCard(GameObject* layer) {
     GameObject* card = Card("newDayCard", layer, kWidth, 300, "新的一天");
     auto* view = card->AddComponent<game::NewDayCard>();
     view->dismissButton = card->AddComponent<engine::Button>();
-    view->dayText = LabelAt("dayText", card, "", 72, palette::kInk, 0, kHeaderHeight + 20, kWidth,
-                            100, TextAnchor::MiddleCenter, true);
-    view->dateText = LabelAt("dateText", card, "", 40, palette::kLanternInk, 0, kHeaderHeight + 130,
-                             kWidth, 70, TextAnchor::MiddleCenter, true);
+    view->dayText = LabelAt("dayText", card, "", 64, palette::kInk, 0, kHeaderHeight + 8, kWidth,
+                            124, TextAnchor::MiddleCenter, true);
+    view->dateText = LabelAt("dateText", card, "", 40, palette::kLanternInk, 0, kHeaderHeight + 140,
+                             kWidth, 72, TextAnchor::MiddleCenter, true);
     card->SetActive(false);
     return view;
 }
