@@ -9,7 +9,7 @@ namespace engine {
 
 // The frame loop: input -> Start/Update of every active behaviour (those surviving scene loads
 // first, then the scene's, each in tree order) -> routines -> render -> destroys and a
-// requested scene load.
+// requested scene load; fast forward repeats all but input and drawing (Time::stepsPerFrame).
 class Engine {
   public:
     // One frame of `rawSeconds` real time (capped by Time).
