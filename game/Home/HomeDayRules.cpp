@@ -26,14 +26,23 @@ constexpr int kVarietyLots = 2;
 constexpr int kOpeningHour = 18;
 constexpr int kAirConditionerBonus = 5;
 
+// A refrigerator's shelf life, days from the purchase date; 0 without one.
+int FridgeShelfDays() {
+    const UserDataManager& store = *UserDataManager::Instance;
+    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade1)) return 3;
+    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade3)) return 1;
+    return 0;
+}
+
+CalendarDate StoredExpiry(const FoodItemCount& lot) {
+    return {lot.expirationYear, lot.expirationMonth, lot.expirationDay};
+}
+
 // Dish lots take the refrigerator's shelf life counted from their purchase date.
-void RebaseDishExpiry(int days) {
+void RebaseDishExpiry() {
     for (const auto& lot : UserDataManager::Instance->GetAllFoodItemCounts()) {
         if (!lot) continue;
-        const int packed = lot->payYearMonthDay;
-        const CalendarDate bought{packed / 10000, (packed % 10000) / 100, packed % 100};
-        const CalendarDate expiry = calendar::AddDays(bought, days);
-        if (expiry.day == lot->expirationDay) continue;
+        const CalendarDate expiry = DishExpiryAtDayEnd(*lot);
         lot->expirationYear = expiry.year;
         lot->expirationMonth = expiry.month;
         lot->expirationDay = expiry.day;
@@ -100,6 +109,19 @@ int MorningPower(int maxPower, bool newBed, bool airConditioner) {
     return ClampToInt(static_cast<std::int64_t>(std::clamp(raised, -4e9f, 4e9f)));
 }
 
+CalendarDate DishExpiryAtDayEnd(const FoodItemCount& lot) {
+    const int days = FridgeShelfDays();
+    if (days == 0) return StoredExpiry(lot);
+    const int packed = lot.payYearMonthDay;
+    const CalendarDate bought{packed / 10000, (packed % 10000) / 100, packed % 100};
+    const CalendarDate expiry = calendar::AddDays(bought, days);
+    return expiry.day == lot.expirationDay ? StoredExpiry(lot) : expiry;
+}
+
+bool SpoilsAtDayEnd(const FoodItemCount& lot) {
+    return calendar::DaysBetween(UserDataManager::Instance->Today(), DishExpiryAtDayEnd(lot)) <= 0;
+}
+
 void ExeAddDay() {
     UserDataManager& store = *UserDataManager::Instance;
     UserData& record = store.GetUserData();
@@ -113,10 +135,7 @@ void ExeAddDay() {
     record.currentPower =
         MorningPower(record.maxPowerPerDay, store.HasPhoneProduct(PhoneProductId::BedNew),
                      store.HasPhoneProduct(PhoneProductId::AirConditioner));
-    const bool bigFridge = store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade1);
-    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade3) && !bigFridge)
-        RebaseDishExpiry(1);
-    if (bigFridge) RebaseDishExpiry(3);
+    RebaseDishExpiry();
     store.ClearAllFoodCountData();
     AchievementManager::Instance->updateProgress();
     store.ClearAllGoodsFoodData();

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "game/Common/GameTime/Calendar.h"
+#include "game/Common/Player/Records.h"
+
 namespace game {
 
 // The home's rules of the day: leaving for the market or the stall, and the day's end. They
@@ -25,6 +28,11 @@ void ConfirmEndOfDay();
 // The day advance: fixed cost, business day, stamina, dish expiry re-based by the refrigerator,
 // expired stock gone, achievements measured, next date, new accounts, saved once at the end.
 void ExeAddDay();
+
+// The expiry a dish lot has when the day ends: the refrigerator's shelf life from its purchase
+// date, else its own. A lot that expires by today is thrown away then.
+CalendarDate DishExpiryAtDayEnd(const FoodItemCount& lot);
+bool SpoilsAtDayEnd(const FoodItemCount& lot);
 
 // The next morning's stamina from the maximum: x1.1 with the new bed, +5 with the air
 // conditioner (which replaces the bed's bonus). Kept in the int range.
