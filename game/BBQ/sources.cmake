@@ -1,6 +1,8 @@
 # The stall screen's frame and the grill views.
 list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BBQGameUI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CloseStallConfirmPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NightSummaryPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonActionArea.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonBottleCaption.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonBottleCue.cpp
