@@ -11,6 +11,7 @@
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
+#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/Market/talk/TalkDialogueTypeManager.h"
@@ -36,6 +37,8 @@ void StartNewGame() {
     Feedback::Sound("click_success");
     UserDataManager& store = *UserDataManager::Instance;
     store.InitUserData();
+    // The last game's accounts of today must not be written into the new record.
+    SettlementManager::Instance->Init();
     TaskManager::Instance->NoDo();
     GameTimeManager::Instance->InitTime();
     store.AddOperationLog(OperationType::StartGame);

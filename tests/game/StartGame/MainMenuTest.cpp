@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Common/Feedback.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
+#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/StartGame/MainMenuUI.h"
@@ -76,6 +79,8 @@ TEST_F(MainMenuTest, AReturningPlayerIsAskedBeforeARestartAndCancelChangesNothin
 
 TEST_F(MainMenuTest, ConfirmingARestartGoesHomeWithAFreshRecordThatKeepsTheAchievements) {
     PlayedRecord();
+    game::SettlementManager::Instance->AddPurchase(300);
+    game::SettlementManager::Instance->AddSale(120);
     OpenMenu();
     Click("startGame");
     Frames(1);
@@ -88,6 +93,10 @@ TEST_F(MainMenuTest, ConfirmingARestartGoesHomeWithAFreshRecordThatKeepsTheAchie
     EXPECT_EQ(Store().GetOperationLogNum(OperationType::StartGame), 1);
     EXPECT_EQ(StoredStartCount(), 1);
     EXPECT_EQ(Clock().data->day, 22);
+    // The old game's accounts stay with the old game.
+    EXPECT_EQ(Record().dayAccounts.Cost, 0);
+    EXPECT_EQ(Record().dayAccounts.profit, 0);
+    EXPECT_EQ(game::SettlementManager::Instance->GetSettlement().Cost, 0);
 }
 
 TEST_F(MainMenuTest, ContinueGoesHomeWithTheRecordAsItWas) {
@@ -99,11 +108,14 @@ TEST_F(MainMenuTest, ContinueGoesHomeWithTheRecordAsItWas) {
     EXPECT_EQ(Record().money, 5555);
 }
 
-TEST_F(MainMenuTest, TheGuideOpensItsAddressFromTheSettings) {
+TEST_F(MainMenuTest, TheGuideIsTheGamesOwnPageInItsInstalledFiles) {
     OpenMenu();
     Click("guideButton");
+    const std::string installed = std::filesystem::absolute(NG_ASSET_DIR).lexically_normal() /
+                                  game::GameCatalogues().settings.guideUrl;
     EXPECT_EQ(engine::Application::TakeOpenedURLs(),
-              std::vector<std::string>{game::GameCatalogues().settings.guideUrl});
+              std::vector<std::string>{"file://" + installed});
+    EXPECT_TRUE(std::filesystem::is_regular_file(installed));
 }
 
 TEST_F(MainMenuTest, TheCreditsAndTheAchievementsOpenAndClose) {
@@ -118,7 +130,7 @@ TEST_F(MainMenuTest, TheCreditsAndTheAchievementsOpenAndClose) {
     EXPECT_FALSE(engine::Driver::Active("AchievementPanel"));
 }
 
-TEST_F(MainMenuTest, TheBackButtonClosesTheTopPanelAndWithNoneOpenLeavesTheGame) {
+TEST_F(MainMenuTest, TheBackButtonClosesTheTopPanelFirst) {
     PlayedRecord();
     OpenMenu();
     for (const char* opener : {"makerBtn", "startGame", "achievementBtn"}) {
@@ -129,7 +141,29 @@ TEST_F(MainMenuTest, TheBackButtonClosesTheTopPanelAndWithNoneOpenLeavesTheGame)
         EXPECT_FALSE(engine::Driver::Active("AchievementPanel")) << opener;
         EXPECT_FALSE(engine::Engine::QuitRequested()) << opener;
     }
+    EXPECT_FALSE(engine::Driver::Active("quitConfirmPanel"));
+}
+
+// With no panel open the back button asks first; the back button or 取消 take the question
+// away, only 退出 quits.
+TEST_F(MainMenuTest, WithNothingOpenTheBackButtonAsksBeforeQuitting) {
+    OpenMenu();
+    EXPECT_FALSE(engine::Driver::Active("quitConfirmPanel"));
+    for (const char* close : {"Escape", "quitConfirmPanel/cancelButton"}) {
+        engine::Driver::Key("Escape");
+        ASSERT_TRUE(engine::Driver::Active("quitConfirmPanel")) << close;
+        EXPECT_EQ(engine::Driver::TextOf("quitConfirmPanel/titleLabel"), "退出游戏？");
+        EXPECT_EQ(engine::Driver::TextOf("quitConfirmPanel/confirmButton/label"), "退出");
+        EXPECT_EQ(engine::Driver::TextOf("quitConfirmPanel/cancelButton/label"), "取消");
+        if (std::string(close) == "Escape")
+            engine::Driver::Key("Escape");
+        else
+            Click(close);
+        EXPECT_FALSE(engine::Driver::Active("quitConfirmPanel")) << close;
+        EXPECT_FALSE(engine::Engine::QuitRequested()) << close;
+    }
     engine::Driver::Key("Escape");
+    Click("quitConfirmPanel/confirmButton");
     EXPECT_TRUE(engine::Engine::QuitRequested());
 }
 
@@ -142,6 +176,7 @@ TEST_F(MainMenuTest, WhereTheGameCannotQuitTheBackButtonSaysHowToLeave) {
     engine::Driver::Key("Escape");
     engine::Application::SetCanQuit(true);
     EXPECT_FALSE(engine::Engine::QuitRequested());
+    EXPECT_FALSE(engine::Driver::Active("quitConfirmPanel"));
     EXPECT_EQ(game::Feedback::TakeToasts(),
               std::vector<std::string>{"进度已自动保存，关闭网页即可离开"});
 }
