@@ -10,6 +10,8 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 
 namespace {
@@ -63,6 +65,17 @@ LogState& State() {
     static LogState state;
     return state;
 }
+
+// A new run warns afresh and has logged nothing yet; where the lines go (console, file) stays.
+void StartAfresh() {
+    LogState& s = State();
+    {
+        std::lock_guard<std::mutex> lock(s.causesMutex);
+        s.causesMet.clear();
+    }
+    s.capture->Take();
+}
+const OnReset kLogReset{ResetStage::Engine, "log", StartAfresh};
 
 }  // namespace
 
