@@ -69,7 +69,6 @@ class StallViewTest : public GrillTest {
     void SetUp() override {
         GrillTest::SetUp();
         engine::AudioSettings::Open(true);
-        engine::Screen::SetSize(1920, 1080);
         canvas = engine::CreateCanvas("testCanvas", nullptr);
         RecordingArm::plays.clear();
         UseRecordingArms();
@@ -520,10 +519,6 @@ class StallEveningTest : public StallViewTest {
         engine::SceneManager::Register(game::kTransitionScene, [] {});
         engine::SceneManager::SetBootstrap(game::EnsureServices);
         Record().businessDay = 1;
-    }
-    void TearDown() override {
-        engine::SceneManager::SetBootstrap({});
-        StallViewTest::TearDown();
     }
     BBQGameUI* OpenStall() {
         engine::Engine::LoadFirstScene("WorkPlace");
