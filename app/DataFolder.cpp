@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Debug.h"
+#include "engine/data/AtomicFile.h"
+
 namespace app {
 
 std::string DefaultDataFolder() {
@@ -15,6 +18,15 @@ std::string DefaultDataFolder() {
         base = std::filesystem::temp_directory_path();
     }
     return (base / "NightGrill" / "NightGrill").string();
+}
+
+std::string CacheFolder(const std::string& dataFolder) {
+    constexpr const char* kCache = "cache";
+    std::string why;
+    if (engine::MakeOwnFolders(dataFolder, kCache, why))
+        return (std::filesystem::path(dataFolder) / kCache).string();
+    engine::Debug::LogWarning("nothing is cached between runs: {}", why);
+    return "";
 }
 
 }  // namespace app

@@ -224,12 +224,14 @@ int main(int argc, char** argv) {
     // A window's start draws its first frame from pictures rasterised by an earlier run, and
     // remakes what that run's first frame drew while the window opens (the browser keeps the
     // data folder in the page's storage, where the pictures would not fit).
-    const std::filesystem::path cache = std::filesystem::path(dataDir) / "cache";
-    const std::string pictures = (cache / "pictures").string();
-    const std::string firstFrame = (cache / "first-frame.json").string();
+    std::string pictures, firstFrame;
     std::unique_ptr<engine::FirstFrameForecast> forecast;
 #ifndef __EMSCRIPTEN__
-    if (!o.headless) forecast = engine::FirstFrameForecast::Start(firstFrame, pictures);
+    if (const std::string cache = o.headless ? "" : app::CacheFolder(dataDir); !cache.empty()) {
+        pictures = cache + "/pictures";
+        firstFrame = cache + "/first-frame.json";
+        forecast = engine::FirstFrameForecast::Start(firstFrame, pictures);
+    }
 #endif
     engine::PreferenceStore::Instance().Open(dataDir);
 

@@ -23,6 +23,15 @@ foreach(file ${ng_page_shell})
         COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${NG_PAGE_DIR}/${name}" DEPENDS "${file}")
     list(APPEND ng_page_shell_copies "${NG_PAGE_DIR}/${name}")
 endforeach()
+# The game's own pages (guide, privacy) are served beside the game's page: the game opens them
+# by their path under assets/ as an address relative to the site.
+file(GLOB ng_shipped_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/pages/*)
+foreach(file ${ng_shipped_pages})
+    get_filename_component(name "${file}" NAME)
+    add_custom_command(OUTPUT "${NG_PAGE_DIR}/pages/${name}"
+        COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${NG_PAGE_DIR}/pages/${name}" DEPENDS "${file}")
+    list(APPEND ng_page_shell_copies "${NG_PAGE_DIR}/pages/${name}")
+endforeach()
 add_custom_target(page_files ALL DEPENDS "${ng_font}" ${ng_page_shell_copies})
 
 file(GLOB_RECURSE ng_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)

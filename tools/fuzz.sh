@@ -3,7 +3,7 @@
 # fuzzes from its kept corpus for SECONDS. New inputs go to build/fuzz/corpus/TARGET, crashes
 # and hangs to build/fuzz/findings/TARGET/; keep a fixed finding in tests/fuzz/corpus/TARGET/.
 #   tools/fuzz.sh TARGET SECONDS [libFuzzer options...]
-#   targets: record prefs catalogue script input_text
+#   targets: record prefs catalogue script input_text picture_cache first_frame
 set -euo pipefail
 [ $# -ge 2 ] || { sed -n 2,6p "$0"; exit 2; }
 target=$1 seconds=$2

@@ -127,7 +127,7 @@ const VISITS = [
             scene
             expect scene WorkPlace
             text ConsumerUI/dialogIcon/dialogText
-            expect text 老板，来五花肉8串,不要洋葱、不要辣椒粉、
+            expect text 老板，来五花肉8串，不要洋葱、不要辣椒粉
             screenshot stall ConsumerUI/dialogIcon/dialogText
             state
             reload unsaved
@@ -195,7 +195,9 @@ function playNatively(visit, commands) {
         const answers = [];
         let session = [];
         const start = () => {
-            const run = spawnSync(nativeGame, ["--headless", "--size", `${WIDTH}x${HEIGHT}`,
+            // The page starts windowed (web/glue.js); so does its native twin, whose settings
+            // panel then shows the same screen mode.
+            const run = spawnSync(nativeGame, ["--headless", "--windowed", "--size", `${WIDTH}x${HEIGHT}`,
                 "--data-dir", folder, "--seed", String(SEED), "--now", NOW,
                 ...(visit.scene ? ["--scene", visit.scene] : []), "--font", font, "--script", "-"],
             { input: session.map((step) => step.line).join("\n") + "\n", encoding: "utf8",

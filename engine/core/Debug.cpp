@@ -5,6 +5,8 @@
 #include <mutex>
 #include <set>
 
+#include <sys/stat.h>
+
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -77,6 +79,17 @@ void StartAfresh() {
 }
 const OnReset kLogReset{ResetStage::Engine, "log", StartAfresh};
 
+// Why what stands under the log's name is not the game's own file, or "" when it is or nothing
+// is there: a pipe would hold every start, and a link would write outside the data folder.
+std::string WhyNotALogFile(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return "";
+    if (S_ISLNK(info.st_mode)) return "it is a link";
+    if (S_ISDIR(info.st_mode)) return "it is a folder";
+    if (S_ISFIFO(info.st_mode)) return "it is a pipe";
+    return "it is not a regular file";
+}
+
 }  // namespace
 
 void Debug::Log(const std::string& message) {
@@ -94,7 +107,10 @@ void Debug::LogError(const std::string& message) {
 void Debug::SetLogFile(const std::string& path) {
     LogState& s = State();
     s.file.reset();
-    if (!path.empty()) {
+    const std::string refused = path.empty() ? "" : WhyNotALogFile(path);
+    if (!refused.empty()) {
+        s.logger->warn("the log goes to standard error only: {} is not used ({})", path, refused);
+    } else if (!path.empty()) {
         try {
             s.file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
                 path, Debug::kMaxLogFileBytes, Debug::kKeptLogFiles, true);

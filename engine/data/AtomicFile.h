@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,5 +30,22 @@ FileRead ReadRegularFile(const std::string& path, std::size_t limit = kMaxReadBy
 
 // The whole content of a regular file; nullopt when it is absent or unreadable (see above).
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Whether opening a file goes on through a link to the file it names.
+enum class Links { Follow, Refuse };
+// Opens a regular file for reading as ReadRegularFile does, without blocking: its descriptor
+// (the caller closes it) and its size, or -1 with the outcome and reason in `failure`.
+int OpenRegularFile(const std::string& path, Links links, std::uintmax_t& size, FileRead& failure);
+
+// Creates an empty file of the game's own for writing, in place of whatever stood under that
+// name: a link there is removed, never followed, and a pipe never blocks it. The descriptor,
+// or -1 with errno set.
+int CreateFileAfresh(const std::string& path);
+// Writes all `size` bytes; false with errno set on failure.
+bool WriteAll(int fd, const void* data, std::size_t size);
+
+// Makes the missing folders of `below` (a relative path) inside `base`. Each must be a real
+// folder: a link, even to one, or a file in the way is refused, with the reason in `why`.
+bool MakeOwnFolders(const std::string& base, const std::string& below, std::string& why);
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -61,6 +64,42 @@ bool IsOpenableAddress(const std::string& url) {
                         [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
+// A page of the game's own: a relative path that stays inside its folder ("pages/guide.html",
+// never "../x" or "/etc/x"), with no scheme, blank or control character in it.
+bool IsShippedPagePath(const std::string& page) {
+    if (page.empty() || std::any_of(page.begin(), page.end(), [](unsigned char c) {
+            return c <= ' ' || c == 0x7f || c == ':' || c == '\\';
+        }))
+        return false;
+    const std::filesystem::path path(page);
+    if (path.is_absolute() || path.has_root_path()) return false;
+    return std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
+}
+
+#ifndef __EMSCRIPTEN__
+// A file's path as a file:// address, each byte but the unreserved ones and '/' escaped.
+std::string FileAddress(const std::filesystem::path& file) {
+    std::string url = "file://";
+    for (const unsigned char c : file.generic_string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~')
+            url += static_cast<char>(c);
+        else
+            url += fmt::format("%{:02X}", c);
+    }
+    return url;
+}
+#endif
+
+// Hands an address already judged safe to the browser, remembering it.
+void Open(const std::string& url) {
+    // Bounded, so a long run that nobody reads back does not grow.
+    constexpr std::size_t kMaxRemembered = 100;
+    auto& opened = Get().opened;
+    if (opened.size() >= kMaxRemembered) opened.erase(opened.begin());
+    opened.push_back(url);
+    if (!Device().OpenURL(url)) Debug::LogWarning("could not open {}", url);
+}
+
 }  // namespace
 
 void SetDeviceBackend(std::unique_ptr<DeviceBackend> backend) {
@@ -85,12 +124,27 @@ void Application::OpenURL(const std::string& url) {
         Debug::LogWarning("not opening \"{}\": not a web address", url);
         return;
     }
-    // Bounded, so a long run that nobody reads back does not grow.
-    constexpr std::size_t kMaxRemembered = 100;
-    auto& opened = Get().opened;
-    if (opened.size() >= kMaxRemembered) opened.erase(opened.begin());
-    opened.push_back(url);
-    if (!Device().OpenURL(url)) Debug::LogWarning("could not open {}", url);
+    Open(url);
+}
+
+void Application::OpenShippedPage([[maybe_unused]] const std::string& folder,
+                                  const std::string& page) {
+    if (!IsShippedPagePath(page)) {
+        Debug::LogWarning("not opening \"{}\": not a page of the game", page);
+        return;
+    }
+#ifdef __EMSCRIPTEN__
+    Open(page);
+#else
+    std::error_code error;
+    const std::filesystem::path file =
+        std::filesystem::absolute(std::filesystem::path(folder) / page, error).lexically_normal();
+    if (error || !std::filesystem::is_regular_file(file, error)) {
+        Debug::LogWarning("not opening \"{}\": no such page in {}", page, folder);
+        return;
+    }
+    Open(FileAddress(file));
+#endif
 }
 
 std::vector<std::string> Application::TakeOpenedURLs() {

@@ -42,6 +42,12 @@ class Application {
     // Opens a web page in the browser. Only addresses with a scheme ("https://...") are passed
     // on, never through a shell; each one passed on is remembered for TakeOpenedURLs.
     static void OpenURL(const std::string& url);
+    // Opens a page the game ships with it, `page` being its path under `folder` (the asset
+    // folder: "pages/guide.html"). In a browser the site serves the same file beside the game's
+    // page, so the relative address is opened; elsewhere the installed file, as a file://
+    // address. A page outside the folder, or one that is not a file, is not opened. Remembered
+    // for TakeOpenedURLs as opened.
+    static void OpenShippedPage(const std::string& folder, const std::string& page);
     // Addresses opened since the last call (automation, tests).
     static std::vector<std::string> TakeOpenedURLs();
     // Ends the frame loop after the current frame.

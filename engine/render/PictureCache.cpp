@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/data/AtomicFile.h"
 
 namespace engine {
 
@@ -22,7 +25,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<char, 8> kMagic{'N', 'G', 'R', 'A', 'S', 'T', 'E', '2'};
-constexpr const char* kExtension = ".px";
+constexpr std::size_t kKeyDigits = 16;  // the key in hexadecimal, as a file is named
+constexpr std::string_view kExtension = ".px";
+constexpr std::string_view kTemporary = ".tmp-";  // then the writing thread's number
 constexpr int kLargestSide = 8192;
 
 struct Header {
@@ -40,38 +45,41 @@ std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash) {
     return hash;
 }
 
-bool WriteExactly(int fd, const void* from, std::size_t size) {
-    const auto* at = static_cast<const char*>(from);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, at, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        at += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+// Whether a file name is one the cache gives: a raster's, or that of a write cut short.
+enum class OwnName { Raster, Leftover, Other };
+OwnName NameKind(std::string_view name) {
+    const auto madeOf = [](std::string_view part, const char* characters) {
+        return !part.empty() && part.find_first_not_of(characters) == std::string_view::npos;
+    };
+    if (name.size() < kKeyDigits || !madeOf(name.substr(0, kKeyDigits), "0123456789abcdef"))
+        return OwnName::Other;
+    name.remove_prefix(kKeyDigits);
+    if (name == kExtension) return OwnName::Raster;
+    if (name.substr(0, kExtension.size()) != kExtension) return OwnName::Other;
+    name.remove_prefix(kExtension.size());
+    if (name.substr(0, kTemporary.size()) != kTemporary) return OwnName::Other;
+    return madeOf(name.substr(kTemporary.size()), "0123456789") ? OwnName::Leftover
+                                                                : OwnName::Other;
 }
 
-// The pixels are mapped, not read: the texture made of them is the only copy.
-Raster MapRaster(int fd, std::uint64_t key) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || static_cast<std::size_t>(info.st_size) < sizeof(Header))
-        return nullptr;
-    const auto size = static_cast<std::size_t>(info.st_size);
-    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    if (mapped == MAP_FAILED) return nullptr;
+// The pixels are mapped, not read: the texture made of them is the only copy. The header and
+// the file's size are checked first, so a file that is no raster of `key` is never read.
+Raster MapRaster(int fd, std::uintmax_t fileSize, std::uint64_t key) {
     Header header{};
-    std::memcpy(&header, mapped, sizeof header);
+    if (fileSize < sizeof header || ::pread(fd, &header, sizeof header, 0) != sizeof header)
+        return nullptr;
     const std::size_t row = static_cast<std::size_t>(header.width) * 4;
     const bool sound = header.magic == kMagic && header.key == key && header.width > 0 &&
                        header.height > 0 && header.width <= kLargestSide &&
                        header.height <= kLargestSide &&
-                       size == sizeof header + row * static_cast<std::size_t>(header.height);
-    SDL_Surface* surface =
-        sound ? SDL_CreateRGBSurfaceWithFormatFrom(static_cast<char*>(mapped) + sizeof header,
-                                                   header.width, header.height, 32,
-                                                   static_cast<int>(row), SDL_PIXELFORMAT_ARGB8888)
-              : nullptr;
+                       fileSize == sizeof header + row * static_cast<std::size_t>(header.height);
+    if (!sound) return nullptr;
+    const auto size = static_cast<std::size_t>(fileSize);
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<char*>(mapped) + sizeof header, header.width, header.height, 32,
+        static_cast<int>(row), SDL_PIXELFORMAT_ARGB8888);
     if (!surface) ::munmap(mapped, size);
     return Raster(surface);
 }
@@ -91,12 +99,17 @@ void RasterDeleter::operator()(SDL_Surface* raster) const {
 }
 
 void PictureCache::SetFolder(const std::string& folder, std::uintmax_t maxBytes) {
-    folder_ = folder;
+    folder_.clear();
     maxBytes_ = maxBytes;
-    if (folder_.empty()) return;
-    std::error_code error;
-    fs::create_directories(folder_, error);
-    if (error) folder_.clear();
+    if (folder.empty()) return;
+    // The trim deletes files here: a folder that is a link could be any of the player's.
+    const fs::path path(folder);
+    std::string why;
+    if (!MakeOwnFolders(path.parent_path().string(), path.filename().string(), why)) {
+        Debug::LogWarningOnce("picture cache " + folder, "pictures are not kept on disk: {}", why);
+        return;
+    }
+    folder_ = folder;
 }
 
 std::uint64_t PictureCache::KeyOf(std::string_view svg, std::string_view variant) {
@@ -107,15 +120,18 @@ std::uint64_t PictureCache::KeyOf(std::string_view svg, std::string_view variant
 }
 
 std::string PictureCache::PathOf(std::uint64_t key) const {
-    return fmt::format("{}/{:016x}{}", folder_, key, kExtension);
+    return fmt::format("{}/{:0{}x}{}", folder_, key, kKeyDigits, kExtension);
 }
 
 Raster PictureCache::Find(std::uint64_t key) const {
     if (!enabled()) return nullptr;
     const std::string path = PathOf(key);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::uintmax_t size = 0;
+    FileRead failure;
+    // Not through a link: a raster used is touched, and a file elsewhere is not the cache's.
+    const int fd = OpenRegularFile(path, Links::Refuse, size, failure);
     if (fd < 0) return nullptr;
-    Raster surface = MapRaster(fd, key);
+    Raster surface = MapRaster(fd, size, key);
     if (surface) ::futimens(fd, nullptr);  // used now: the last to go when the folder is trimmed
     ::close(fd);
     return surface;
@@ -126,14 +142,14 @@ void PictureCache::Keep(std::uint64_t key, SDL_Surface* rgba) const {
     const std::string path = PathOf(key);
     // One temporary name per thread: two threads may keep the same raster at once.
     const std::string temp =
-        fmt::format("{}.tmp-{}", path, static_cast<unsigned long>(SDL_ThreadID()));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fmt::format("{}{}{}", path, kTemporary, static_cast<unsigned long>(SDL_ThreadID()));
+    const int fd = CreateFileAfresh(temp);
     if (fd < 0) return;
     const Header header{kMagic, key, rgba->w, rgba->h};
     const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    bool ok = WriteExactly(fd, &header, sizeof header);
+    bool ok = WriteAll(fd, &header, sizeof header);
     for (int y = 0; ok && y < rgba->h; ++y)
-        ok = WriteExactly(
+        ok = WriteAll(
             fd, static_cast<const char*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
             row);
     ok = ::close(fd) == 0 && ok;
@@ -152,12 +168,12 @@ void PictureCache::Trim() const {
     std::uintmax_t total = 0;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        // Only the cache's own files, by their names, and never through a link.
         std::error_code each;
-        if (!entry.is_regular_file(each)) continue;
-        if (entry.path().extension() != kExtension) {
-            fs::remove(entry.path(), each);  // a write cut short
-            continue;
-        }
+        if (!fs::is_regular_file(entry.symlink_status(each))) continue;
+        const OwnName kind = NameKind(entry.path().filename().string());
+        if (kind == OwnName::Leftover) fs::remove(entry.path(), each);
+        if (kind != OwnName::Raster) continue;
         const Kept file{entry.last_write_time(each), entry.file_size(each), entry.path()};
         if (each) continue;
         total += file.bytes;

@@ -27,7 +27,8 @@ class PictureCache {
     // Files beyond this many bytes go, the least recently used first.
     static constexpr std::uintmax_t kMaxBytes = 128ull << 20;
 
-    // Off until a folder is given (made when needed); "" turns it off.
+    // Off until a folder is given (made when needed in the one holding it); "" turns it off,
+    // and so does a folder that is a link, or anything but a folder, under that name.
     void SetFolder(const std::string& folder, std::uintmax_t maxBytes = kMaxBytes);
     bool enabled() const { return !folder_.empty(); }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +14,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Parallel.h"
+#include "engine/data/AtomicFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
@@ -144,10 +146,10 @@ void UIRenderer::EndFirstFrame() {
         // Only a forecast: no fsync, and a list cut short is refused as damaged.
         const std::string text = listing_->ToText();
         const std::string temp = forecastFile_ + ".tmp";
-        std::FILE* file = std::fopen(temp.c_str(), "wb");
-        bool ok = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        ok = file && std::fclose(file) == 0 && ok;
-        if (!ok || std::rename(temp.c_str(), forecastFile_.c_str()) != 0) std::remove(temp.c_str());
+        const int file = CreateFileAfresh(temp);
+        bool ok = file >= 0 && WriteAll(file, text.data(), text.size());
+        ok = file >= 0 && ::close(file) == 0 && ok;
+        if (!ok || std::rename(temp.c_str(), forecastFile_.c_str()) != 0) ::unlink(temp.c_str());
     }
     listing_.reset();
     listed_.clear();

@@ -24,7 +24,7 @@ class BackKeyClosable : public engine::Behaviour {
 
 // The back button of one screen: a press closes the topmost panel shown (the one drawn last);
 // with no panel shown it runs `onNothingOpen`, which does nothing unless the screen says so (the
-// stall and the home stay as they are; the menu quits, which saves). One per scene, on any
+// stall and the home stay as they are; the menu asks before quitting). One per scene, on any
 // object of it; it answers while the game is paused.
 class BackKey : public engine::Behaviour {
   public:

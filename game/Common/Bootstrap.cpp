@@ -50,6 +50,7 @@ void EnsureServices() {
     Ensure<ConsumerManager>("ConsumerManager");
     Ensure<SupportManager>("SupportManager");
     Ensure<SettlementManager>("SettlementManager");
+    // After the record and the goods: it puts back the goods its finished tasks unlocked.
     Ensure<TaskManager>("TaskManager");
     Ensure<AchievementManager>("AchievementManager");
     Ensure<PhoneProductDataManager>("PhoneProductDataManager");

@@ -47,7 +47,8 @@ std::optional<engine::OrderedJson> ReadCatalogueJson(const std::string& file, st
     return value;
 }
 
-std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, std::string& error) {
+std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, std::string& error,
+                                                     bool mayBeEmpty) {
     std::optional<engine::OrderedJson> value = ReadCatalogueJson(file, error);
     if (!value) return std::nullopt;
     const std::string path = CataloguePath(file);
@@ -55,7 +56,7 @@ std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, st
         error = path + ": expected a list of entries";
         return std::nullopt;
     }
-    if (value->empty()) {
+    if (value->empty() && !mayBeEmpty) {
         error = path + ": holds no entries";
         return std::nullopt;
     }

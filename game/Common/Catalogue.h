@@ -25,6 +25,8 @@ struct CatalogueOptions {
     std::string nameKey;
     // Fields that may be left out; they keep the record's default.
     std::vector<std::string> optionalKeys;
+    // An empty list is taken (a list the game can do without), not refused.
+    bool mayBeEmpty = false;
 };
 
 // "<data folder>/<file>", the path named in every message.
@@ -36,8 +38,10 @@ std::string CatalogueEntryError(const std::string& file, std::size_t index,
 
 // The file's JSON value; nullopt with `error` set when it is missing or not JSON.
 std::optional<engine::OrderedJson> ReadCatalogueJson(const std::string& file, std::string& error);
-// The file's list of entries; nullopt with `error` set when it is missing, not JSON or not a list.
-std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, std::string& error);
+// The file's list of entries; nullopt with `error` set when it is missing, not JSON, not a list
+// or (unless `mayBeEmpty`) empty.
+std::optional<engine::OrderedJson> ReadCatalogueList(const std::string& file, std::string& error,
+                                                     bool mayBeEmpty = false);
 
 namespace catalogue_detail {
 
@@ -137,7 +141,7 @@ requires std::is_enum_v<E> std::optional<E> FirstMissingMember(const std::set<E>
 template <engine::Record T>
 bool ReadCatalogue(const std::string& file, std::vector<T>& out, std::string& error,
                    const CatalogueOptions& options = {}) {
-    std::optional<engine::OrderedJson> list = ReadCatalogueList(file, error);
+    std::optional<engine::OrderedJson> list = ReadCatalogueList(file, error, options.mayBeEmpty);
     if (!list) return false;
     std::vector<T> entries(list->size());
     for (std::size_t i = 0; i < list->size(); ++i) {

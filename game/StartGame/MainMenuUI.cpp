@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/Setting/GamePage.h"
 #include "game/StartGame/MenuIntro.h"
 #include "game/StartGame/NewGame.h"
 
@@ -39,6 +40,7 @@ void MainMenuUI::Start() {
     RefreshContinueBtn();
     SetShown(confirmPanel, false);
     SetShown(maker, false);
+    SetShown(quitConfirmPanel, false);
 }
 
 void MainMenuUI::BindButtons() {
@@ -52,6 +54,8 @@ void MainMenuUI::BindButtons() {
     Bind(closeButton, [this] { CloseMaker(); });
     Bind(guideButton, [this] { GameGuide(); });
     Bind(repairButton, [this] { BugMix(); });
+    Bind(quitConfirmButton, [this] { OnReturnGame(); });
+    Bind(quitCancelButton, [this] { CloseQuitConfirm(); });
 }
 
 void MainMenuUI::InitButtons() {
@@ -131,6 +135,18 @@ void MainMenuUI::OnReturnGame() {
     engine::Application::Quit();
 }
 
+void MainMenuUI::AskToQuit() {
+    if (!engine::Application::CanQuit() || !quitConfirmPanel) {
+        OnReturnGame();
+        return;
+    }
+    SetShown(quitConfirmPanel, true);
+}
+
+void MainMenuUI::CloseQuitConfirm() {
+    SetShown(quitConfirmPanel, false);
+}
+
 void MainMenuUI::OpenAchievementPanel() {
     SetShown(achievement, true);
 }
@@ -146,7 +162,7 @@ void MainMenuUI::CloseMaker() {
 }
 
 void MainMenuUI::GameGuide() {
-    engine::Application::OpenURL(settingConfig.guideUrl);
+    OpenGamePage(settingConfig.guideUrl);
 }
 
 void MainMenuUI::BugMix() {

@@ -33,6 +33,10 @@ class MainMenuUI : public engine::Behaviour {
     engine::GameObject* confirmPanel = nullptr;
     engine::Button* confirmButton = nullptr;
     engine::Button* cancelButton = nullptr;
+    // Asks before the game ends, where it can end itself: "退出游戏？" with 退出 and 取消.
+    engine::GameObject* quitConfirmPanel = nullptr;
+    engine::Button* quitConfirmButton = nullptr;
+    engine::Button* quitCancelButton = nullptr;
     engine::GameObject* achievement = nullptr;
     // The credits with their close button.
     engine::GameObject* maker = nullptr;
@@ -47,6 +51,10 @@ class MainMenuUI : public engine::Behaviour {
     void CancelPanel();
     void OnContinueGame();
     void OnReturnGame();
+    // The back button with no panel open: the question before quitting, or in a browser, which
+    // cannot close its tab, what 退出游戏 answers there.
+    void AskToQuit();
+    void CloseQuitConfirm();
     void OpenAchievementPanel();
     void Maker();
     void CloseMaker();

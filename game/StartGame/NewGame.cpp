@@ -1,6 +1,8 @@
 #include "game/StartGame/NewGame.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -9,6 +11,7 @@
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
+#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/Market/talk/TalkDialogueTypeManager.h"
@@ -17,12 +20,10 @@ namespace game {
 
 namespace {
 
-std::vector<GoodsId> GoodsUnlockedByFinishedTasks() {
-    std::vector<GoodsId> goods;
-    for (const TaskData& task : TaskManager::Instance->GetTaskList())
-        if (task.taskType == TaskType::UnlockGoods && task.isFinished)
-            goods.push_back(task.goodsId);
-    return goods;
+// An older repair opened finished tasks again and stored their ids a second time.
+void KeepEachOnce(std::vector<std::string>& ids) {
+    for (auto it = ids.begin(); it != ids.end(); ++it)
+        ids.erase(std::remove(std::next(it), ids.end(), *it), ids.end());
 }
 
 }  // namespace
@@ -36,6 +37,8 @@ void StartNewGame() {
     Feedback::Sound("click_success");
     UserDataManager& store = *UserDataManager::Instance;
     store.InitUserData();
+    // The last game's accounts of today must not be written into the new record.
+    SettlementManager::Instance->Init();
     TaskManager::Instance->NoDo();
     GameTimeManager::Instance->InitTime();
     store.AddOperationLog(OperationType::StartGame);
@@ -46,7 +49,7 @@ void StartNewGame() {
 }
 
 void EnterGame() {
-    GoodsItemManager::Instance->IniGoodsItem(GoodsUnlockedByFinishedTasks());
+    GoodsItemManager::Instance->IniGoodsItem(TaskManager::Instance->GoodsUnlockedByFinishedTasks());
 }
 
 int RepairPurchases() {
@@ -64,7 +67,9 @@ int RepairPurchases() {
     }
     store.AddMoney(refund);
     record.phoneProduct.clear();
-    TaskManager::Instance->NoDo();
+    // The purchases only: what the tasks gave stays given.
+    KeepEachOnce(record.taskIds);
+    TaskManager::Instance->RestoreFinishedTasks();
     EnterGame();
     store.Save();
     return refund;

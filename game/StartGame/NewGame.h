@@ -15,9 +15,9 @@ void StartNewGame();
 void EnterGame();
 
 // The repair action: every owned phone product is refunded at its catalogue price and the
-// owned list emptied; an id missing from the catalogue is logged and refunds nothing. Every
-// task is open again, the goods locks are recomputed and the record is saved. Returns the
-// money refunded.
+// owned list emptied; an id missing from the catalogue is logged and refunds nothing. The
+// finished tasks stay finished (each id kept once), the goods locks are recomputed and the
+// record is saved. Returns the money refunded.
 int RepairPurchases();
 
 }  // namespace game

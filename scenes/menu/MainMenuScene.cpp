@@ -89,6 +89,17 @@ void ConfirmPanel(GameObject* panels, game::MainMenuUI* menu) {
     game::BackKeyClosable::Mark(menu->confirmPanel, menu->cancelButton);
 }
 
+void QuitConfirmPanel(GameObject* panels, game::MainMenuUI* menu) {
+    GameObject* card = nullptr;
+    menu->quitConfirmPanel = MessagePanel(panels, "quitConfirmPanel", "退出游戏？",
+                                          "进度已自动保存，下次打开可以继续游戏。", 400, &card);
+    menu->quitConfirmButton = WideButton("confirmButton", card, "退出");
+    PlaceInCard(menu->quitConfirmButton, -190.0f);
+    menu->quitCancelButton = WideButton("cancelButton", card, "取消");
+    PlaceInCard(menu->quitCancelButton, 190.0f);
+    game::BackKeyClosable::Mark(menu->quitConfirmPanel, menu->quitCancelButton);
+}
+
 void CreditsPanel(GameObject* panels, game::MainMenuUI* menu) {
     GameObject* card = nullptr;
     menu->maker = MessagePanel(panels, "maker", "制作人员",
@@ -126,10 +137,11 @@ void BuildMainMenuScene() {
     GameObject* panels = CreateExpandingCanvas("StartGamePanels", scene, 10);
     ConfirmPanel(panels, menu);
     CreditsPanel(panels, menu);
+    QuitConfirmPanel(panels, menu);
     menu->achievement = BuildAchievementPanel(panels);
     menu->settingConfig = game::GameCatalogues().settings;
-    // With no panel open the back button leaves the game as 退出游戏 does.
-    scene->AddComponent<game::BackKey>()->onNothingOpen = [menu] { menu->OnReturnGame(); };
+    // With no panel open the back button asks before leaving the game.
+    scene->AddComponent<game::BackKey>()->onNothingOpen = [menu] { menu->AskToQuit(); };
 }
 
 }  // namespace scenes

@@ -19,21 +19,18 @@ constexpr int kCodeCharacterLimit = 64;
 engine::GameObject* BuildRedeemCodePanel(engine::GameObject* parent) {
     namespace ui = settings_ui;
     engine::BuildScope scope;
-    engine::GameObject* root = ui::Backdrop("RedeemCodePanel", parent)->gameObject();
+    engine::GameObject* card = ui::Panel("RedeemCodePanel", parent, {860, 480}, "礼包兑换");
+    engine::GameObject* root = card->parent();
     root->AddComponent<game::RedeemCodeManager>();
-    engine::GameObject* card = ui::Card(root, "settings/panel_small", {860, 480})->gameObject();
     auto* panel = root->AddComponent<game::RedeemCodePanel>();
-
-    ui::Label("title", card, "礼包兑换", 48, engine::TextAnchor::MiddleCenter, {0, 168}, {400, 72})
-        ->fontStyle = engine::FontStyle::Bold;
-    panel->closeButton = ui::CloseButton(card);
-    game::BackKeyClosable::Mark(root, panel->closeButton);
-    panel->codeInput = ui::TextField("codeInput", card, "请输入兑换码", {0, 36}, {640, 96});
+    panel->codeInput = ui::TextField("codeInput", card, "请输入兑换码", {0, 20}, {640, 96});
     panel->codeInput->characterLimit = kCodeCharacterLimit;
     panel->confirmButton = ui::TextButton("confirmButton", card, "兑换", "settings/button_red",
-                                          {-150, -128}, {240, 96});
+                                          {-150, -140}, {240, 96});
     panel->cancelButton = ui::TextButton("cancelButton", card, "取消", "settings/button_amber",
-                                         {150, -128}, {240, 96});
+                                         {150, -140}, {240, 96});
+    // 取消 is the panel's way out, the back button's too.
+    game::BackKeyClosable::Mark(root, panel->cancelButton);
     return root;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -27,18 +28,17 @@ using engine::TextAnchor;
 using engine::Vector2;
 namespace ui = settings_ui;
 
-constexpr Vector2 kCardSize{1100, 760};
+constexpr Vector2 kCardSize{1100, 780};
 constexpr float kLabelX = -400;
-constexpr int kRowFont = 36;
 
 // A volume row: caption, slider, percentage.
 engine::Slider* VolumeRow(engine::GameObject* card, const char* caption, const char* sliderName,
                           const char* percentName, float y, engine::Text*& percent) {
-    ui::Label(std::string(sliderName) + "Caption", card, caption, kRowFont, TextAnchor::MiddleLeft,
-              {kLabelX, y}, {160, 60});
+    ui::Label(std::string(sliderName) + "Caption", card, caption, ui::kBodySize,
+              TextAnchor::MiddleLeft, {kLabelX, y}, {160, 60});
     engine::Slider* slider = ui::VolumeSlider(sliderName, card, {30, y}, {560, 28});
-    percent =
-        ui::Label(percentName, card, "", kRowFont, TextAnchor::MiddleRight, {400, y}, {130, 60});
+    percent = ui::Label(percentName, card, "", ui::kBodySize, TextAnchor::MiddleRight, {400, y},
+                        {130, 60});
     return slider;
 }
 
@@ -49,8 +49,7 @@ game::ModeToggleItem* ModeSwitch(engine::GameObject* card, const char* name, con
     rect->Place({0.5f, 0.5f}, {x, y}, {230, 96});
     engine::GameObject* object = rect->gameObject();
     auto* background = object->AddComponent<engine::Image>();
-    // Locked switches keep their own look instead of the faded one of a disabled control.
-    object->AddComponent<engine::Toggle>()->colors.disabledColor = engine::Color::white();
+    auto* toggle = object->AddComponent<engine::Toggle>();
 
     engine::RectTransform* iconRect = engine::CreateUIRect("icon", object);
     iconRect->Place({0.0f, 0.5f}, {58, 0}, {48, 48});
@@ -58,10 +57,11 @@ game::ModeToggleItem* ModeSwitch(engine::GameObject* card, const char* name, con
     icon->raycastTarget = false;
 
     auto* item = object->AddComponent<game::ModeToggleItem>();
+    item->toggle = toggle;
     item->background = background;
     item->bgIcon = icon;
-    item->label =
-        ui::Label("label", object, caption, 32, TextAnchor::MiddleCenter, {28, 2}, {140, 60});
+    item->label = ui::Label("label", object, caption, ui::kSmallSize, TextAnchor::MiddleCenter,
+                            {28, 2}, {140, 60});
     auto& assets = engine::AssetRegistry::Instance();
     item->offBackground = assets.Picture("settings/toggle_off");
     item->onBackground = assets.Picture("settings/toggle_on");
@@ -71,53 +71,58 @@ game::ModeToggleItem* ModeSwitch(engine::GameObject* card, const char* name, con
     return item;
 }
 
+// The row of the panel's buttons, centred: a button the panel hides leaves no gap.
+engine::GameObject* ButtonRow(engine::GameObject* card, float y) {
+    engine::RectTransform* row = engine::CreateUIRect("buttonRow", card);
+    row->Place({0.5f, 0.5f}, {0, y}, {kCardSize.x - 80, 96});
+    auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 20;
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    return row->gameObject();
+}
+
 }  // namespace
 
 engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
     engine::BuildScope scope;
-    engine::GameObject* root = ui::Backdrop("SettingPanelUI", parent)->gameObject();
+    engine::GameObject* card = ui::Panel("SettingPanelUI", parent, kCardSize, "设置");
+    engine::GameObject* root = card->parent();
     root->AddComponent<game::AudioManager>();
-    engine::GameObject* card = ui::Card(root, "settings/panel_large", kCardSize)->gameObject();
     auto* panel = root->AddComponent<game::SettingPanelUI>();
 
-    ui::Label("title", card, "设置", 52, TextAnchor::MiddleCenter, {0, 312}, {400, 80})->fontStyle =
-        engine::FontStyle::Bold;
-    panel->closeButton = ui::CloseButton(card);
-    game::BackKeyClosable::Mark(root, panel->closeButton);
-
     panel->bgmSlider =
-        VolumeRow(card, "音乐", "bgmSlider", "bgmPercentText", 200, panel->bgmPercentText);
+        VolumeRow(card, "音乐", "bgmSlider", "bgmPercentText", 236, panel->bgmPercentText);
     panel->sfxSlider =
-        VolumeRow(card, "音效", "sfxSlider", "sfxPercentText", 100, panel->sfxPercentText);
+        VolumeRow(card, "音效", "sfxSlider", "sfxPercentText", 146, panel->sfxPercentText);
 
-    ui::Label("screenModeCaption", card, "屏幕", kRowFont, TextAnchor::MiddleLeft, {kLabelX, 0},
-              {160, 60});
+    ui::Label("screenModeCaption", card, "屏幕", ui::kBodySize, TextAnchor::MiddleLeft,
+              {kLabelX, 50}, {160, 60});
     auto* screenMode = card->AddComponent<game::SenceSettingController>();
     screenMode->fullScreenToggle =
-        ModeSwitch(card, "fullScreenToggle", "全屏", "settings/mode_fullscreen", -115, 0);
+        ModeSwitch(card, "fullScreenToggle", "全屏", "settings/mode_fullscreen", -115, 50);
     screenMode->fixedScreenToggle =
-        ModeSwitch(card, "fixedScreenToggle", "窗口", "settings/mode_window", 135, 0);
-    // The game runs full screen only: the window switch looks as dead as it is.
-    auto* locked = screenMode->fixedScreenToggle->gameObject()->AddComponent<engine::CanvasGroup>();
-    locked->alpha = 0.4f;
-    locked->interactable = false;
+        ModeSwitch(card, "fixedScreenToggle", "窗口", "settings/mode_window", 135, 50);
 
+    engine::GameObject* buttons = ButtonRow(card, -70);
     const Vector2 buttonSize{228, 96};
-    panel->privacyButton = ui::TextButton("privacyButton", card, "隐私政策",
-                                          "settings/button_amber", {-372, -136}, buttonSize);
-    panel->giftButton = ui::TextButton("giftButton", card, "礼包兑换", "settings/button_amber",
-                                       {-124, -136}, buttonSize);
-    panel->serviceButton = ui::TextButton("serviceButton", card, "联系客服",
-                                          "settings/button_amber", {124, -136}, buttonSize);
-    panel->logoutButton = ui::TextButton("logoutButton", card, "退出登录", "settings/button_red",
-                                         {372, -136}, buttonSize);
+    panel->privacyButton = ui::TextButton("privacyButton", buttons, "隐私政策",
+                                          "settings/button_amber", {0, 0}, buttonSize);
+    panel->giftButton = ui::TextButton("giftButton", buttons, "礼包兑换", "settings/button_amber",
+                                       {0, 0}, buttonSize);
+    panel->serviceButton = ui::TextButton("serviceButton", buttons, "联系客服",
+                                          "settings/button_amber", {0, 0}, buttonSize);
+    panel->logoutButton = ui::TextButton("logoutButton", buttons, "退出登录", "settings/button_red",
+                                         {0, 0}, buttonSize);
 
-    ui::Label("versionCaption", card, "版本", 28, TextAnchor::MiddleLeft, {-400, -268}, {160, 48});
-    panel->versionText =
-        ui::Label("versionText", card, "", 28, TextAnchor::MiddleLeft, {-224, -268}, {260, 48});
-    panel->saveTimeText =
-        ui::Label("saveTimeText", card, "", 28, TextAnchor::MiddleRight, {216, -268}, {560, 48});
+    ui::Label("versionCaption", card, "版本", ui::kSmallSize, TextAnchor::MiddleLeft,
+              {kLabelX, -178}, {160, 48});
+    panel->versionText = ui::Label("versionText", card, "", ui::kSmallSize, TextAnchor::MiddleLeft,
+                                   {-224, -178}, {260, 48});
+    panel->saveTimeText = ui::Label("saveTimeText", card, "", ui::kSmallSize,
+                                    TextAnchor::MiddleRight, {216, -178}, {560, 48});
 
+    panel->closeButton = ui::CloseButton(card);
+    game::BackKeyClosable::Mark(root, panel->closeButton);
     panel->settingConfig = game::GameCatalogues().settings;
     panel->redeemCodePrefab = BuildRedeemCodePanel;
     panel->contactPrefab = BuildSupportPanel;

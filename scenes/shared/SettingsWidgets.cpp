@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes::settings_ui {
 
@@ -29,18 +30,11 @@ engine::RectTransform* Box(const std::string& name, engine::GameObject* parent,
 
 }  // namespace
 
-engine::RectTransform* Backdrop(const std::string& name, engine::GameObject* parent) {
-    engine::RectTransform* rect = engine::CreateUIRect(name, parent);
-    rect->StretchToParent();
-    rect->gameObject()->AddComponent<engine::Image>()->color = {0.05f, 0.03f, 0.03f, 0.6f};
-    return rect;
-}
-
-engine::RectTransform* Card(engine::GameObject* parent, const std::string& art,
-                            engine::Vector2 size) {
-    engine::RectTransform* rect = Box("card", parent, {0, 0}, size);
-    Picture(rect->gameObject(), art);
-    return rect;
+engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                          const std::string& title) {
+    engine::GameObject* card = nullptr;
+    parts::Modal(name, parent, size.x, size.y, title, &card);
+    return card;
 }
 
 engine::Text* Label(const std::string& name, engine::GameObject* parent, const std::string& text,
@@ -64,17 +58,17 @@ engine::Button* TextButton(const std::string& name, engine::GameObject* parent,
     auto* button = object->AddComponent<engine::Button>();
     // Cream reads on the red capsule, ink on the bright amber one.
     const engine::Color labelColor = art == "settings/button_red" ? kCream : kInk;
-    engine::Text* label = Label("label", object, text, static_cast<int>(size.y * 0.42f),
+    engine::Text* label = Label("label", object, text, kButtonSize,
                                 engine::TextAnchor::MiddleCenter, {0, 4}, size, labelColor);
     label->fontStyle = engine::FontStyle::Bold;
     return button;
 }
 
 engine::Button* CloseButton(engine::GameObject* card) {
-    engine::RectTransform* rect = engine::CreateUIRect("closeButton", card);
-    rect->Place({1.0f, 1.0f}, {-20, -20}, {96, 96});
-    Picture(rect->gameObject(), "settings/close");
-    return rect->gameObject()->AddComponent<engine::Button>();
+    engine::Button* button = parts::WideButton("closeButton", card, "关闭");
+    button->gameObject()->GetComponent<engine::RectTransform>()->Place({0.5f, 0.0f}, {0, 24},
+                                                                       {280, parts::kTouchSize});
+    return button;
 }
 
 engine::Slider* VolumeSlider(const std::string& name, engine::GameObject* parent,

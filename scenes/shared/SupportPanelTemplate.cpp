@@ -23,18 +23,16 @@ constexpr engine::Vector2 kRowSize{960, 108};
 
 engine::GameObject* BuildSupportPanel(engine::GameObject* parent) {
     engine::BuildScope scope;
-    engine::GameObject* root = ui::Backdrop("SupportPanel", parent)->gameObject();
-    engine::GameObject* card = ui::Card(root, "settings/panel_large", {1100, 800})->gameObject();
+    engine::GameObject* card = ui::Panel("SupportPanel", parent, {1100, 900}, "联系我们");
+    engine::GameObject* root = card->parent();
     auto* panel = root->AddComponent<game::SupportPanel>();
-
-    ui::Label("title", card, "联系我们", 48, TextAnchor::MiddleCenter, {0, 332}, {400, 80})
-        ->fontStyle = engine::FontStyle::Bold;
     panel->closeButton = ui::CloseButton(card);
     game::BackKeyClosable::Mark(root, panel->closeButton);
 
-    // Four rows, each with its line below, from under the title; the pager beneath them.
+    // Four rows, each with its line below, from under the header; the pager beneath them and
+    // the close button at the bottom.
     engine::RectTransform* content = engine::CreateUIRect("contentRoot", card);
-    content->Place({0.5f, 0.5f}, {0, 8}, {kRowSize.x, 504});
+    content->Place({0.5f, 0.5f}, {0, 100}, {kRowSize.x, 504});
     auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 8;
     layout->childControlWidth = true;
@@ -43,12 +41,12 @@ engine::GameObject* BuildSupportPanel(engine::GameObject* parent) {
     panel->rowsPerPage = 4;
 
     engine::GameObject* pager = engine::CreateUIRect("pager", card)->gameObject();
-    pager->GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, -310}, {kRowSize.x, 96});
+    pager->GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, -215}, {kRowSize.x, 96});
     panel->pager = pager;
     panel->previousPageButton = ui::TextButton("previousPageButton", pager, "上一页",
                                                "settings/button_amber", {-300, 0}, {220, 96});
-    panel->pageText =
-        ui::Label("pageText", pager, "", 32, TextAnchor::MiddleCenter, {0, 0}, {300, 60});
+    panel->pageText = ui::Label("pageText", pager, "", ui::kSmallSize, TextAnchor::MiddleCenter,
+                                {0, 0}, {300, 60});
     panel->nextPageButton = ui::TextButton("nextPageButton", pager, "下一页",
                                            "settings/button_amber", {300, 0}, {220, 96});
     pager->SetActive(false);
@@ -69,11 +67,11 @@ game::ContactItemUI* BuildContactItem(engine::GameObject* parent) {
     item->icon->preserveAspect = true;
     item->icon->raycastTarget = false;
 
-    item->titleText =
-        ui::Label("titleText", row, "", 32, TextAnchor::MiddleLeft, {-90, 20}, {520, 44});
+    item->titleText = ui::Label("titleText", row, "", ui::kSmallSize, TextAnchor::MiddleLeft,
+                                {-90, 22}, {520, 44});
     item->titleText->fontStyle = engine::FontStyle::Bold;
-    item->valueText = ui::Label("valueText", row, "", 28, TextAnchor::MiddleLeft, {-90, -22},
-                                {520, 40}, ui::kInk.WithAlpha(0.8f));
+    item->valueText = ui::Label("valueText", row, "", ui::kSmallSize, TextAnchor::MiddleLeft,
+                                {-90, -24}, {520, 44}, ui::kInk.WithAlpha(0.8f));
     item->copyButton =
         ui::TextButton("copyButton", row, "复制", "settings/button_amber", {370, 0}, {160, 96});
     return item;

@@ -20,10 +20,13 @@ using engine::OrderedJson;
 
 const std::string kGoodSave = R"({"USER_DATA": "{\"money\":1234}"})";
 
-// Redeems a gift code (a gift saves at once), then asks what was stored and for a screenshot.
+// Opens the settings (the first save, which tells why it fails), redeems a gift code (a gift
+// saves at once, and its answer takes the toast's place), then asks what was stored and for a
+// screenshot.
 const std::vector<std::string> kGiftAndSave = {
     "frames 2",
     "click settingButton",
+    "toast",
     "click giftButton",
     "click codeInput",
     "type gratefulreview",
@@ -66,12 +69,13 @@ struct Mounted {
 
 void ExpectToldOnceAndPlayedOn(const e2e::Run& run, const std::string& why,
                                const std::string& prefsFile) {
-    ASSERT_EQ(run.lines.size(), 13u);
-    EXPECT_EQ(run.lines[6]["toast"], "无法保存游戏：" + why + "。可以继续玩，但进度不会保存。");
-    EXPECT_FALSE(run.lines[9]["ok"].get<bool>()) << run.lines[9];  // the save wrote nothing
-    EXPECT_TRUE(run.lines[10]["ok"].get<bool>());                  // and the game plays on
-    EXPECT_EQ(CountMentions(run.lines[11]["log"], "the saved game could not be written"), 1);
-    EXPECT_FALSE(run.lines[12]["ok"].get<bool>()) << run.lines[12];  // no screenshot either
+    ASSERT_EQ(run.lines.size(), 14u);
+    EXPECT_EQ(run.lines[2]["toast"], "无法保存游戏：" + why + "。可以继续玩，但进度不会保存。");
+    EXPECT_EQ(run.lines[7]["toast"], "感谢测评");
+    EXPECT_FALSE(run.lines[10]["ok"].get<bool>()) << run.lines[10];  // the save wrote nothing
+    EXPECT_TRUE(run.lines[11]["ok"].get<bool>());                    // and the game plays on
+    EXPECT_EQ(CountMentions(run.lines[12]["log"], "the saved game could not be written"), 1);
+    EXPECT_FALSE(run.lines[13]["ok"].get<bool>()) << run.lines[13];  // no screenshot either
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(engine::ReadWholeFile(prefsFile), kGoodSave);
 }
@@ -107,11 +111,11 @@ TEST(Disk, APrefsFileThatIsAFolderIsLeftAlone) {
     fs::create_directories(data + "/prefs.json");
     std::ofstream(data + "/prefs.json/inside") << kGoodSave;
     const e2e::Run run = Play(scratch.path, data, kGiftAndSave);
-    ASSERT_EQ(run.lines.size(), 13u);
-    EXPECT_EQ(run.lines[6]["toast"],
+    ASSERT_EQ(run.lines.size(), 14u);
+    EXPECT_EQ(run.lines[2]["toast"],
               "无法保存游戏：原有存档无法读取，为保护它不再写入。可以继续玩，但进度不会保存。");
-    EXPECT_FALSE(run.lines[9]["ok"].get<bool>());
-    EXPECT_TRUE(run.lines[10]["ok"].get<bool>());
+    EXPECT_FALSE(run.lines[10]["ok"].get<bool>());
+    EXPECT_TRUE(run.lines[11]["ok"].get<bool>());
     EXPECT_TRUE(fs::is_directory(data + "/prefs.json"));
     EXPECT_EQ(engine::ReadWholeFile(data + "/prefs.json/inside"), kGoodSave);
 }

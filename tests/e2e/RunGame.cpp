@@ -1,13 +1,17 @@
 #include "tests/e2e/RunGame.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/data/AtomicFile.h"
 
@@ -83,6 +87,58 @@ Output RunNightgrillBeside(const std::string& scratch, const std::string& folder
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
             engine::ReadWholeFile(scratch + "/out.txt").value_or(""),
             engine::ReadWholeFile(scratch + "/err.txt").value_or("")};
+}
+
+Ended RunNightgrillWithin(int seconds, const std::string& scratch,
+                          const std::vector<std::string>& args,
+                          const std::vector<std::pair<std::string, std::string>>& environment) {
+    // Everything the child needs is made before the fork, which it only follows by exec.
+    std::vector<std::string> words{NG_NIGHTGRILL_EXE};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<std::string> settings;
+    for (char** at = environ; *at; ++at)
+        settings.emplace_back(*at);
+    for (const auto& [name, value] : environment)
+        settings.push_back(name + "=" + value);
+    const auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> list;
+        for (std::string& s : strings)
+            list.push_back(s.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    std::vector<char*> argv = pointers(words), envp = pointers(settings);
+    const std::string outFile = scratch + "/out.txt", errFile = scratch + "/err.txt";
+    const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(out);
+    ::close(err);
+    int status = 0;
+    bool killed = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (pid > 0 && ::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        ::kill(pid, SIGKILL);  // a game held by a file ignores SIGTERM
+        ::waitpid(pid, &status, 0);
+        killed = true;
+        break;
+    }
+    Ended run;
+    run.inTime = pid > 0 && !killed;
+    run.output = {run.inTime && WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                  engine::ReadWholeFile(outFile).value_or(""),
+                  engine::ReadWholeFile(errFile).value_or("")};
+    return run;
 }
 
 std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,

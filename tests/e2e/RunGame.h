@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Json.h"
@@ -40,5 +41,15 @@ Output RunNightgrill(const std::string& folder, const std::vector<std::string>& 
 // The same with its output kept in `scratch`.
 Output RunNightgrillBeside(const std::string& scratch, const std::string& folder,
                            const std::vector<std::string>& args);
+
+// Runs `nightgrill ARGS` with `environment` added, its output kept in `scratch`/out.txt and
+// err.txt; one that has not ended after `seconds` is killed, and `inTime` is then false.
+struct Ended {
+    bool inTime = false;
+    Output output;
+};
+Ended RunNightgrillWithin(int seconds, const std::string& scratch,
+                          const std::vector<std::string>& args,
+                          const std::vector<std::pair<std::string, std::string>>& environment);
 
 }  // namespace e2e

@@ -46,10 +46,12 @@ std::string WaitForText(const std::string& path) {
 }
 
 // Opens the settings panel of the SettingsTest screen, moves the music slider, redeems a gift
-// code, copies a support contact and logs out, checking what the player and the storage see.
-TEST(SettingsPanel, VolumeGiftCodeContactAndLogOutFromAScript) {
-    const OrderedJson website = ReadJsonFile(std::string(NG_ASSET_DIR) + "/data/contacts.json")[2];
-    ASSERT_TRUE(website.contains("url"));
+// code, opens the privacy page and logs out, checking what the player and the storage see.
+TEST(SettingsPanel, VolumeGiftCodePrivacyPageAndLogOutFromAScript) {
+    const std::string privacyPage =
+        "file://" +
+        (std::filesystem::absolute(NG_ASSET_DIR).lexically_normal() / "pages" / "privacy.html")
+            .string();
     e2e::DataFolder folder;
     RecordingBrowser browser(folder.path);
     const auto run = e2e::RunGame(folder.path,
@@ -66,37 +68,34 @@ TEST(SettingsPanel, VolumeGiftCodeContactAndLogOutFromAScript) {
                                       "toast",
                                       "active RedeemCodePanel",
                                       "wait 3.5",
-                                      "click serviceButton",
-                                      "click ContactItemUI[2]/copyButton",
-                                      "clipboard",
+                                      "active serviceButton",
+                                      "click privacyButton",
                                       "urls",
-                                      "toast",
-                                      "click SupportPanel/card/closeButton",
                                       "click logoutButton",
                                       "scene",
                                       "save",
                                   },
                                   {"--dev", "--scene", "SettingsTest"});
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 21u);
+    ASSERT_EQ(run.lines.size(), 18u);
     auto line = [&](int i) { return run.lines[i]; };
     EXPECT_EQ(line(2)["text"], "100%");
     EXPECT_EQ(line(4)["text"], "50%");
     EXPECT_EQ(line(9)["toast"], "感谢测评");
     EXPECT_EQ(line(10)["active"], false);
-    EXPECT_EQ(line(14)["clipboard"], website["value"]);
-    EXPECT_EQ(line(15)["urls"], OrderedJson::array({website["url"]}));
-    EXPECT_EQ(line(16)["toast"], "复制成功");
-    EXPECT_EQ(line(19)["scene"], "StartGame");
+    // The shipped contacts hold no real address yet: 联系客服 stays hidden.
+    EXPECT_EQ(line(12)["active"], false);
+    EXPECT_EQ(line(14)["urls"], OrderedJson::array({privacyPage}));
+    EXPECT_EQ(line(16)["scene"], "StartGame");
 
-    const OrderedJson saved = line(20)["record"];
+    const OrderedJson saved = line(17)["record"];
     EXPECT_EQ(saved["redeemCodes"], OrderedJson::array({"GRATEFULREVIEW"}));
     EXPECT_EQ(saved["maxPowerPerDay"], 60);
     const OrderedJson prefs = ReadJsonFile(folder.path + "/prefs.json");
     EXPECT_FLOAT_EQ(prefs["BGM_VOLUME"].get<float>(), 0.5f);
     EXPECT_FLOAT_EQ(prefs["SFX_VOLUME"].get<float>(), 1.0f);
-    // The address went to the system's browser as one argument.
-    EXPECT_EQ(WaitForText(browser.log), website["url"].get<std::string>() + "\n");
+    // The installed page went to the system's browser as one argument.
+    EXPECT_EQ(WaitForText(browser.log), privacyPage + "\n");
 }
 
 // At home the back button closes the topmost panel, one at a time, and with none open leaves

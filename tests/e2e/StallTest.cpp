@@ -261,22 +261,20 @@ TEST_F(StallEvening, AnOrderServedShortOfItsSeasoningsSaysWhyItPaidNothing) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
-// While the settings panel holds the stall still, each message still shows and goes: the copy
-// confirmation, then the answer to a wrong gift code.
+// While the settings panel holds the stall still, each message still shows and goes: the answer
+// to a wrong gift code, then the next one.
 TEST_F(StallEvening, MessagesComeAndGoWhileTheSettingsPanelHoldsTheStallStill) {
     PrepareEvening(folder.path);
     e2e::GameSession game(folder.path, {"--seed", "10", "--scene", "WorkPlace"});
     Do(game, "frames 2");
     Do(game, "click settingButton");
-    Do(game, "click serviceButton");
-    Do(game, "click ContactItemUI/copyButton");
-    EXPECT_EQ(game.Send("toast")["toast"], "复制成功");
-    Do(game, "wait 3.5");
-    EXPECT_TRUE(game.Send("toast")["toast"].is_null());
-    Do(game, "click SupportPanel/closeButton");
     Do(game, "click giftButton");
     Do(game, "click codeInput");
     Do(game, "type NOSUCHCODE");
+    Do(game, "click confirmButton");
+    EXPECT_EQ(game.Send("toast")["toast"], "兑换码不存在");
+    Do(game, "wait 3.5");
+    EXPECT_TRUE(game.Send("toast")["toast"].is_null());
     Do(game, "click confirmButton");
     EXPECT_EQ(game.Send("toast")["toast"], "兑换码不存在");
     EXPECT_TRUE(game.Send("clock")["stopped"].get<bool>());
@@ -306,9 +304,9 @@ TEST_F(StallEvening, TheRulesPagerAndEveryPanelCloseWithTheBackButton) {
 
     // Panels over panels close one at a time, from the top.
     Do(game, "click settingButton");
-    Do(game, "click serviceButton");
+    Do(game, "click giftButton");
     Do(game, "key Escape");
-    EXPECT_FALSE(shown("SupportPanel"));
+    EXPECT_FALSE(shown("RedeemCodePanel"));
     EXPECT_TRUE(shown("SettingPanelUI"));
     Do(game, "key Escape");
     EXPECT_FALSE(shown("SettingPanelUI"));

@@ -21,14 +21,15 @@ std::string EndTimeText(const OrderData& order) {
 
 std::string SpeechBubbleText(const OrderData& order,
                              const std::function<std::string(SeasonType)>& seasonName) {
-    std::string text = "老板，来" + FoodName(order) + std::to_string(order.foodCount) + "串,";
-    const std::size_t count = order.requests.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const OrderRequest& request = order.requests[i];
+    std::string text = "老板，来" + FoodName(order) + std::to_string(order.foodCount) + "串";
+    const char* separator = "，";
+    for (const OrderRequest& request : order.requests) {
         if (request.level == RequestLevel::Normal) continue;
-        text += RequestLevelExtension::ToText(request.level);
-        if (seasonName) text += seasonName(request.seasonType);
-        if (i + 1 < count) text += "、";
+        std::string wish = RequestLevelExtension::ToText(request.level);
+        if (seasonName) wish += seasonName(request.seasonType);
+        if (wish.empty()) continue;
+        text += separator + wish;
+        separator = "、";
     }
     return text;
 }

@@ -15,9 +15,8 @@ std::string FoodName(const OrderData& order);
 std::string FoodAndCountText(const OrderData& order);
 // When the allowed minutes run out, as "HH:mm" on a 24-hour clock (past midnight wraps).
 std::string EndTimeText(const OrderData& order);
-// The customer's speech bubble: "老板，来鸡翅8串," then each wish that is not Normal as its
-// level word and the seasoning's name, with "、" after every wish that is not the last request
-// of the list (so a bubble may end in "、" when Normal wishes follow).
+// The customer's speech bubble: "老板，来鸡翅8串", then "，" and the wishes that are not Normal,
+// each as its level word and the seasoning's name, joined with "、".
 std::string SpeechBubbleText(const OrderData& order,
                              const std::function<std::string(SeasonType)>& seasonName);
 

@@ -162,4 +162,18 @@ struct FoodItemCount {
     }
 };
 
+// The day's accounts as far as a restart must keep them: what was spent and taken in on `date`
+// (packed). The fixed cost is left out: it is computed again from the record.
+struct DayAccounts {
+    int date = 0;
+    int Cost = 0;
+    int profit = 0;
+
+    static constexpr auto Fields() {
+        using engine::Field;
+        return std::make_tuple(Field("date", &DayAccounts::date), Field("Cost", &DayAccounts::Cost),
+                               Field("profit", &DayAccounts::profit));
+    }
+};
+
 }  // namespace game

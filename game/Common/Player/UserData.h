@@ -41,9 +41,13 @@ struct UserData {
     int homeMode = 0;  // 0 night, 1 day
     int goodReviewNum = 0;
     int badReviewNum = 0;
-    std::vector<std::string> runningCarClickTime;  // "MMdd" of each day the machine was used
+    // The day the machine was last used, "yyyyMMdd": the one day its rule asks about. Records
+    // of older versions hold "MMdd" keys of every day it was used.
+    std::vector<std::string> runningCarClickTime;
     std::vector<std::string> goodReviewDatas;
     std::vector<std::string> badReviewDatas;
+    // Later than the fields above, so a record without it loads as before.
+    DayAccounts dayAccounts;
 
     static constexpr auto Fields() {
         using engine::Field;
@@ -72,7 +76,8 @@ struct UserData {
             Field("badReviewNum", &UserData::badReviewNum),
             Field("runningCarClickTime", &UserData::runningCarClickTime),
             Field("goodReviewDatas", &UserData::goodReviewDatas),
-            Field("badReviewDatas", &UserData::badReviewDatas));
+            Field("badReviewDatas", &UserData::badReviewDatas),
+            Field("dayAccounts", &UserData::dayAccounts));
     }
 };
 

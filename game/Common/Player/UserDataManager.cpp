@@ -9,6 +9,7 @@
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/TrainingDays.h"
 #include "game/Common/RequireService.h"
 
 namespace game {
@@ -43,6 +44,7 @@ std::string SaveProblemText(engine::PreferenceStore::WriteProblem problem) {
 void UserDataManager::Awake() {
     if (!ClaimInstance()) return;
     std::optional<UserData> stored = ReadStoredRecord();
+    if (stored) Tidy(*stored);
     hasGameToKeep_ = stored.has_value();
     userData_ = stored ? std::move(*stored) : UserData{};
 }
@@ -113,7 +115,14 @@ bool UserDataManager::FlushStore() {
 
 UserData UserDataManager::Load() {
     std::optional<UserData> stored = ReadStoredRecord();
-    return stored ? std::move(*stored) : UserData{};
+    if (!stored) return UserData{};
+    Tidy(*stored);
+    return std::move(*stored);
+}
+
+void UserDataManager::Tidy(UserData& record) {
+    training_days::KeepOnlyToday(record.runningCarClickTime, DateOf(record));
+    DropOldestFixedCustomers(record.fixedCustomers);
 }
 
 void UserDataManager::FillSeasonStock(UserData& data) const {
@@ -210,7 +219,11 @@ void UserDataManager::DeleteSave() {
 
 CalendarDate UserDataManager::Today() const {
     if (GameTimeManager::Instance) return GameTimeManager::Instance->Today();
-    const GameTimeData saved = userData_.gameTimeData ? *userData_.gameTimeData : GameTimeData{};
+    return DateOf(userData_);
+}
+
+CalendarDate UserDataManager::DateOf(const UserData& record) {
+    const GameTimeData saved = record.gameTimeData ? *record.gameTimeData : GameTimeData{};
     return {saved.year, saved.month, saved.day};
 }
 

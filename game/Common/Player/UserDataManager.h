@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <set>
@@ -42,6 +43,8 @@ class UserDataManager : public engine::Service<UserDataManager> {
     void SaveMusicVolume(float volume);
     void SaveSoundVolume(float volume);
     void DeleteSave();
+    // The clock's date, or the record's when no clock runs.
+    CalendarDate Today() const;
     // While the returned guard lives, the record's saves are held back and made once when it
     // ends: a group of changes (a day advance) reaches storage whole or not at all.
     class SaveBatch {
@@ -68,9 +71,10 @@ class UserDataManager : public engine::Service<UserDataManager> {
     std::vector<std::shared_ptr<GoodsCountData>>& GetAllGoodsCount();
     // A new list of the food goods lots (neither coal nor seasoning), in list order.
     std::vector<std::shared_ptr<GoodsCountData>> GetAllFoodGoodsCount() const;
-    // Merges into the lot of the same food and purchase date (taking the new price), or
-    // appends the given object itself. Ignores count <= 0.
+    // Merges into the lot of the same food and purchase date (taking the new price and its
+    // rate), or appends the given object itself. Ignores count <= 0.
     void AddFoodItemCount(std::shared_ptr<FoodItemCount> foodItemCount);
+    // The twin lot takes the given price and its rate.
     void UpdateFoodItemCountPrice(const FoodItemCount& foodItemCount);
     std::shared_ptr<FoodItemCount> GetFoodItemCountByPayDateAndFoodType(int payDate,
                                                                         FoodType foodType) const;
@@ -128,6 +132,11 @@ class UserDataManager : public engine::Service<UserDataManager> {
     void AddAchievement(const AchievementData& achievementData);
 
     // ---- Regular customers (by identity) ----
+    // The pool keeps the newest regulars. Each arrival draws among the regulars not come yet
+    // that day, and an evening serves far fewer orders than this: a pool of this size still
+    // sends a regular to every arrival an evening can serve, with wishes and limits drawn as
+    // every customer's are and never changed, so the oldest carry nothing the rest do not.
+    static constexpr std::size_t kMostFixedCustomers = 500;
     void AddFixedCustomer(const std::shared_ptr<CustomerData>& customer);
     void RemoveFixedCustomer(const std::shared_ptr<CustomerData>& customer);
     std::vector<std::shared_ptr<CustomerData>>& GetFixedCustomers();
@@ -153,14 +162,16 @@ class UserDataManager : public engine::Service<UserDataManager> {
 
   private:
     std::optional<UserData> ReadStoredRecord();
+    // What a record of an older version holds that no rule reads any more goes as it is loaded.
+    static void Tidy(UserData& record);
+    static CalendarDate DateOf(const UserData& record);
+    static void DropOldestFixedCustomers(std::vector<std::shared_ptr<CustomerData>>& regulars);
     // False when the write failed; a write held for a batch is written when the batch ends.
     bool Write(const UserData& data);
     void EndSaveBatch();
     // Writes the store; when it cannot, the player is told once per cause why nothing is saved.
     bool FlushStore();
     void FillSeasonStock(UserData& data) const;
-    // The clock's date, or the record's when no clock runs.
-    CalendarDate Today() const;
     CalendarDate LotExpiryFromToday() const;
 
     UserData userData_;

@@ -137,6 +137,13 @@ void UserDataManager::AddFixedCustomer(const std::shared_ptr<CustomerData>& cust
     auto& regulars = userData_.fixedCustomers;
     if (customer && std::find(regulars.begin(), regulars.end(), customer) == regulars.end())
         regulars.push_back(customer);
+    DropOldestFixedCustomers(regulars);
+}
+
+void UserDataManager::DropOldestFixedCustomers(
+    std::vector<std::shared_ptr<CustomerData>>& regulars) {
+    if (regulars.size() > kMostFixedCustomers)
+        regulars.erase(regulars.begin(), regulars.end() - kMostFixedCustomers);
 }
 
 void UserDataManager::RemoveFixedCustomer(const std::shared_ptr<CustomerData>& customer) {

@@ -141,7 +141,9 @@ void UserDataManager::AddFoodItemCount(std::shared_ptr<FoodItemCount> foodItemCo
                                                      foodItemCount->foodType);
     if (twin) {
         twin->count = SaturatingAdd(twin->count, foodItemCount->count);
+        // The rate belongs to the price: the new lot's was worked out for the price it brings.
         twin->sellPrice = foodItemCount->sellPrice;
+        twin->profitRate = foodItemCount->profitRate;
         Save(userData_);
         engine::Debug::Log("UpdateStream");
         return;
@@ -155,6 +157,7 @@ void UserDataManager::UpdateFoodItemCountPrice(const FoodItemCount& foodItemCoun
         GetFoodItemCountByPayDateAndFoodType(foodItemCount.payYearMonthDay, foodItemCount.foodType);
     if (!twin) return;
     twin->sellPrice = foodItemCount.sellPrice;
+    twin->profitRate = foodItemCount.profitRate;
     Save(userData_);
 }
 

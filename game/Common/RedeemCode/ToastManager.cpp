@@ -70,7 +70,24 @@ float ToastManager::BoxWidth(const std::string& msg) const {
 }
 
 void ToastManager::Show(const std::string& msg, int grade) {
-    if (msg.empty() || !isPlayOver || !toastContainer) return;
+    if (msg.empty() || !toastContainer) return;
+    if (current_) {
+        // An alert (no stamina, the save failing) must be seen: an ordinary message of the same
+        // frame does not push it off before it was ever drawn.
+        if (grade == 0 && alertFrame_ == engine::Time::frameCount()) return;
+        // Otherwise the newest answer is the one the player is waiting for: the same one is held
+        // again, another takes the place of the toast on screen.
+        StopCoroutine(routine_);
+        if (CurrentText() == msg) {
+            auto* group = current_->GetComponent<engine::CanvasGroup>();
+            group->alpha = 1.0f;
+            routine_ = StartCoroutine(AnimateAndDestroy(current_, group));
+            return;
+        }
+        current_->SetActive(false);
+        engine::GameObject::Destroy(current_);
+        current_ = nullptr;
+    }
     isPlayOver = false;
 
     const std::string name =
@@ -106,7 +123,8 @@ void ToastManager::Show(const std::string& msg, int grade) {
     inside->GetComponent<engine::RectTransform>()->SetOffsetMax({-kFrameWidth, -kFrameWidth});
     Stretch(label);
     current_ = toast;
-    StartCoroutine(AnimateAndDestroy(toast, group));
+    alertFrame_ = grade == 0 ? -1 : engine::Time::frameCount();
+    routine_ = StartCoroutine(AnimateAndDestroy(toast, group));
 }
 
 engine::Routine ToastManager::AnimateAndDestroy(engine::GameObject* toast,

@@ -17,11 +17,12 @@ class GameObject;
 namespace game {
 
 // One short message at a time on a small card in the middle of the screen, the cream card in
-// the dark wood frame the panels use: it stays
-// displayDuration seconds, fades over fadeOutTime and is removed; a message that comes while
-// one is shown is dropped. Timing is real (unscaled) time: a paused game (time scale 0, the
-// stall's settings panel) still answers each action with its message. The overlay belongs to
-// the surviving service, so a toast outlives scene loads.
+// the dark wood frame the panels use: it stays displayDuration seconds, fades over fadeOutTime
+// and is removed. A newer message takes the place of the one shown, with the full time (an
+// ordinary one leaves an alert of the same frame up); the same message again holds it anew.
+// Timing is real (unscaled) time: a paused game (time scale 0, the stall's settings panel) still
+// answers each action with its message. The overlay belongs to the surviving service, so a toast
+// outlives scene loads.
 class ToastManager : public engine::Service<ToastManager> {
   public:
     float displayDuration = 3.0f;
@@ -40,8 +41,8 @@ class ToastManager : public engine::Service<ToastManager> {
     // True while no toast is on screen.
     bool isPlayOver = true;
 
-    // Shows `msg` unless it is empty or a toast is on screen; grade 0 in textColor, any other
-    // grade in alertColor.
+    // Shows `msg` (nothing when it is empty) in place of the toast on screen; grade 0 in
+    // textColor, any other grade in alertColor.
     void Show(const std::string& msg, int grade = 0);
     // `font`, else the game's Chinese font.
     const engine::Font& GetValidFont() const;
@@ -60,6 +61,9 @@ class ToastManager : public engine::Service<ToastManager> {
   private:
     void BuildOverlay();
     engine::GameObject* current_ = nullptr;
+    engine::RoutineHandle routine_;
+    // The frame an alert (grade other than 0) was shown in; -1 for an ordinary toast.
+    long long alertFrame_ = -1;
 };
 
 }  // namespace game

@@ -8,21 +8,16 @@
 namespace game {
 
 void SenceSettingController::Start() {
-    for (ModeToggleItem* item : {fullScreenToggle, fixedScreenToggle})
-        if (item && item->Toggle()) item->Toggle()->interactable = false;
-    if (fullScreenToggle) {
-        fullScreenToggle->SetState(true);
-        if (engine::Toggle* toggle = fullScreenToggle->Toggle())
-            fullScreenListener_ =
-                toggle->onValueChanged.AddListener([this](bool on) { OnFullScreenChanged(on); });
-    }
-    if (fixedScreenToggle) {
-        fixedScreenToggle->SetState(false);
-        if (engine::Toggle* toggle = fixedScreenToggle->Toggle())
-            fixedScreenListener_ =
-                toggle->onValueChanged.AddListener([this](bool on) { OnFixedScreenChanged(on); });
-    }
-    ApplyScreenMode(true);
+    if (fullScreenToggle && fullScreenToggle->Toggle())
+        fullScreenListener_ = fullScreenToggle->Toggle()->onValueChanged.AddListener(
+            [this](bool on) { OnFullScreenChanged(on); });
+    if (fixedScreenToggle && fixedScreenToggle->Toggle())
+        fixedScreenListener_ = fixedScreenToggle->Toggle()->onValueChanged.AddListener(
+            [this](bool on) { OnFixedScreenChanged(on); });
+}
+
+void SenceSettingController::OnEnable() {
+    ShowMode(engine::Screen::fullScreen());
 }
 
 void SenceSettingController::OnDestroy() {
@@ -33,20 +28,23 @@ void SenceSettingController::OnDestroy() {
 }
 
 void SenceSettingController::OnFullScreenChanged(bool isOn) {
-    if (!isOn) return;
-    if (fixedScreenToggle) fixedScreenToggle->SetState(false);
-    ApplyScreenMode(true);
+    ShowMode(true);
+    if (isOn) ApplyScreenMode(true);
 }
 
 void SenceSettingController::OnFixedScreenChanged(bool isOn) {
     Feedback::Sound("click_success");
-    if (!isOn) return;
-    if (fullScreenToggle) fullScreenToggle->SetState(false);
-    ApplyScreenMode(false);
+    ShowMode(false);
+    if (isOn) ApplyScreenMode(false);
 }
 
 void SenceSettingController::ApplyScreenMode(bool fullScreen) {
     engine::Screen::SetFullScreen(fullScreen);
+}
+
+void SenceSettingController::ShowMode(bool fullScreen) {
+    if (fullScreenToggle) fullScreenToggle->SetState(fullScreen);
+    if (fixedScreenToggle) fixedScreenToggle->SetState(!fullScreen);
 }
 
 }  // namespace game

@@ -6,13 +6,15 @@ namespace game {
 
 class ModeToggleItem;
 
-// The screen-mode switches of the settings panel. Both are shown but locked, so the game always
-// runs full screen in a borderless window; the handlers stay for when windowed play is offered.
+// The screen-mode switches of the settings panel. Each time the panel is shown they light the
+// mode the game is in (a start with --windowed, the browser's page, an earlier choice); only a
+// tap on the other switch changes the mode.
 class SenceSettingController : public engine::Behaviour {
   public:
     ModeToggleItem* fullScreenToggle = nullptr;
     ModeToggleItem* fixedScreenToggle = nullptr;
 
+    // A tap that turns the lit switch off leaves it lit: one mode is always in force.
     void OnFullScreenChanged(bool isOn);
     void OnFixedScreenChanged(bool isOn);
     // true: full screen in a borderless window; false: a window.
@@ -20,9 +22,13 @@ class SenceSettingController : public engine::Behaviour {
 
   protected:
     void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
   private:
+    // Lights the switch of that mode and darkens the other, quietly.
+    void ShowMode(bool fullScreen);
+
     int fullScreenListener_ = 0;
     int fixedScreenListener_ = 0;
 };

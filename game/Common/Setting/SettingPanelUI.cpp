@@ -14,6 +14,8 @@
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
 #include "game/Common/Setting/AudioManager.h"
+#include "game/Common/Setting/GamePage.h"
+#include "game/Common/Support/SupportManager.h"
 
 namespace game {
 
@@ -36,6 +38,7 @@ void SettingPanelUI::Start() {
     InitButtons();
     InitSlider();
     InitText();
+    RefreshServiceButton();
 }
 
 void SettingPanelUI::InitButtons() {
@@ -96,7 +99,7 @@ void SettingPanelUI::OnVoiceChanged(bool isOn) {
 void SettingPanelUI::OnClickPrivacy() {
     Feedback::Sound("click_success");
     engine::Debug::Log("打开隐私网站");
-    engine::Application::OpenURL(settingConfig.privacyUrl);
+    OpenGamePage(settingConfig.privacyUrl);
 }
 
 void SettingPanelUI::OnClickGift() {
@@ -107,6 +110,12 @@ void SettingPanelUI::OnClickGift() {
 void SettingPanelUI::OnClickService() {
     Feedback::Sound("click_success");
     ShowSubPanel(contactPrefabPanel, contactPrefab, "客服");
+}
+
+void SettingPanelUI::RefreshServiceButton() {
+    const SupportManager* support = SupportManager::Instance;
+    if (serviceButton)
+        serviceButton->gameObject()->SetActive(support && !support->GetContacts().empty());
 }
 
 void SettingPanelUI::OnClickUser() {

@@ -73,6 +73,8 @@ class SettingPanelUI : public engine::Behaviour {
     // stall.
     bool ResumeStall();
     void ShowSubPanel(engine::GameObject*& panel, const PanelTemplate& prefab, const char* what);
+    // 联系客服 is shown only while there is someone to contact.
+    void RefreshServiceButton();
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@ list(APPEND NG_RULES_SOURCES
 )
 list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AudioManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GamePage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModeToggleItem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MusicScheduler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SenceSettingController.cpp

@@ -21,6 +21,10 @@ struct ContactData {
     std::string value;  // shown and copied
 
     bool HasLink() const { return engine::utf8::Utf16Length(url) > kMaxIgnoredUrlLength; }
+    // Whether the entry leads to someone: neither its value nor its link names a host kept for
+    // examples and tests (example.com, *.example, *.test, *.invalid, localhost), as a
+    // placeholder left in the data would.
+    bool HasRealAddress() const;
 
     static constexpr auto Fields() {
         using engine::Field;

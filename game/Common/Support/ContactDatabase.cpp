@@ -6,7 +6,10 @@ namespace game {
 
 bool ContactDatabase::Read(const std::string& file, ContactDatabase& out, std::string& error) {
     std::vector<ContactData> contacts;
-    if (!ReadCatalogue(file, contacts, error, {"title", {"url", "contactIcon"}})) return false;
+    if (!ReadCatalogue(
+            file, contacts, error,
+            {.nameKey = "title", .optionalKeys = {"url", "contactIcon"}, .mayBeEmpty = true}))
+        return false;
     for (std::size_t i = 0; i < contacts.size(); ++i) {
         const ContactData& contact = contacts[i];
         std::string problem;

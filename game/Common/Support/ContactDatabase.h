@@ -14,8 +14,9 @@ struct ContactDatabase {
     std::vector<ContactData> contacts;
 
     // Reads the file of the asset folder's data/: every contact needs a type, a title and a
-    // value ("url" and "contactIcon" may be left out). Either the whole file is taken or
-    // nothing: false with `error` naming the file and the bad entry.
+    // value ("url" and "contactIcon" may be left out); an empty list is a game without
+    // contacts. Either the whole file is taken or nothing: false with `error` naming the file
+    // and the bad entry.
     static bool Read(const std::string& file, ContactDatabase& out, std::string& error);
 };
 

@@ -15,7 +15,9 @@ class SupportManager : public engine::Service<SupportManager> {
     ContactDatabase contactDatabase;
     bool hasDatabase = false;
 
-    const std::vector<ContactData>& GetContacts() const { return contactDatabase.contacts; }
+    // The contacts the player can use, in list order: an entry with no real address is left
+    // out.
+    std::vector<ContactData> GetContacts() const;
 
   protected:
     void Awake() override;

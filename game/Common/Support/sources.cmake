@@ -1,5 +1,6 @@
 # Support contacts and their list.
 list(APPEND NG_RULES_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ContactData.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ContactDatabase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SupportManager.cpp
 )

@@ -1,12 +1,11 @@
 #include "game/Home/Phone/HomeFurnishingRules.h"
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/SaturatingMath.h"
+#include "game/Common/Player/TrainingDays.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 
@@ -27,6 +26,7 @@ bool ClaimRelief() {
     }
     Feedback::Sound("click_success");
     store.AddMoney(kReliefAmount);
+    store.Save();
     Feedback::Toast("收到救济金100");
     return true;
 }
@@ -39,6 +39,8 @@ int DrawStickerBonus() {
 
 bool BuyProduct(const PhoneProductData& product) {
     engine::Debug::Log("购买商品：{}", static_cast<int>(product.productId));
+    // The bonus is written with the purchase: once the sticker is owned it never draws again.
+    const auto batch = UserDataManager::Instance->BatchSaves();
     if (!PhoneProductDataManager::Instance->pay(product)) return false;
     if (product.productId == PhoneProductId::Sticker) {
         const int bonus = DrawStickerBonus();
@@ -54,9 +56,10 @@ bool TrainOnRunningCar() {
         Feedback::Sound("reject_click");
         return false;
     }
-    const std::string today = GameTimeManager::Instance->GetTodayMonthDayStr();
+    const CalendarDate today = GameTimeManager::Instance->Today();
     auto& days = record.runningCarClickTime;
-    if (std::find(days.begin(), days.end(), today) != days.end()) {
+    training_days::KeepOnlyToday(days, today);
+    if (training_days::UsedOn(days, today)) {
         Feedback::Toast("一天只能锻炼一次");
         Feedback::Sound("reject_click");
         return false;
@@ -64,7 +67,7 @@ bool TrainOnRunningCar() {
     Feedback::Sound("click_success");
     store.AddMaxPowerPerDay(engine::Random::Range(1, 3));
     store.TryConsumePower(kTrainingCost);
-    days.push_back(today);
+    days.push_back(training_days::KeyOf(today));
     store.Save();
     return true;
 }

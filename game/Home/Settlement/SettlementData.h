@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The accounts of the current day, whole yuan. Not saved: they start from zero with the program.
+// The accounts of the current day, whole yuan. The record keeps purchases and sales
+// (`dayAccounts`), so a restart on the same day shows them as they were.
 struct SettlementData {
     int FixedCost = 0;  // living cost plus the running costs of owned appliances
     int Cost = 0;       // spent at the market checkout today

@@ -28,9 +28,29 @@ int SettlementManager::ComputeFixedCost() {
     return cost;
 }
 
+void SettlementManager::Start() {
+    const DayAccounts& kept = UserDataManager::Instance->GetUserData().dayAccounts;
+    if (kept.date != calendar::Pack(UserDataManager::Instance->Today())) {
+        Init();
+        return;
+    }
+    currentSettlement = SettlementData{};
+    currentSettlement.Cost = kept.Cost;
+    currentSettlement.profit = kept.profit;
+    Refresh();
+}
+
 void SettlementManager::Init() {
     currentSettlement = SettlementData{};
     Refresh();
+    KeepInRecord();
+}
+
+void SettlementManager::KeepInRecord() {
+    UserDataManager::Instance->GetUserData().dayAccounts = {
+        .date = calendar::Pack(UserDataManager::Instance->Today()),
+        .Cost = currentSettlement.Cost,
+        .profit = currentSettlement.profit};
 }
 
 void SettlementManager::Refresh() {
@@ -44,10 +64,12 @@ SettlementData SettlementManager::GetSettlement() {
 
 void SettlementManager::AddSale(int amount) {
     currentSettlement.profit = SaturatingAdd(currentSettlement.profit, amount);
+    KeepInRecord();
 }
 
 void SettlementManager::AddPurchase(int amount) {
     currentSettlement.Cost = SaturatingAdd(currentSettlement.Cost, amount);
+    KeepInRecord();
 }
 
 }  // namespace game

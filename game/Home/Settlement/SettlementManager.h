@@ -25,7 +25,12 @@ class SettlementManager : public engine::Service<SettlementManager> {
 
   protected:
     void Awake() override { ClaimInstance(); }
-    void Start() override { Init(); }
+    // The record's accounts when they are today's, else a new day's.
+    void Start() override;
+
+  private:
+    // Copies purchases and sales into the record: they reach storage with the action's save.
+    void KeepInRecord();
 };
 
 }  // namespace game

@@ -12,12 +12,25 @@ void TaskManager::Awake() {
     if (!ClaimInstance()) return;
     // A copy: the finished flags and progress are the manager's own.
     if (taskList.empty()) taskList = GameCatalogues().tasks;
+    // At once rather than on the first frame: the services that start then (the shopkeeper's
+    // talks) must find the goods these tasks unlocked already in the market.
+    RestoreFinishedTasks();
+    for (GoodsId goodsId : GoodsUnlockedByFinishedTasks())
+        GoodsItemManager::Instance->UnlockGoods(goodsId);
 }
 
-void TaskManager::Start() {
+void TaskManager::RestoreFinishedTasks() {
     const std::vector<std::string>& done = UserDataManager::Instance->taskDatas();
     for (TaskData& task : taskList)
         task.isFinished = std::find(done.begin(), done.end(), task.taskId) != done.end();
+}
+
+std::vector<GoodsId> TaskManager::GoodsUnlockedByFinishedTasks() const {
+    std::vector<GoodsId> goods;
+    for (const TaskData& task : taskList)
+        if (task.taskType == TaskType::UnlockGoods && task.isFinished)
+            goods.push_back(task.goodsId);
+    return goods;
 }
 
 std::vector<TaskData*> TaskManager::GetDisplayTaskData() {
@@ -40,7 +53,8 @@ int TaskManager::GetOperationLogNum(OperationType operationType) const {
 
 void TaskManager::SubmitTask(const std::string& taskId) {
     for (TaskData& task : taskList) {
-        if (task.taskId != taskId) continue;
+        // A finished task has been paid: handing it in again changes nothing.
+        if (task.taskId != taskId || task.isFinished) continue;
         task.isFinished = true;
         GetReward(task);
         UserDataManager::Instance->AddTaskData(task.taskId);

@@ -10,7 +10,8 @@
 namespace game {
 
 // Tasks and the counting of player operations. Finished flags are rebuilt from the record's
-// task ids when the service starts; progress is measured when a row is shown.
+// task ids when the service is created, and the goods those tasks unlocked are put back in the
+// market; progress is measured when a row is shown.
 class TaskManager : public engine::Service<TaskManager> {
   public:
     static constexpr std::size_t kShownTasks = 4;
@@ -25,11 +26,14 @@ class TaskManager : public engine::Service<TaskManager> {
     std::vector<TaskData*> GetDisplayTaskData();
     void AddOperationLog(OperationType operationType);
     int GetOperationLogNum(OperationType operationType) const;
-    // Hands in every task with that id: finished, rewarded, saved.
+    // Hands in every open task with that id: finished, rewarded, saved.
     void SubmitTask(const std::string& taskId);
     void GetReward(const TaskData& taskData);
     // A new game: every task open again.
     void NoDo();
+    // The finished flags as the record's task ids say.
+    void RestoreFinishedTasks();
+    std::vector<GoodsId> GoodsUnlockedByFinishedTasks() const;
 
     // The progress a row shows, by the task's type.
     int MeasureProgress(const TaskData& task) const;
@@ -39,7 +43,6 @@ class TaskManager : public engine::Service<TaskManager> {
 
   protected:
     void Awake() override;
-    void Start() override;
 };
 
 }  // namespace game

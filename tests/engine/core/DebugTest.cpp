@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -50,6 +51,37 @@ TEST_F(DebugLog, TheFileKeepsOneEarlierRunAndStaysWithinItsBound) {
     for (const std::string& name : files)
         EXPECT_LE(fs::file_size(dir / name), Debug::kMaxLogFileBytes + 2 * line.size()) << name;
     EXPECT_NE(Text(log).find("the last line"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+// Only a file of the game's own is the log: through a link it would be written outside the data
+// folder, and opening a pipe would hold the start for ever.
+TEST_F(DebugLog, WhatIsNoFileOfItsOwnUnderTheLogsNameIsNotUsed) {
+    const fs::path dir = fs::temp_directory_path() / ("ng-log-odd-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path log = dir / "game.log", outside = dir / "outside.txt";
+    std::ofstream{outside};
+    const std::pair<const char*, void (*)(const fs::path&, const fs::path&)> kinds[] = {
+        {"it is a link",
+         [](const fs::path& at, const fs::path& to) { fs::create_symlink(to, at); }},
+        {"it is a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+        {"it is a pipe", [](const fs::path& at, const fs::path&) { ::mkfifo(at.c_str(), 0600); }},
+    };
+    for (const auto& [why, make] : kinds) {
+        make(log, outside);
+        Debug::TakeCaptured();
+        Debug::SetLogFile(log.string());
+        Debug::Log("a line");
+        Debug::SetLogFile("");
+        const std::vector<std::string> said = Debug::TakeCaptured();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front(), "the log goes to standard error only: " + log.string() +
+                                    " is not used (" + why + ")");
+        EXPECT_EQ(Text(outside), "") << why;
+        EXPECT_FALSE(fs::exists(dir / "game.1.log")) << why;
+        fs::remove_all(log);
+    }
     fs::remove_all(dir);
 }
 

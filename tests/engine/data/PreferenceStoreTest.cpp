@@ -85,7 +85,6 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideNotOverwritten) {
               (std::vector<std::string>{"prefs.json", "prefs.json.unreadable-20260522-060000"}));
     EXPECT_EQ(*ReadWholeFile((dir / "prefs.json.unreadable-20260522-060000").string()),
               "{\"USER_DATA\": \"tru");
-    DeviceClock::Unfix();
 }
 
 TEST_F(PreferenceStoreTest, OpeningRemovesTemporariesOfAKilledWrite) {
@@ -201,7 +200,6 @@ TEST_F(PreferenceStoreTest, ARepeatedKeyIsNoticedAndTheOpenedFileKeptAsideOnce) 
     EXPECT_EQ(Files(),
               (std::vector<std::string>{"prefs.json", "prefs.json.unreadable-20260522-060000"}));
     EXPECT_EQ(ReadWholeFile(aside), original);
-    DeviceClock::Unfix();
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
@@ -56,6 +61,44 @@ TEST(Application, OpensOnlyAddressesWithASafeScheme) {
     }
     EXPECT_EQ(Application::TakeOpenedURLs(), expected);
     EXPECT_TRUE(Application::TakeOpenedURLs().empty());
+}
+
+// The game's own pages: the installed file as a file:// address, nothing for a path that leaves
+// the folder or names no file.
+TEST(Application, OpensTheShippedPagesFromTheirInstalledFiles) {
+    Debug::SetConsoleEnabled(false);
+    Application::TakeOpenedURLs();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "ng-shipped-pages" / "夜市 assets";
+    std::filesystem::create_directories(folder / "pages");
+    std::ofstream(folder / "pages" / "guide.html") << "<html></html>";
+    std::filesystem::create_directories(folder / "pages" / "folder.html");
+    // Columns: page, opened.
+    const struct {
+        const char* page;
+        bool opened;
+    } cases[] = {
+        {"pages/guide.html", true},
+        {"pages/missing.html", false},
+        {"pages/folder.html", false},
+        {"../夜市 assets/pages/guide.html", false},
+        {"/etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        Application::OpenShippedPage(folder.string(), c.page);
+        const std::vector<std::string> opened = Application::TakeOpenedURLs();
+        EXPECT_EQ(opened.size(), c.opened ? 1u : 0u) << c.page;
+    }
+    Application::OpenShippedPage(folder.string(), "pages/guide.html");
+    const std::string escaped = "%E5%A4%9C%E5%B8%82%20assets/pages/guide.html";
+    EXPECT_EQ(Application::TakeOpenedURLs(),
+              std::vector<std::string>{
+                  "file://" +
+                  std::filesystem::absolute(folder.parent_path()).lexically_normal().string() +
+                  "/" + escaped});
+    std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace

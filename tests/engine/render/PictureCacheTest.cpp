@@ -1,7 +1,10 @@
 #include <SDL2/SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -43,6 +46,20 @@ class PictureCacheTest : public ResetTest {
 
     fs::path folder;
 };
+
+// How many pages of a file are in memory: each one the cache read or mapped.
+std::size_t PagesInMemory(const fs::path& file) {
+    const auto size = static_cast<std::size_t>(fs::file_size(file));
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    std::vector<unsigned char> pages((size + 4095) / 4096);
+    const bool ok = mapped != MAP_FAILED && ::mincore(mapped, size, pages.data()) == 0;
+    if (mapped != MAP_FAILED) ::munmap(mapped, size);
+    return ok ? static_cast<std::size_t>(std::count_if(pages.begin(), pages.end(),
+                                                       [](unsigned char p) { return p & 1; }))
+              : pages.size();
+}
 
 TEST_F(PictureCacheTest, KeepsRastersByKeyAndRefusesDamagedFiles) {
     PictureCache cache;
@@ -105,6 +122,47 @@ TEST_F(PictureCacheTest, TrimKeepsTheMostRecentlyUsedWithinItsBound) {
     EXPECT_FALSE(cache.Find(3));
     EXPECT_TRUE(cache.Find(4));
     EXPECT_TRUE(cache.Find(5));
+}
+
+// A file under a raster's name with a sound header but of another size (a sparse file of 64 MB
+// here) is refused from its header and size alone: its pages are never read.
+TEST_F(PictureCacheTest, AFileOfTheWrongSizeIsRefusedUnread) {
+    PictureCache cache;
+    cache.SetFolder(folder.string());
+    cache.Keep(5, Square(0).get());
+    const fs::path file = Files().front();
+    fs::resize_file(file, 64u << 20);
+    ASSERT_LT(PagesInMemory(file), 100u);
+    EXPECT_FALSE(cache.Find(5));
+    EXPECT_LT(PagesInMemory(file), 100u) << "of " << (64u << 20) / 4096;
+}
+
+// The trim deletes only the cache's own files, by their names; a cache folder that is a link
+// (to a folder of the player's photos) is not used at all.
+TEST_F(PictureCacheTest, ThePlayersOwnFilesAreNeverDeleted) {
+    fs::create_directories(folder / "photos");
+    for (const char* name :
+         {"photo.jpg", "0123456789abcdef.jpg", "x.px", "0123456789abcdef.px.tmp-x"})
+        std::ofstream(folder / "photos" / name) << "the player's";
+    PictureCache cache;
+    cache.SetFolder((folder / "photos").string(), 0);
+    cache.Keep(3, Square(0).get());
+    std::ofstream(folder / "photos/0000000000000009.px.tmp-12") << "cut short";
+    cache.Trim();
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder / "photos"))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"0123456789abcdef.jpg", "0123456789abcdef.px.tmp-x",
+                                              "photo.jpg", "x.px"}));
+
+    fs::create_directory_symlink(folder / "photos", folder / "linked");
+    PictureCache linked;
+    linked.SetFolder((folder / "linked").string(), 0);
+    EXPECT_FALSE(linked.enabled());
+    linked.Keep(4, Square(0).get());
+    linked.Trim();
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "photos"), {}), 4);
 }
 
 }  // namespace

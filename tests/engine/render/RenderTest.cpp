@@ -197,6 +197,7 @@ TEST_F(RenderTest, AFirstFrameDrawnFromTheForecastIsTheSame) {
         bold->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
     };
     const fs::path cache = folder / "cache";
+    fs::create_directories(cache);  // as the data folder's is made before the renderer uses it
     const std::string list = (cache / "first-frame.json").string();
     auto start = [&](bool forecast) {
         platform.reset();

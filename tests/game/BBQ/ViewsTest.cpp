@@ -121,35 +121,35 @@ std::string SeasonName(SeasonType type) {
 
 // ---- Texts of an order ----
 
-TEST_F(ViewsTest, SpeechBubbleNamesEveryWishButNormalWithIndexSeparators) {
-    // requests, bubble after the opening "老板，来鸡翅8串,"
+TEST_F(ViewsTest, SpeechBubbleJoinsTheWishesButNormalAndEndsWithoutASeparator) {
+    using R = RequestLevel;
+    // requests, the whole bubble
     const struct {
         std::vector<OrderRequest> requests;
-        const char* wishes;
+        const char* bubble;
     } cases[] = {
-        {{}, ""},
-        {{{SeasonType::Cumin, RequestLevel::Normal}, {SeasonType::Sesame, RequestLevel::Normal}},
-         ""},
-        {{{SeasonType::Cumin, RequestLevel::None},
-          {SeasonType::RedChiliPowder, RequestLevel::More}},
-         "不要孜然、多辣椒粉"},
-        // The separator follows the index, so a Normal wish after the last named one leaves "、".
-        {{{SeasonType::Cumin, RequestLevel::More}, {SeasonType::Sesame, RequestLevel::Normal}},
-         "多孜然、"},
-        {{{SeasonType::Cumin, RequestLevel::Normal}, {SeasonType::Sesame, RequestLevel::None}},
-         "不要芝麻"},
-        {{{SeasonType::Cumin, RequestLevel::None},
-          {SeasonType::Sesame, RequestLevel::Normal},
-          {SeasonType::RedChiliPowder, RequestLevel::More}},
-         "不要孜然、多辣椒粉"},
+        {{}, "老板，来鸡翅8串"},
+        {{{SeasonType::Cumin, R::Normal}, {SeasonType::Sesame, R::Normal}}, "老板，来鸡翅8串"},
+        {{{SeasonType::Cumin, R::None}}, "老板，来鸡翅8串，不要孜然"},
+        {{{SeasonType::Sesame, R::More}}, "老板，来鸡翅8串，多芝麻"},
+        {{{SeasonType::Cumin, R::None}, {SeasonType::RedChiliPowder, R::More}},
+         "老板，来鸡翅8串，不要孜然、多辣椒粉"},
+        {{{SeasonType::Cumin, R::More}, {SeasonType::Sesame, R::Normal}},
+         "老板，来鸡翅8串，多孜然"},
+        {{{SeasonType::Cumin, R::Normal}, {SeasonType::Sesame, R::None}},
+         "老板，来鸡翅8串，不要芝麻"},
+        {{{SeasonType::Cumin, R::None},
+          {SeasonType::Sesame, R::Normal},
+          {SeasonType::RedChiliPowder, R::More},
+          {SeasonType::Sesame, R::None}},
+         "老板，来鸡翅8串，不要孜然、多辣椒粉、不要芝麻"},
     };
     for (const auto& c : cases) {
         game::OrderData order;
         order.foodItem = wings;
         order.foodCount = 8;
         order.requests = c.requests;
-        EXPECT_EQ(game::SpeechBubbleText(order, SeasonName),
-                  std::string("老板，来鸡翅8串,") + c.wishes);
+        EXPECT_EQ(game::SpeechBubbleText(order, SeasonName), c.bubble);
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(ViewsTest, CustomerViewShowsTheBubbleAndTheHatOnlyOnHolidays) {
         game::ConsumerUI* second = makeView();
         first->Init(customer);
         second->Init(customer);
-        EXPECT_EQ(first->dialogText->text, "老板，来鸡翅8串,不要孜然、多芝麻");
+        EXPECT_EQ(first->dialogText->text, "老板，来鸡翅8串，不要孜然、多芝麻");
         EXPECT_EQ(first->icon->sprite, customer->data->icon);
         EXPECT_EQ(first->holidayHat->activeSelf(), day == 1);
         EXPECT_EQ(second->holidayHat->activeSelf(), day == 1);

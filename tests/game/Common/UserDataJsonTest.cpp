@@ -59,6 +59,7 @@ UserData FullRecord() {
     data.runningCarClickTime = {"0522"};
     data.goodReviewDatas = {"好吃"};
     data.badReviewDatas = {"糊了"};
+    data.dayAccounts = {.date = 20260601, .Cost = 300, .profit = 420};
     return data;
 }
 
@@ -95,7 +96,9 @@ TEST(UserDataJson, KeysOfEveryRecordAreInDeclarationOrder) {
           "badReviewNum",
           "runningCarClickTime",
           "goodReviewDatas",
-          "badReviewDatas"}},
+          "badReviewDatas",
+          "dayAccounts"}},
+        {json["dayAccounts"], {"date", "Cost", "profit"}},
         {json["gameTimeData"],
          {"year", "month", "day", "hour", "minute", "second", "realSecondsPerGameSecond",
           "isTimeStopped", "weekDay"}},
@@ -164,6 +167,7 @@ TEST(UserDataJson, AnOldRecordWithoutLaterKeysKeepsTheirDefaults) {
     EXPECT_EQ(read.currentPower, 40);
     EXPECT_TRUE(read.runningCarClickTime.empty());
     EXPECT_EQ(read.homeMode, 0);
+    EXPECT_EQ(read.dayAccounts.date, 0);
 }
 
 TEST(UserDataJson, UnknownKeysAreIgnoredAndWrongTypesKeepDefaultsWithAWarning) {

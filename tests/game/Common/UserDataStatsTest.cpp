@@ -151,6 +151,29 @@ TEST_F(PlayerStats, RegularCustomersAreKeptByIdentity) {
     EXPECT_EQ(Store().GetFixedCustomers(), (std::vector{lookalike}));
 }
 
+TEST_F(PlayerStats, ThePoolOfRegularsKeepsTheNewestFiveHundred) {
+    std::vector<std::shared_ptr<CustomerData>> joined;
+    for (int i = 0; i < 501; ++i) {
+        joined.push_back(std::make_shared<CustomerData>());
+        Store().AddFixedCustomer(joined.back());
+    }
+    EXPECT_EQ(Store().GetFixedCustomers(),
+              (std::vector<std::shared_ptr<CustomerData>>(joined.begin() + 1, joined.end())));
+}
+
+TEST_F(PlayerStats, AStoredPoolOfRegularsLoadsWithTheNewestFiveHundred) {
+    engine::OrderedJson record;
+    for (int i = 0; i < 800; ++i)
+        record["fixedCustomers"].push_back({{"customerType", 1}, {"reviewNum", i}});
+    StartProcess();
+    StoreRecordText(record.dump());
+    StartServices();
+    const auto& regulars = Store().GetFixedCustomers();
+    ASSERT_EQ(regulars.size(), 500u);
+    EXPECT_EQ(regulars.front()->reviewNum, 300);
+    EXPECT_EQ(regulars.back()->reviewNum, 799);
+}
+
 TEST_F(PlayerStats, ReviewTexts) {
     Store().AddGoodReviewDataStr("香");
     Store().AddBadReviewDataStr("咸");

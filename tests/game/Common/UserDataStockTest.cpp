@@ -127,7 +127,7 @@ TEST_F(Stock, ConsumingWithoutStockSavesNothingButAZeroRequestStillTidies) {
     EXPECT_EQ(Record().goodsCountData, (std::vector{wings}));  // the empty coal lot is gone
 }
 
-TEST_F(Stock, ADishLotOfTheSameFoodAndDayMergesTakingTheNewPrice) {
+TEST_F(Stock, ADishLotOfTheSameFoodAndDayMergesTakingTheNewPriceAndItsRate) {
     auto first = DishLot(FoodType::ChickenWings, 3, 22);
     Store().AddFoodItemCount(first);
     ASSERT_EQ(Record().foodItemCounts.size(), 1u);
@@ -141,7 +141,7 @@ TEST_F(Stock, ADishLotOfTheSameFoodAndDayMergesTakingTheNewPrice) {
     ASSERT_EQ(Record().foodItemCounts.size(), 1u);
     EXPECT_EQ(first->count, 5);
     EXPECT_EQ(first->sellPrice, 14);
-    EXPECT_EQ(first->profitRate, 50);
+    EXPECT_EQ(first->profitRate, 90);
     EXPECT_EQ(first->foodName, "鸡翅");
     EXPECT_EQ(first->expirationDay, 22);
     EXPECT_TRUE(Logged(engine::Debug::TakeCaptured(), "UpdateStream"));
@@ -161,8 +161,10 @@ TEST_F(Stock, PriceUpdateNeedsATwin) {
     Record().foodItemCounts = {lot};
     FoodItemCount priced = *lot;
     priced.sellPrice = 33;
+    priced.profitRate = 120;
     Store().UpdateFoodItemCountPrice(priced);
     EXPECT_EQ(lot->sellPrice, 33);
+    EXPECT_EQ(lot->profitRate, 120);
     MarkUnsaved();
     priced.payYearMonthDay = 20260101;
     priced.sellPrice = 1;

@@ -165,12 +165,9 @@ TEST_P(DayScreensLegibilityTest, TheMarketWithTheTalkTheCartAndTheSettings) {
          {"CartPanelUI"}},
         {"the settings", [] { Click("settingButton"); }, {"SettingPanelUI/card"}},
         {"the gift code", [] { Click("giftButton"); }, {"RedeemCodePanel/card"}},
-        {"the support",
-         [] {
-             Click("RedeemCodePanel/card/closeButton");
-             Click("serviceButton");
-         },
-         {"SupportPanel/card"}},
+        {"the settings again",
+         [] { Click("RedeemCodePanel/card/cancelButton"); },
+         {"SettingPanelUI/card"}},
     });
 }
 

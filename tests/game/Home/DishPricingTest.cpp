@@ -121,6 +121,34 @@ TEST_F(DishListTest, RawLotBecomesOneRowAndSavingPreparesIt) {
     EXPECT_FALSE(dish::SaveDishList({}));
 }
 
+// The rate feeds the customers' choice and the stall's refusal, so it must follow the price a
+// merge brings.
+TEST_F(DishListTest, ALotMergedAtANewPriceTakesTheRateOfThatPrice) {
+    auto good = GoodsItemManager::Instance->GetDishItem(GoodsId::ChickenWings);
+    good->currentPrice = 27;
+    good->stockCount = 10;
+    auto prepareOneAt = [&](int price) {
+        Store().AddGoodsCount(*good, 1);
+        std::vector<DishViewData> rows = dish::BuildDishList();
+        DishViewData& raw = rows.back();
+        ASSERT_FALSE(raw.isFoodData);
+        raw.currentSellPrice = price;
+        raw.profit = dish::CalculateProfit(good.get(), price);  // as the row's plus and minus do
+        ASSERT_TRUE(dish::SaveDishList(rows));
+    };
+    prepareOneAt(9);
+    ASSERT_EQ(Record().foodItemCounts.size(), 1u);
+    EXPECT_EQ(Record().foodItemCounts[0]->profitRate, 233);
+
+    prepareOneAt(4);  // the same day's goods: merged into the first lot
+    ASSERT_EQ(Record().foodItemCounts.size(), 1u);
+    const FoodItemCount& lot = *Record().foodItemCounts[0];
+    EXPECT_EQ(lot.count, 20);
+    EXPECT_EQ(lot.sellPrice, 4);
+    EXPECT_EQ(lot.profitRate, dish::CalculateProfit(good.get(), 4));
+    EXPECT_EQ(lot.profitRate, 48);
+}
+
 TEST_F(DishListTest, TheBigRefrigeratorCarriesTheExpiryOverTheYearEnd) {
     Clock().SetDate(2026, 12, 30);
     Record().phoneProduct = {PhoneProductId::RefrigeratorGrade1};

@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -70,11 +71,53 @@ TEST_F(PhoneTest, TrainingOnceADayWithMoreThanFourStamina) {
     EXPECT_TRUE(furnishing::TrainOnRunningCar());
     EXPECT_EQ(Record().currentPower, 0);
     EXPECT_GE(Record().maxPowerPerDay, 41);
-    EXPECT_EQ(Record().runningCarClickTime,
-              std::vector<std::string>{Clock().GetTodayMonthDayStr()});
+    EXPECT_EQ(Record().runningCarClickTime, std::vector<std::string>{"20260522"});
     Record().currentPower = 20;
     EXPECT_FALSE(furnishing::TrainOnRunningCar());
     EXPECT_EQ(Feedback::TakeToasts(), std::vector<std::string>{"一天只能锻炼一次"});
+}
+
+TEST_F(PhoneTest, TheSameDayOfTheNextYearIsANewDayForTraining) {
+    EXPECT_TRUE(furnishing::TrainOnRunningCar());
+    for (const auto& [year, month, day] : {std::tuple{2026, 5, 23}, {2027, 5, 22}, {2028, 5, 22}}) {
+        Clock().SetDateTime(year, month, day, 9, 0, 0);
+        Record().currentPower = 20;
+        EXPECT_TRUE(furnishing::TrainOnRunningCar()) << year << "-" << month << "-" << day;
+        // Only the day the rule asks about is kept.
+        EXPECT_EQ(Record().runningCarClickTime.size(), 1u);
+    }
+    EXPECT_EQ(Record().runningCarClickTime, std::vector<std::string>{"20280522"});
+}
+
+// A record of an older version keeps "MMdd" keys of every day the machine was used, each
+// written once, in order of use.
+using OldTrainingDaysTest = GameTest;
+
+TEST_F(OldTrainingDaysTest, LoadAsTheLastUseAtMostAndTrainOnEveryOtherDay) {
+    // stored keys, the record's date, trains that day, the keys kept on loading
+    struct Case {
+        const char* keys;
+        const char* date;
+        bool trains;
+        std::vector<std::string> kept;
+    };
+    const std::vector<Case> cases = {
+        // used on the record's month and day last: taken as today's (it may be a year old)
+        {R"(["0520","0601"])", R"({"year":2027,"month":6,"day":1})", false, {"20270601"}},
+        // used on that month and day, then on others: a year before at the latest
+        {R"(["0601","0602","0715"])", R"({"year":2027,"month":6,"day":1})", true, {}},
+        {R"(["0601"])", R"({"year":2026,"month":6,"day":2})", true, {}},
+        {R"([])", R"({"year":2026,"month":6,"day":1})", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " on " + c.date);
+        StartProcess();
+        StoreRecordText(std::string(R"({"runningCarClickTime":)") + c.keys + R"(,"gameTimeData":)" +
+                        c.date + "}");
+        StartServices();
+        EXPECT_EQ(Record().runningCarClickTime, c.kept);
+        EXPECT_EQ(furnishing::TrainOnRunningCar(), c.trains);
+    }
 }
 
 class TaskTest : public HomeTest {

@@ -1,6 +1,8 @@
 #include <limits>
+#include <string>
 #include <vector>
 
+#include "game/Home/HomeDayRules.h"
 #include "game/Home/Settlement/SettlementManager.h"
 #include "tests/game/Common/GameTestFixture.h"
 
@@ -50,6 +52,52 @@ TEST_F(SettlementTest, InitStartsTheDayFromZeroWithTheNewFixedCost) {
     EXPECT_EQ(Accounts().currentSettlement.Cost, 0);
     EXPECT_EQ(Accounts().currentSettlement.profit, 0);
     EXPECT_EQ(Accounts().currentSettlement.FixedCost, 42);
+}
+
+TEST_F(SettlementTest, TheDaysPurchasesAndSalesOutliveARestartOfTheSameDay) {
+    Store().Save();  // a game in progress
+    Record().phoneProduct = {PhoneProductId::Ebike};
+    Accounts().AddPurchase(300);
+    Accounts().AddSale(420);
+    engine::Engine::NotifyApplicationQuit();
+    const auto restart = [this] {
+        StartProcess();
+        StartServices();
+    };
+    restart();
+    EXPECT_EQ(Accounts().currentSettlement.Cost, 300);
+    EXPECT_EQ(Accounts().currentSettlement.profit, 420);
+    EXPECT_EQ(Accounts().currentSettlement.FixedCost, 42);
+
+    game::home_day::ExeAddDay();
+    restart();
+    EXPECT_EQ(Accounts().currentSettlement.Cost, 0);
+    EXPECT_EQ(Accounts().currentSettlement.profit, 0);
+}
+
+TEST_F(SettlementTest, StoredAccountsOfAnotherDayOrNoneStartTheDayFromZero) {
+    // stored accounts (text of the record's key), purchases and sales shown on 2026-06-01
+    struct Case {
+        const char* accounts;
+        int cost;
+        int sales;
+    };
+    const std::vector<Case> cases = {
+        {R"(,"dayAccounts":{"date":20260601,"Cost":300,"profit":420})", 300, 420},
+        {R"(,"dayAccounts":{"date":20250601,"Cost":300,"profit":420})", 0, 0},
+        {R"(,"dayAccounts":{"date":20260531,"Cost":300,"profit":420})", 0, 0},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accounts);
+        StartProcess();
+        StoreRecordText(std::string(R"({"gameTimeData":{"year":2026,"month":6,"day":1})") +
+                        c.accounts + "}");
+        StartServices();
+        EXPECT_EQ(Accounts().currentSettlement.Cost, c.cost);
+        EXPECT_EQ(Accounts().currentSettlement.profit, c.sales);
+        EXPECT_EQ(Accounts().currentSettlement.FixedCost, 40);
+    }
 }
 
 TEST_F(SettlementTest, TotalsAndFixedCostStopAtTheIntRange) {

@@ -6,9 +6,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "game/Common/Feedback.h"
+#include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/Market/talk/TalkDialogueTypeManager.h"
 #include "game/Market/talk/TalkUI.h"
+#include "game/StartGame/NewGame.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 using namespace game;
@@ -148,4 +150,30 @@ TEST_F(TalkScreenTest, WithoutADueTalkTheScreenHidesItself) {
     OpenMarket();
     Frames(1);
     EXPECT_FALSE(talk->gameObject()->activeSelf());
+}
+
+// The shipped market: the wings' talk first, then the one of the chives an income task unlocks.
+using TalkRestartTest = GameTest;
+
+TEST_F(TalkRestartTest, ATalkPlayedBeforeARestartIsNotPlayedAgainAfterContinue) {
+    StartServices();
+    StartNewGame();
+    TalkDialogueTypeManager& talks = *TalkDialogueTypeManager::Instance;
+    const TalkDialogueTypePtr wingsTalk = talks.getCurrentTalkDialogueType();
+    ASSERT_TRUE(wingsTalk);
+    EXPECT_EQ(wingsTalk->fGoodsId, GoodsId::ChickenWings);
+    talks.updateTalkDialogueTyped(wingsTalk);
+    Record().totalIncome = 800;
+    TaskManager::Instance->SubmitReachedUnlockTasks();  // saves the task and its good
+    const TalkDialogueTypePtr chivesTalk = talks.getCurrentTalkDialogueType();
+    ASSERT_TRUE(chivesTalk);
+    EXPECT_EQ(chivesTalk->fGoodsId, GoodsId::GarlicChives);
+    talks.updateTalkDialogueTyped(chivesTalk);
+
+    StartProcess();
+    StartServices();
+    // Back in the market as soon as the record is read, before any screen asks.
+    EXPECT_TRUE(GoodsItemManager::Instance->GetDishItem(GoodsId::GarlicChives)->isUnLock);
+    EnterGame();  // 继续游戏
+    EXPECT_EQ(TalkDialogueTypeManager::Instance->getCurrentTalkDialogueType(), nullptr);
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/ui/InputField.h"
+#include "game/Common/BackKey.h"
 #include "game/Common/RedeemCode/RedeemCodePanel.h"
 #include "game/Common/RedeemCode/UIManager.h"
 #include "scenes/shared/RedeemCodePanelTemplate.h"
@@ -59,12 +60,16 @@ TEST_F(RedeemCodePanelTest, APastedFloodIsCutAndRefusedWithoutAnyChange) {
     EXPECT_EQ(engine::ToJson(Record()), before);
 }
 
-TEST_F(RedeemCodePanelTest, CancelAndCloseHideWithAClick) {
-    for (const char* button : {"cancelButton", "RedeemCodePanel/card/closeButton"}) {
+TEST_F(RedeemCodePanelTest, CancelAndTheBackButtonHideWithAClick) {
+    engine::GameObject::Create("BackKey")->AddComponent<game::BackKey>();
+    for (const bool backKey : {false, true}) {
         panel->SetActive(true);
         Frames(1);
-        Click(button);
-        EXPECT_FALSE(panel->activeSelf()) << button;
+        if (backKey)
+            engine::Driver::Key("Escape");
+        else
+            Click("cancelButton");
+        EXPECT_FALSE(panel->activeSelf()) << backKey;
         EXPECT_EQ(game::Feedback::TakeSounds(), std::vector<std::string>{"click_success"});
     }
 }

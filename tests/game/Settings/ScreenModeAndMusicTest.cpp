@@ -1,9 +1,12 @@
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioCapture.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/AssetRegistry.h"
+#include "engine/input/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,52 +22,97 @@ using game::ModeToggleItem;
 
 namespace {
 
+// A device that records every change of the screen mode asked of it.
+class ModeRecordingDevice : public engine::DeviceBackend {
+  public:
+    explicit ModeRecordingDevice(std::vector<bool>* asked) : asked_(asked) {}
+    void SetClipboardText(const std::string&) override {}
+    std::string GetClipboardText() override { return ""; }
+    bool OpenURL(const std::string&) override { return true; }
+    void SetFullScreen(bool fullScreen) override { asked_->push_back(fullScreen); }
+    void StartTextInput(const float*) override {}
+    void StopTextInput() override {}
+
+  private:
+    std::vector<bool>* asked_;
+};
+
+// The settings panel on a device started in a mode: a window (--windowed, the browser's page)
+// or full screen (a plain start).
 class ScreenModeTest : public ScreenTest {
   protected:
+    std::vector<bool> asked;
+    engine::GameObject* panel = nullptr;
     game::SenceSettingController* controller = nullptr;
 
-    void SetUp() override {
-        ScreenTest::SetUp();
-        engine::Screen::SetFullScreen(false);
-        engine::GameObject* panel = scenes::BuildSettingPanel(canvas);
+    void Start(bool fullScreen) {
+        engine::Screen::SetFullScreen(fullScreen);
+        engine::SetDeviceBackend(std::make_unique<ModeRecordingDevice>(&asked));
+        scenes::OpenSettingPanel(panel, canvas);
         controller = panel->GetComponentInChildren<game::SenceSettingController>();
         Frames(1);
         game::Feedback::TakeSounds();
     }
+    void TearDown() override {
+        engine::SetDeviceBackend(nullptr);
+        ScreenTest::TearDown();
+    }
+    void Reopen() {
+        Click("SettingPanelUI/card/closeButton");
+        scenes::OpenSettingPanel(panel, canvas);
+        Frames(1);
+    }
     static void ExpectLook(const ModeToggleItem& item, bool on) {
         auto& assets = engine::AssetRegistry::Instance();
-        EXPECT_EQ(item.Toggle()->isOn(), on);
+        EXPECT_EQ(item.Toggle()->isOn(), on) << item.gameObject()->name();
         EXPECT_EQ(item.background->sprite,
                   assets.Picture(on ? "settings/toggle_on" : "settings/toggle_off"));
         EXPECT_EQ(item.bgIcon->color, on ? engine::Color::white() : engine::Color::black());
         EXPECT_EQ(item.label->color, on ? item.onLabelColor : item.offLabelColor);
     }
+    void ExpectShown(bool fullScreen) const {
+        ExpectLook(*controller->fullScreenToggle, fullScreen);
+        ExpectLook(*controller->fixedScreenToggle, !fullScreen);
+    }
 };
 
-TEST_F(ScreenModeTest, StartsLockedInFullScreenWithTheMatchingLooks) {
-    ExpectLook(*controller->fullScreenToggle, true);
-    ExpectLook(*controller->fixedScreenToggle, false);
-    EXPECT_TRUE(engine::Screen::fullScreen());
-    EXPECT_FALSE(controller->fullScreenToggle->Toggle()->interactable);
-    EXPECT_FALSE(controller->fixedScreenToggle->Toggle()->interactable);
-    EXPECT_EQ(engine::Driver::Click("fixedScreenToggle"), "not interactable");
-    // The switch that can never act looks greyed; the one in force keeps its full look.
-    EXPECT_LT(engine::CanvasGroup::AlphaOf(controller->fixedScreenToggle->gameObject()), 0.5f);
-    EXPECT_EQ(engine::CanvasGroup::AlphaOf(controller->fullScreenToggle->gameObject()), 1.0f);
+TEST_F(ScreenModeTest, OpeningItOnAWindowedDeviceShowsTheWindowAndChangesNothing) {
+    Start(false);
+    ExpectShown(false);
+    EXPECT_FALSE(engine::Screen::fullScreen());
+    Reopen();
+    ExpectShown(false);
+    EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(ScreenModeTest, EachSwitchTurnsTheOtherOffAndSetsTheMode) {
-    controller->fixedScreenToggle->Toggle()->SetIsOn(true);
-    ExpectLook(*controller->fixedScreenToggle, true);
-    ExpectLook(*controller->fullScreenToggle, false);
-    EXPECT_FALSE(engine::Screen::fullScreen());
+TEST_F(ScreenModeTest, APlainStartStaysFullScreenAndShowsIt) {
+    Start(true);
+    ExpectShown(true);
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    EXPECT_TRUE(asked.empty());
+}
+
+// The switches change the mode on a tap only, each shown lit until the other is chosen.
+TEST_F(ScreenModeTest, OnlyATapOnTheOtherSwitchChangesTheMode) {
+    Start(false);
+    Click("fixedScreenToggle");  // the lit one: nothing changes
+    ExpectShown(false);
+    EXPECT_TRUE(asked.empty());
     EXPECT_EQ(game::Feedback::TakeSounds(), std::vector<std::string>{"click_success"});
 
-    controller->fullScreenToggle->Toggle()->SetIsOn(true);
-    ExpectLook(*controller->fullScreenToggle, true);
-    ExpectLook(*controller->fixedScreenToggle, false);
+    Click("fullScreenToggle");
+    ExpectShown(true);
+    EXPECT_EQ(asked, std::vector<bool>{true});
     EXPECT_TRUE(engine::Screen::fullScreen());
     EXPECT_TRUE(game::Feedback::TakeSounds().empty());
+
+    Reopen();
+    ExpectShown(true);
+    Click("fixedScreenToggle");
+    ExpectShown(false);
+    EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(engine::Screen::fullScreen());
+    EXPECT_EQ(game::Feedback::TakeSounds(), std::vector<std::string>{"click_success"});
 }
 
 class MusicSchedulerTest : public SettingsTest {

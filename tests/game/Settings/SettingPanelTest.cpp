@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSettings.h"
@@ -10,6 +12,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Setting/AudioManager.h"
 #include "game/Common/Setting/SettingPanelUI.h"
+#include "game/Common/Support/SupportManager.h"
 #include "scenes/shared/SettingPanelTemplate.h"
 #include "tests/game/Settings/ScreenFixture.h"
 
@@ -74,6 +77,10 @@ TEST_F(SettingPanelTest, SlidersWriteTheRecordAndBothKeysAndOnlyMusicIsTheMaster
 }
 
 TEST_F(SettingPanelTest, ThePanelAndItsSubPanelsAreMadeOnceAndShownAgain) {
+    game::ContactData group;
+    group.title = "玩家群";
+    group.value = "712345678";
+    game::SupportManager::Instance->contactDatabase.contacts = {group};
     SettingPanelUI& panel = Open();
     engine::GameObject* first = panelObject;
     Click("SettingPanelUI/card/closeButton");
@@ -102,12 +109,15 @@ TEST_F(SettingPanelTest, ThePanelAndItsSubPanelsAreMadeOnceAndShownAgain) {
     EXPECT_EQ(game::Feedback::TakeSounds(), std::vector<std::string>(8, "click_success"));
 }
 
-TEST_F(SettingPanelTest, PrivacyOpensTheConfiguredPageAndLogOutGoesToTheMainMenu) {
+TEST_F(SettingPanelTest, PrivacyOpensTheGamesOwnPageAndLogOutGoesToTheMainMenu) {
     engine::SceneManager::Register("StartGame", [] {});
     Open();
     Click("privacyButton");
+    const std::string installed = std::filesystem::absolute(NG_ASSET_DIR).lexically_normal() /
+                                  game::GameCatalogues().settings.privacyUrl;
     EXPECT_EQ(engine::Application::TakeOpenedURLs(),
-              std::vector<std::string>{game::GameCatalogues().settings.privacyUrl});
+              std::vector<std::string>{"file://" + installed});
+    EXPECT_TRUE(std::filesystem::is_regular_file(installed));
     EXPECT_TRUE(Logged("打开隐私网站"));
     Click("logoutButton");
     Frames(1);
@@ -129,6 +139,33 @@ TEST_F(SettingPanelTest, LoggingOutOfThePausedStallLeavesTheMenuRunning) {
     Frames(1);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "StartGame");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// Contacts of the list | 联系客服 shown
+TEST_F(SettingPanelTest, TheServiceButtonIsShownOnlyWithSomeoneToContact) {
+    const auto contact = [](const char* value, const char* url) {
+        game::ContactData data;
+        data.title = "客服";
+        data.value = value;
+        data.url = url;
+        return data;
+    };
+    const struct {
+        std::vector<game::ContactData> contacts;
+        bool shown;
+    } rows[] = {
+        {{}, false},
+        {{contact("help@example.com", ""), contact("群", "https://example.org/g")}, false},
+        {{contact("help@example.com", ""), contact("712345678", "")}, true},
+    };
+    for (const auto& row : rows) {
+        game::SupportManager::Instance->contactDatabase.contacts = row.contacts;
+        panelObject = nullptr;
+        Open();
+        EXPECT_EQ(engine::Driver::Active("serviceButton"), row.shown) << row.contacts.size();
+        engine::GameObject::Destroy(panelObject);
+        Frames(1);
+    }
 }
 
 // Scene | clock stopped, time scale, customers paused after closing | sounds

@@ -98,6 +98,13 @@ TEST_F(SupportPanelTest, ALongListMakesOnlyTheRowsOfOnePageAndTurnsPages) {
     EXPECT_EQ(TextOf("pager/pageText"), "1 / 5001");
 }
 
+TEST_F(SupportPanelTest, AContactWithNoRealAddressIsNotListed) {
+    Show({Contact("邮箱", "support@example.com", ""), Contact("群", "712345678", ""),
+          Contact("网站", "官网", "https://example.com/nightgrill")});
+    EXPECT_EQ(ListNames(), (std::vector<std::string>{"ContactItemUI", "HorizontalLine"}));
+    EXPECT_EQ(TextOf("ContactItemUI/titleText"), "群");
+}
+
 TEST_F(SupportPanelTest, AnEmptyDatabaseShowsAnEmptyList) {
     Show({});
     EXPECT_TRUE(ListNames().empty());
@@ -106,7 +113,7 @@ TEST_F(SupportPanelTest, AnEmptyDatabaseShowsAnEmptyList) {
 // url of the contact | opened after copying (5 characters or fewer never are)
 TEST_F(SupportPanelTest, CopyingPutsTheValueOnTheClipboardAndOpensOnlyRealLinks) {
     Show({Contact("A", "value-a", ""), Contact("B", "value-b", "ab:cd"),
-          Contact("C", "value-c", "ab:cde"), Contact("D", "帐号", "https://example.com/d")});
+          Contact("C", "value-c", "ab:cde"), Contact("D", "帐号", "https://nightgrill.cn/d")});
     const struct {
         const char* path;
         const char* clipboard;
@@ -115,7 +122,7 @@ TEST_F(SupportPanelTest, CopyingPutsTheValueOnTheClipboardAndOpensOnlyRealLinks)
         {"ContactItemUI[0]/copyButton", "value-a", {}},
         {"ContactItemUI[1]/copyButton", "value-b", {}},
         {"ContactItemUI[2]/copyButton", "value-c", {"ab:cde"}},
-        {"ContactItemUI[3]/copyButton", "帐号", {"https://example.com/d"}},
+        {"ContactItemUI[3]/copyButton", "帐号", {"https://nightgrill.cn/d"}},
     };
     for (const auto& row : rows) {
         Click(row.path);

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Common/Feedback.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
+#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/StartGame/MainMenuUI.h"
@@ -76,6 +79,8 @@ TEST_F(MainMenuTest, AReturningPlayerIsAskedBeforeARestartAndCancelChangesNothin
 
 TEST_F(MainMenuTest, ConfirmingARestartGoesHomeWithAFreshRecordThatKeepsTheAchievements) {
     PlayedRecord();
+    game::SettlementManager::Instance->AddPurchase(300);
+    game::SettlementManager::Instance->AddSale(120);
     OpenMenu();
     Click("startGame");
     Frames(1);
@@ -88,6 +93,10 @@ TEST_F(MainMenuTest, ConfirmingARestartGoesHomeWithAFreshRecordThatKeepsTheAchie
     EXPECT_EQ(Store().GetOperationLogNum(OperationType::StartGame), 1);
     EXPECT_EQ(StoredStartCount(), 1);
     EXPECT_EQ(Clock().data->day, 22);
+    // The old game's accounts stay with the old game.
+    EXPECT_EQ(Record().dayAccounts.Cost, 0);
+    EXPECT_EQ(Record().dayAccounts.profit, 0);
+    EXPECT_EQ(game::SettlementManager::Instance->GetSettlement().Cost, 0);
 }
 
 TEST_F(MainMenuTest, ContinueGoesHomeWithTheRecordAsItWas) {
@@ -99,11 +108,14 @@ TEST_F(MainMenuTest, ContinueGoesHomeWithTheRecordAsItWas) {
     EXPECT_EQ(Record().money, 5555);
 }
 
-TEST_F(MainMenuTest, TheGuideOpensItsAddressFromTheSettings) {
+TEST_F(MainMenuTest, TheGuideIsTheGamesOwnPageInItsInstalledFiles) {
     OpenMenu();
     Click("guideButton");
+    const std::string installed = std::filesystem::absolute(NG_ASSET_DIR).lexically_normal() /
+                                  game::GameCatalogues().settings.guideUrl;
     EXPECT_EQ(engine::Application::TakeOpenedURLs(),
-              std::vector<std::string>{game::GameCatalogues().settings.guideUrl});
+              std::vector<std::string>{"file://" + installed});
+    EXPECT_TRUE(std::filesystem::is_regular_file(installed));
 }
 
 TEST_F(MainMenuTest, TheCreditsAndTheAchievementsOpenAndClose) {
@@ -118,7 +130,7 @@ TEST_F(MainMenuTest, TheCreditsAndTheAchievementsOpenAndClose) {
     EXPECT_FALSE(engine::Driver::Active("AchievementPanel"));
 }
 
-TEST_F(MainMenuTest, TheBackButtonClosesTheTopPanelAndWithNoneOpenLeavesTheGame) {
+TEST_F(MainMenuTest, TheBackButtonClosesTheTopPanelFirst) {
     PlayedRecord();
     OpenMenu();
     for (const char* opener : {"makerBtn", "startGame", "achievementBtn"}) {
@@ -129,7 +141,29 @@ TEST_F(MainMenuTest, TheBackButtonClosesTheTopPanelAndWithNoneOpenLeavesTheGame)
         EXPECT_FALSE(engine::Driver::Active("AchievementPanel")) << opener;
         EXPECT_FALSE(engine::Engine::QuitRequested()) << opener;
     }
+    EXPECT_FALSE(engine::Driver::Active("quitConfirmPanel"));
+}
+
+// With no panel open the back button asks first; the back button or 取消 take the question
+// away, only 退出 quits.
+TEST_F(MainMenuTest, WithNothingOpenTheBackButtonAsksBeforeQuitting) {
+    OpenMenu();
+    EXPECT_FALSE(engine::Driver::Active("quitConfirmPanel"));
+    for (const char* close : {"Escape", "quitConfirmPanel/cancelButton"}) {
+        engine::Driver::Key("Escape");
+        ASSERT_TRUE(engine::Driver::Active("quitConfirmPanel")) << close;
+        EXPECT_EQ(engine::Driver::TextOf("quitConfirmPanel/titleLabel"), "退出游戏？");
+        EXPECT_EQ(engine::Driver::TextOf("quitConfirmPanel/confirmButton/label"), "退出");
+        EXPECT_EQ(engine::Driver::TextOf("quitConfirmPanel/cancelButton/label"), "取消");
+        if (std::string(close) == "Escape")
+            engine::Driver::Key("Escape");
+        else
+            Click(close);
+        EXPECT_FALSE(engine::Driver::Active("quitConfirmPanel")) << close;
+        EXPECT_FALSE(engine::Engine::QuitRequested()) << close;
+    }
     engine::Driver::Key("Escape");
+    Click("quitConfirmPanel/confirmButton");
     EXPECT_TRUE(engine::Engine::QuitRequested());
 }
 
@@ -142,6 +176,7 @@ TEST_F(MainMenuTest, WhereTheGameCannotQuitTheBackButtonSaysHowToLeave) {
     engine::Driver::Key("Escape");
     engine::Application::SetCanQuit(true);
     EXPECT_FALSE(engine::Engine::QuitRequested());
+    EXPECT_FALSE(engine::Driver::Active("quitConfirmPanel"));
     EXPECT_EQ(game::Feedback::TakeToasts(),
               std::vector<std::string>{"进度已自动保存，关闭网页即可离开"});
 }
@@ -191,10 +226,13 @@ class RepairTest : public MainMenuTest {
             if (task.taskType == game::TaskType::UnlockGoods) return task;
         throw std::logic_error("no task unlocks a good");
     }
+    static bool InMarket(game::GoodsId goodsId) {
+        return game::GoodsItemManager::Instance->GetDishItem(goodsId)->isUnLock;
+    }
 };
 
 // owned: the record's products; the refund is the sum of their catalogue prices, RunningCar
-// missing from the catalogue; the list is emptied, the tasks opened again and all saved.
+// missing from the catalogue; the list is emptied and all saved.
 TEST_F(RepairTest, RefundsEveryOwnedProductAtItsPriceAndSkipsOnesTheCatalogueLacks) {
     const int ebike = PriceOf(PhoneProductId::Ebike);
     const int airConditioner = PriceOf(PhoneProductId::AirConditioner);
@@ -212,19 +250,50 @@ TEST_F(RepairTest, RefundsEveryOwnedProductAtItsPriceAndSkipsOnesTheCatalogueLac
     for (const Case& c : cases) {
         Record().money = 100;
         Record().phoneProduct = c.owned;
-        game::TaskData& task = AnUnlockTask();
-        task.isFinished = true;
         EXPECT_EQ(game::RepairPurchases(), c.refund);
         EXPECT_EQ(Record().money, 100 + c.refund);
         EXPECT_TRUE(Record().phoneProduct.empty());
-        EXPECT_FALSE(task.isFinished);
-        // The good that task opened is locked again.
-        EXPECT_FALSE(game::GoodsItemManager::Instance->GetDishItem(task.goodsId)->isUnLock);
         EXPECT_EQ(Logged("不在目录中"), c.logsMissing);
         ASSERT_TRUE(StoredRecord());
         EXPECT_EQ((*StoredRecord())["money"], 100 + c.refund);
         EXPECT_TRUE((*StoredRecord())["phoneProduct"].empty());
     }
+}
+
+// A repair gives back purchases, not what the tasks gave: "出餐10次" stays handed in and paid
+// once, the good of an income task stays in the market, and an id an older repair stored twice
+// is kept once.
+TEST_F(RepairTest, FinishedTasksStayFinishedUnpaidAgainAndTheirGoodsStayInTheMarket) {
+    game::TaskManager& tasks = *game::TaskManager::Instance;
+    game::TaskData& unlock = AnUnlockTask();
+    game::EnterGame();
+    ASSERT_FALSE(InMarket(unlock.goodsId));
+    Record().totalIncome = unlock.targetCount;
+    tasks.SubmitReachedUnlockTasks();
+    for (int i = 0; i < 10; ++i)
+        tasks.AddOperationLog(OperationType::OrderReady);
+    tasks.SubmitTask("serve_10");
+    Record().taskIds.push_back("serve_10");
+    const int money = Record().money;
+
+    game::RepairPurchases();
+    const std::vector<std::string> handedIn = {unlock.taskId, "serve_10"};
+    EXPECT_EQ(Record().taskIds, handedIn);
+    EXPECT_EQ((*StoredRecord())["taskIds"], handedIn);
+    for (const game::TaskData& task : tasks.GetTaskList())
+        EXPECT_EQ(task.isFinished, task.taskId == unlock.taskId || task.taskId == "serve_10")
+            << task.taskId;
+    EXPECT_TRUE(InMarket(unlock.goodsId));
+
+    // The task panel opened, the row's button pressed once more: nothing is paid or stored.
+    tasks.SubmitReachedUnlockTasks();
+    tasks.SubmitTask("serve_10");
+    EXPECT_EQ(Record().money, money);
+    EXPECT_EQ(Record().taskIds, handedIn);
+    for (const game::TaskData* shown : tasks.GetDisplayTaskData())
+        EXPECT_TRUE(shown->taskId != unlock.taskId && shown->taskId != "serve_10");
+    game::EnterGame();  // continue
+    EXPECT_TRUE(InMarket(unlock.goodsId));
 }
 
 TEST_F(RepairTest, TheRepairButtonTellsThePlayerWhatWasRefunded) {

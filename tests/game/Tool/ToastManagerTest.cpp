@@ -32,7 +32,7 @@ class ToastTest : public UiTest {
     ToastManager* toasts = nullptr;
 };
 
-TEST_F(ToastTest, OneToastAtATimeHeldThenFadedThenRemoved) {
+TEST_F(ToastTest, OneToastHeldThenFadedThenRemoved) {
     auto* canvas = toasts->gameObject()->FindChild("ToastGlobalCanvas");
     ASSERT_TRUE(canvas);
     EXPECT_EQ(canvas->GetComponent<Canvas>()->sortingOrder, 32767);
@@ -41,7 +41,6 @@ TEST_F(ToastTest, OneToastAtATimeHeldThenFadedThenRemoved) {
     toasts->Show("", 0);
     EXPECT_TRUE(toasts->isPlayOver);
     toasts->Show("库存不足", 0);
-    toasts->Show("没有广告哟", 0);  // dropped: no queue
     EXPECT_FALSE(toasts->isPlayOver);
     EXPECT_EQ(toasts->CurrentText(), "库存不足");
     ASSERT_EQ(toasts->toastContainer->childCount(), 1u);
@@ -63,6 +62,43 @@ TEST_F(ToastTest, OneToastAtATimeHeldThenFadedThenRemoved) {
 
     game::Feedback::Toast("太累了,明天再来吧", 1);  // the rules reach the service this way
     EXPECT_EQ(toasts->CurrentText(), "太累了,明天再来吧");
+}
+
+// The player reads the answer to the last action: a newer message replaces the one shown and
+// gets its whole time; the same message again, even while it fades, is held anew.
+TEST_F(ToastTest, TheNewestMessageReplacesTheShownOneAndTheSameOneRestartsItsTime) {
+    toasts->Show("购买成功：冰箱", 0);
+    Frames(120);
+    game::Feedback::Toast("购买成功：二手电动车");
+    EXPECT_EQ(toasts->CurrentText(), "购买成功：二手电动车");
+    Frames(1);
+    ASSERT_EQ(toasts->toastContainer->childCount(), 1u);
+    EXPECT_EQ(Toast()->FindPath("Background/Text")->GetComponent<Text>()->text,
+              "购买成功：二手电动车");
+
+    Frames(169);  // 2.83 s since the replacement, 4.83 s since the first: still whole
+    ASSERT_EQ(toasts->CurrentText(), "购买成功：二手电动车");
+    EXPECT_EQ(Alpha(), 1.0f);
+    Frames(10);  // fading
+    EXPECT_LT(Alpha(), 1.0f);
+    const GameObject* fading = Toast();
+
+    toasts->Show("购买成功：二手电动车", 0);
+    EXPECT_EQ(Toast(), fading);
+    EXPECT_EQ(Alpha(), 1.0f);
+    Frames(170);
+    EXPECT_EQ(Alpha(), 1.0f);
+    Frames(32);  // 3.37 s since it was held anew
+    EXPECT_TRUE(toasts->isPlayOver);
+    EXPECT_EQ(toasts->toastContainer->childCount(), 0u);
+
+    // An alert is drawn at least once: the action's own answer in the same frame leaves it up.
+    toasts->Show("无法保存游戏", 1);
+    toasts->Show("感谢测评", 0);
+    EXPECT_EQ(toasts->CurrentText(), "无法保存游戏");
+    Frames(1);
+    toasts->Show("感谢测评", 0);
+    EXPECT_EQ(toasts->CurrentText(), "感谢测评");
 }
 
 TEST_F(ToastTest, BoxGrowsWithTheMessageAndGradesColourTheText) {
