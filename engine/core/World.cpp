@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -228,8 +228,11 @@ void World::ResetAll() {
     active_.reset();
     persistent_.roots_.clear();
     TreeChanged();
+    builders.clear();
+    bootstrap = nullptr;
+    inputPhase = nullptr;
+    renderPhase = nullptr;
     quitRequested = false;
-    Time::Reset();
 }
 
 // ---- GameObject ----
@@ -516,18 +519,9 @@ void Engine::RequestQuit() {
 bool Engine::QuitRequested() {
     return World::Get().quitRequested;
 }
-namespace {
-unsigned long long resets = 0;
-}  // namespace
-
 void Engine::Reset() {
     World::Get().ResetAll();
-    Random::ForgetDerivedStreams();
-    ++resets;
-}
-
-unsigned long long Engine::ResetCount() {
-    return resets;
+    ResetRegistry::RunAll();
 }
 
 void Engine::ForEachRoot(const std::function<void(GameObject*)>& visit) {

@@ -77,7 +77,6 @@ class StallViewTest : public GrillTest {
     void SetUp() override {
         GrillTest::SetUp();
         engine::AudioSettings::Open(true);
-        engine::Screen::SetSize(1920, 1080);
         canvas = engine::CreateCanvas("testCanvas", nullptr);
         RecordingArm::plays.clear();
         UseRecordingArms();
@@ -528,11 +527,6 @@ class StallEveningTest : public StallViewTest {
         engine::SceneManager::Register(game::kTransitionScene, [] {});
         engine::SceneManager::SetBootstrap(game::EnsureServices);
         Record().businessDay = 1;
-    }
-    void TearDown() override {
-        engine::SceneManager::SetBootstrap({});
-        engine::PreferenceStore::Instance().DeleteKey(stall_speed::kPreferenceKey);
-        StallViewTest::TearDown();
     }
     BBQGameUI* OpenStall() {
         engine::Engine::LoadFirstScene("WorkPlace");
