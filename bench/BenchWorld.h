@@ -34,7 +34,6 @@ class BenchWorld {
     }
     ~BenchWorld() {
         engine::Engine::Reset();
-        engine::PreferenceStore::Instance().Close();
         std::filesystem::remove_all(folder_);
     }
     BenchWorld(const BenchWorld&) = delete;

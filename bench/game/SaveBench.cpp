@@ -52,7 +52,6 @@ class SavedGame {
     }
     ~SavedGame() {
         engine::Engine::Reset();
-        engine::PreferenceStore::Instance().Close();
         fs::remove_all(folder_);
     }
     UserDataManager& store() { return *UserDataManager::Instance; }

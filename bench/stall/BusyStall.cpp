@@ -79,8 +79,6 @@ BusyStall::BusyStall(bool headless)
 BusyStall::~BusyStall() {
     engine::Engine::Reset();
     platform_.reset();
-    engine::PreferenceStore::Instance().Close();
-    engine::DeviceClock::Unfix();
     std::filesystem::remove_all(folder_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/AssetRegistry.h"
 #include "game/BBQ/Cusumer/Remark/ReviewCatalogue.h"
 #include "game/BBQ/Season/SeasonCatalogue.h"
@@ -28,6 +29,9 @@ Store& TheStore() {
     static Store store;
     return store;
 }
+// The pictures they name were forgotten by the asset registry: a new run loads them again.
+const engine::OnReset kCataloguesReset{engine::ResetStage::Game, "catalogues",
+                                       [] { TheStore() = Store{}; }};
 
 const GoodsItem* FindGood(const std::vector<GoodsItem>& goods, GoodsId id) {
     for (const GoodsItem& item : goods)

@@ -30,11 +30,23 @@ constexpr int kVarietyLots = 2;
 constexpr int kOpeningHour = 18;
 constexpr int kAirConditionerBonus = 5;
 
+// A refrigerator's shelf life, days from the purchase date; 0 without one.
+int FridgeShelfDays() {
+    const UserDataManager& store = *UserDataManager::Instance;
+    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade1)) return 3;
+    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade3)) return 1;
+    return 0;
+}
+
+CalendarDate StoredExpiry(const FoodItemCount& lot) {
+    return {lot.expirationYear, lot.expirationMonth, lot.expirationDay};
+}
+
 // Dish lots take the refrigerator's shelf life counted from their purchase date.
-void RebaseDishExpiry(int days) {
+void RebaseDishExpiry() {
     for (const auto& lot : UserDataManager::Instance->GetAllFoodItemCounts()) {
         if (!lot) continue;
-        const CalendarDate expiry = ExpiryAfterAdvance(*lot, days);
+        const CalendarDate expiry = DishExpiryAtDayEnd(*lot);
         lot->expirationYear = expiry.year;
         lot->expirationMonth = expiry.month;
         lot->expirationDay = expiry.day;
@@ -131,21 +143,17 @@ int MorningPower(int maxPower, bool newBed, bool airConditioner) {
     return ClampToInt(static_cast<std::int64_t>(std::clamp(raised, -4e9f, 4e9f)));
 }
 
-int FridgeDays() {
-    const UserDataManager& store = *UserDataManager::Instance;
-    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade1)) return 3;
-    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade3)) return 1;
-    return 0;
-}
-
-CalendarDate ExpiryAfterAdvance(const FoodItemCount& lot, int fridgeDays) {
-    const CalendarDate kept{lot.expirationYear, lot.expirationMonth, lot.expirationDay};
-    if (fridgeDays <= 0) return kept;
+CalendarDate DishExpiryAtDayEnd(const FoodItemCount& lot) {
+    const int days = FridgeShelfDays();
+    if (days == 0) return StoredExpiry(lot);
     const int packed = lot.payYearMonthDay;
     const CalendarDate bought{packed / 10000, (packed % 10000) / 100, packed % 100};
-    const CalendarDate expiry = calendar::AddDays(bought, fridgeDays);
-    // Only the day of the month is compared: a lot whose day already matches keeps its date.
-    return expiry.day == lot.expirationDay ? kept : expiry;
+    const CalendarDate expiry = calendar::AddDays(bought, days);
+    return expiry.day == lot.expirationDay ? StoredExpiry(lot) : expiry;
+}
+
+bool SpoilsAtDayEnd(const FoodItemCount& lot) {
+    return calendar::DaysBetween(UserDataManager::Instance->Today(), DishExpiryAtDayEnd(lot)) <= 0;
 }
 
 void ExeAddDay() {
@@ -161,7 +169,7 @@ void ExeAddDay() {
     record.currentPower =
         MorningPower(record.maxPowerPerDay, store.HasPhoneProduct(PhoneProductId::BedNew),
                      store.HasPhoneProduct(PhoneProductId::AirConditioner));
-    if (const int days = FridgeDays(); days > 0) RebaseDishExpiry(days);
+    RebaseDishExpiry();
     store.ClearAllFoodCountData();
     AchievementManager::Instance->updateProgress();
     store.ClearAllGoodsFoodData();

@@ -35,20 +35,19 @@ void RestUntilMorning(int maxPowerRise);
 // expired stock gone, achievements measured, next date, new accounts, saved once at the end.
 void ExeAddDay();
 
+// The expiry a dish lot has when the day ends: the refrigerator's shelf life from its purchase
+// date, else its own. A lot that expires by today is thrown away then.
+CalendarDate DishExpiryAtDayEnd(const FoodItemCount& lot);
+bool SpoilsAtDayEnd(const FoodItemCount& lot);
+
 // The next morning's stamina from the maximum: x1.1 with the new bed, +5 with the air
 // conditioner (which replaces the bed's bonus). Kept in the int range.
 int MorningPower(int maxPower, bool newBed, bool airConditioner);
-
-// The shelf life from the purchase that the day advance gives dish lots: 3 days with the big
-// refrigerator, 1 with the small one, 0 (none given) without.
-int FridgeDays();
 
 // The new day's card: "第N天", N counting the day being started from 1, and its date
 // ("5月23日 周六"), followed by the holiday's name on a holiday.
 std::string NewDayTitle(int businessDay);
 std::string NewDayDate(const CalendarDate& date);
-// A dish lot's expiry once the day advance has applied the refrigerator's shelf life.
-CalendarDate ExpiryAfterAdvance(const FoodItemCount& lot, int fridgeDays);
 
 }  // namespace home_day
 

@@ -78,6 +78,8 @@ std::optional<ServeOutcome> OrderServing::OnClickServe() {
         outcome = JudgeSeasoning(skewer, *order);
     }
     lastServe.outcome = outcome;
+    order->serveOutcome = outcome;
+    order->paid = lastServe.pay;
     commonOrderOperation(order);
     return outcome;
 }

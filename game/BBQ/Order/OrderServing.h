@@ -15,16 +15,6 @@ namespace game {
 
 struct GrillFoodRuntime;
 
-// How a serve went, judged on the first skewer on the grill.
-enum class ServeOutcome {
-    DonenessFault,       // burned or raw on a side: no pay, a bad review
-    WrongSeasoning,      // a request not met: a bad review, rarely paid anyway
-    Perfect,             // one seasoning per wanted request: extra pay
-    Success,             // requests met and richly seasoned: the order's income
-    TooLittleSeasoning,  // requests met but too few seasonings: no pay, an uncounted review
-    Unjudged,            // the skewer has no food definition: the customer just leaves
-};
-
 struct CustomerRuntime;
 
 // What one serve came to, for the screen to tell the player: who was served, how it went, the

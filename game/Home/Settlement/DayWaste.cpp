@@ -35,13 +35,11 @@ void AddLine(DayWaste& waste, const std::string& name, int count, bool prepared)
 DayWaste WasteTonight() {
     UserDataManager& store = *UserDataManager::Instance;
     const CalendarDate today = store.Today();
-    const int fridgeDays = home_day::FridgeDays();
     DayWaste waste;
     double value = 0.0;
     for (const auto& lot : store.GetAllFoodItemCounts()) {
         if (!lot || lot->count <= 0) continue;
-        if (!lot->isExpirate && !ExpiresBy(home_day::ExpiryAfterAdvance(*lot, fridgeDays), today))
-            continue;
+        if (!lot->isExpirate && !home_day::SpoilsAtDayEnd(*lot)) continue;
         AddLine(waste, lot->foodName, lot->count, true);
         const FoodItemPtr food = FoodManager::Instance->GetFoodItem(lot->foodType);
         const GoodsItemPtr good =

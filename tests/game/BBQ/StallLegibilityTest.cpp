@@ -68,7 +68,6 @@ class StallLegibilityTest : public GameTest,
         engine::SceneManager::SetBootstrap(game::EnsureServices);
     }
     void TearDown() override {
-        engine::SceneManager::SetBootstrap({});
         GameTest::TearDown();
         platform.reset();
     }

@@ -62,7 +62,6 @@ class ViewsTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         StartServices();  // record, clock, seasoning catalogue
-        engine::Screen::SetSize(1920, 1080);
         canvas = engine::CreateCanvas("testCanvas", nullptr);
         auto food = std::make_shared<game::FoodItem>();
         food->foodType = game::FoodType::ChickenWings;

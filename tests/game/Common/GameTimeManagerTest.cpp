@@ -212,8 +212,7 @@ TEST_F(GameClock, AProgramStartShowsTheSavedDateWithTheLiveTimeOfDay) {
     Clock().SetDateTime(2026, 7, 8, 23, 10, 0);
     Clock().AddOneDay();
     Store().Save();
-    engine::Engine::Reset();
-    engine::PreferenceStore::Instance().Open(dir.string());
+    StartProcess();
     StartServices();
     EXPECT_EQ(Shown(), "2026-07-09 06:00:0");
 }

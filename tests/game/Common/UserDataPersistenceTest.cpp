@@ -206,7 +206,7 @@ TEST_F(UserDataStore, UnreadableStoredTextIsKeptAsideBeforeAnythingOverwritesIt)
                   (std::vector<std::string>{"USER_DATA.unreadable-20260601-123000", "prefs.json"}));
         EXPECT_EQ(engine::ReadWholeFile((dir / "USER_DATA.unreadable-20260601-123000").string()),
                   text);
-        engine::Engine::Reset();
+        StartProcess();
     }
 }
 
@@ -215,8 +215,7 @@ TEST_F(UserDataStore, AnUnreadableRecordIsKeptAsideOnceAndNotWrittenOnQuit) {
     StartServices();
     engine::Engine::NotifyApplicationQuit();
     EXPECT_FALSE(StoredRecord());
-    engine::Engine::Reset();
-    engine::PreferenceStore::Instance().Open(dir.string());
+    StartProcess();
     StartServices();
     EXPECT_EQ(FilesInDataFolder(),
               (std::vector<std::string>{"USER_DATA.unreadable-20260601-123000", "prefs.json"}));

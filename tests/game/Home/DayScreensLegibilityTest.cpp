@@ -41,7 +41,6 @@ class DayScreensLegibilityTest : public GameTest,
         engine::SceneManager::SetBootstrap(game::EnsureServices);
     }
     void TearDown() override {
-        engine::SceneManager::SetBootstrap({});
         GameTest::TearDown();
         platform.reset();
     }

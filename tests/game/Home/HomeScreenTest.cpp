@@ -32,19 +32,12 @@ class HomeScreenTest : public HomeTest {
     void SetUp() override {
         HomeTest::SetUp();
         engine::AudioSettings::Open(true);
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
         engine::EventSystem::InstallInputPhase();
-        engine::Screen::SetSize(1920, 1080);
         engine::SceneManager::Register("Home", scenes::BuildHomeScene);
         for (const char* away : {"TransitionScene", "GameIntroduction"})
             engine::SceneManager::Register(away, [] {});
         engine::SceneManager::SetBootstrap(game::EnsureServices);
         Record().businessDay = 1;
-    }
-    void TearDown() override {
-        engine::SceneManager::SetBootstrap({});
-        HomeTest::TearDown();
     }
     static void ExpectPassage(const std::string& from, const std::string& to) {
         Frames(1);

@@ -111,7 +111,7 @@ TEST_F(OldTrainingDaysTest, LoadAsTheLastUseAtMostAndTrainOnEveryOtherDay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keys) + " on " + c.date);
-        engine::Engine::Reset();
+        StartProcess();
         StoreRecordText(std::string(R"({"runningCarClickTime":)") + c.keys + R"(,"gameTimeData":)" +
                         c.date + "}");
         StartServices();

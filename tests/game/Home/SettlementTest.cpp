@@ -115,8 +115,7 @@ TEST_F(SettlementTest, TheDaysPurchasesAndSalesOutliveARestartOfTheSameDay) {
     Accounts().AddSale(420);
     engine::Engine::NotifyApplicationQuit();
     const auto restart = [this] {
-        engine::Engine::Reset();
-        engine::PreferenceStore::Instance().Open(dir.string());
+        StartProcess();
         StartServices();
     };
     restart();
@@ -152,7 +151,7 @@ TEST_F(SettlementTest, StoredAccountsOfAnotherDayOrNoneStartTheDayFromZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.accounts);
-        engine::Engine::Reset();
+        StartProcess();
         StoreRecordText(std::string(R"({"gameTimeData":{"year":2026,"month":6,"day":1})") +
                         c.accounts + "}");
         StartServices();

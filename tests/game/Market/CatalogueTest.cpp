@@ -29,10 +29,6 @@ class CatalogueTest : public GameTest {
                                        assets / "data" / file);
         engine::AssetRegistry::Instance().SetAssetFolder(assets.string());
     }
-    void TearDown() override {
-        engine::AssetRegistry::Instance().SetAssetFolder(shipped);
-        GameTest::TearDown();
-    }
 
   public:
     std::string PathOf(const std::string& file) const { return assets.string() + "/data/" + file; }

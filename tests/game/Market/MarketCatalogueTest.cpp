@@ -23,10 +23,6 @@ class MarketCatalogueTest : public GameTest {
         engine::AssetRegistry::Instance().SetAssetFolder((dir / "assets").string());
         path = (dir / "assets" / "data" / MarketCatalogue::kFile).string();
     }
-    void TearDown() override {
-        engine::AssetRegistry::Instance().SetAssetFolder(shipped);
-        GameTest::TearDown();
-    }
     OrderedJson Shipped() const {
         return *engine::ParseJsonLimited(
             *engine::ReadWholeFile(shipped + "/data/" + MarketCatalogue::kFile));

@@ -170,8 +170,7 @@ TEST_F(TalkRestartTest, ATalkPlayedBeforeARestartIsNotPlayedAgainAfterContinue) 
     EXPECT_EQ(chivesTalk->fGoodsId, GoodsId::GarlicChives);
     talks.updateTalkDialogueTyped(chivesTalk);
 
-    engine::Engine::Reset();
-    engine::PreferenceStore::Instance().Open(dir.string());
+    StartProcess();
     StartServices();
     // Back in the market as soon as the record is read, before any screen asks.
     EXPECT_TRUE(GoodsItemManager::Instance->GetDishItem(GoodsId::GarlicChives)->isUnLock);

@@ -18,16 +18,8 @@ class ScreenTest : public SettingsTest {
 
     void SetUp() override {
         SettingsTest::SetUp();
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
         engine::EventSystem::InstallInputPhase();
-        engine::Screen::SetSize(1920, 1080);
-        engine::Application::TakeOpenedURLs();
         canvas = engine::CreateCanvas("Canvas", nullptr);
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        SettingsTest::TearDown();
     }
     static void Click(const std::string& path) {
         ASSERT_EQ(engine::Driver::Click(path), "") << path;

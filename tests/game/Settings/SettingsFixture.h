@@ -20,11 +20,6 @@ class SettingsTest : public GameTest {
         game::Feedback::TakeToasts();
         game::Feedback::TakeSounds();
     }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::AssetRegistry::Instance().SetAssetFolder(NG_ASSET_DIR);
-        GameTest::TearDown();
-    }
 
     // Switches the asset folder to the scratch one and writes data/<file> there.
     void WriteAsset(const std::string& file, const std::string& text) {

@@ -34,13 +34,7 @@ class VolumeTest : public SettingsTest {
     void SetUp() override {
         SettingsTest::SetUp();
         engine::AudioSettings::Open(true);
-        engine::AudioListener::SetVolume(1.0f);
         audio = engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-    }
-    void TearDown() override {
-        engine::AudioCapture::StopRecording();
-        engine::AudioListener::SetVolume(1.0f);
-        SettingsTest::TearDown();
     }
     static void PlayLoop(const char* name, std::int16_t level) {
         auto* source = engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();
