@@ -4,13 +4,13 @@
 #include <cstdint>
 
 #include "engine/core/Random.h"
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace game::home_day {
 

@@ -17,9 +17,9 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
-#include "game/Common/Bootstrap.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Root/Bootstrap.h"
 #include "tests/game/Common/CatalogueFixture.h"
 
 // Every test gets an empty world, a seeded random stream (a failure replays), the shipped
