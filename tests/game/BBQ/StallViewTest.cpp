@@ -27,6 +27,7 @@
 #include "game/Common/Player/PlayerTopUI.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Common/Setting/SettingPanelUI.h"
+#include "game/Root/Bootstrap.h"
 #include "game/Root/Catalogues.h"
 #include "scenes/shared/PlayerTopTemplate.h"
 #include "scenes/stall/StallCounterTemplates.h"

@@ -19,13 +19,18 @@
 #include "engine/data/PreferenceStore.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
-#include "game/Root/Bootstrap.h"
+#include "game/Root/RuleServices.h"
 #include "tests/game/Common/CatalogueFixture.h"
 
 // Every test gets an empty world, a seeded random stream (a failure replays), the shipped
-// catalogues, its own data folder and a fixed device clock.
+// catalogues, its own data folder and a fixed device clock. It builds no screen: StartServices
+// makes the rule services, and a screen test passes game::EnsureServices for every service.
 class GameTest : public ::testing::Test {
   protected:
+    using ServiceMaker = void (*)();
+    explicit GameTest(ServiceMaker makeServices = game::EnsureRuleServices)
+        : makeServices_(makeServices) {}
+
     static constexpr engine::LocalDateTime kNow{2026, 6, 1, 12, 30, 0};
     static constexpr std::uint64_t kSeed = 20260601;
     std::filesystem::path dir;
@@ -57,8 +62,8 @@ class GameTest : public ::testing::Test {
             engine::Engine::Step(seconds);
     }
     // The services as a scene start makes them, through their first frame.
-    static void StartServices() {
-        game::EnsureServices();
+    void StartServices() const {
+        makeServices_();
         Frames(1);
     }
     static game::UserDataManager& Store() { return *game::UserDataManager::Instance; }
@@ -91,4 +96,7 @@ class GameTest : public ::testing::Test {
         return std::any_of(log.begin(), log.end(),
                            [&](const std::string& line) { return line.find(part) != line.npos; });
     }
+
+  private:
+    ServiceMaker makeServices_;
 };
