@@ -72,6 +72,8 @@ class HomeBGPanel : public engine::Behaviour {
 
   private:
     bool fading_ = false;
+    // What the confirmed evening earned, applied with the day advance.
+    int maxPowerRise_ = 0;
 };
 
 }  // namespace game

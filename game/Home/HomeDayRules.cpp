@@ -86,11 +86,18 @@ bool TryLeaveForStall() {
     return true;
 }
 
-void ConfirmEndOfDay() {
-    UserDataManager& store = *UserDataManager::Instance;
-    if (store.GetUserData().isGo) store.AddMaxPowerPerDay(engine::Random::Range(1, 3));
-    TaskManager::Instance->AddOperationLog(OperationType::GotoRest);
+int ConfirmEndOfDay() {
+    const int rise = UserDataManager::Instance->GotoMark() ? engine::Random::Range(1, 3) : 0;
     Feedback::Sound("click_success");
+    return rise;
+}
+
+void RestUntilMorning(int maxPowerRise) {
+    UserDataManager& store = *UserDataManager::Instance;
+    const auto batch = store.BatchSaves();
+    store.AddMaxPowerPerDay(maxPowerRise);
+    TaskManager::Instance->AddOperationLog(OperationType::GotoRest);
+    ExeAddDay();
 }
 
 int MorningPower(int maxPower, bool newBed, bool airConditioner) {

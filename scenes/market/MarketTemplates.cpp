@@ -10,7 +10,7 @@
 #include "game/Common/BackKey.h"
 #include "game/Market/Cart/CartItemUI.h"
 #include "game/Market/Cart/CartPanelUI.h"
-#include "game/Market/GoodsUI.h"
+#include "game/Market/Goods/GoodsUI.h"
 #include "game/Market/talk/TalkUI.h"
 #include "scenes/shared/ViewParts.h"
 

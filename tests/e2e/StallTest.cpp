@@ -403,8 +403,8 @@ TEST(StallReplay, TheSameScriptWithTheSameSeedSavesTheSameRecord) {
                          {"--seed", "3", "--now", "2026-05-22 20:00:00", "--scene", "WorkPlace"});
         ASSERT_EQ(played.exitCode, 0);
         ASSERT_EQ(played.lines.size(), script.size());
-        live.push_back(played.lines[script.size() - 2]["record"]);
-        saved.push_back(played.lines.back()["record"]);
+        live.push_back(played.Answer("state")["record"]);
+        saved.push_back(played.Answer("save")["record"]);
     }
     EXPECT_GT(saved[0]["money"].get<int>(), 2000);  // the perfect serve paid and saved
     EXPECT_EQ(live[0]["serviceNum"], 2);

@@ -51,6 +51,8 @@ std::optional<ServeOutcome> OrderServing::OnClickServe() {
     }
     UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
     if (!store) return std::nullopt;
+    // The serve counted, the pay, the reviews and a new regular reach storage in one write.
+    const auto batch = store->BatchSaves();
     store->AddServiceNum();
     store->AddOperationLog(OperationType::OrderReady);
     Feedback::Sound("click_success");

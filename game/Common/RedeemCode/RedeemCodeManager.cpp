@@ -77,6 +77,9 @@ bool RedeemCodeManager::Redeem(const std::string& code, std::string& message) {
         message = kUnknownMessage;
         return false;
     }
+    // The reward and the code marked used are one write: a crash between them would let the
+    // code pay again.
+    const auto batch = store->BatchSaves();
     GiveReward(found->second);
     store->addRedeemCode(normalized);
     message = found->second.message;

@@ -94,13 +94,14 @@ bool CartManager2::Checkout() {
         engine::Debug::Log("预算不足");
         return false;
     }
+    UserDataManager& store = *UserDataManager::Instance;
+    // Goods, seasoning uses and money reach storage in one write: a crash between the ledger's
+    // saves and the money's would keep goods never paid for.
+    const auto batch = store.BatchSaves();
     budget_ -= total;
     for (const CartItemPtr& line : cartItems_)
         PayLine(*line);
-    UserDataManager& store = *UserDataManager::Instance;
     store.SetMoney(budget_);
-    // The ledger saved before the money was written: without this save a quit right after
-    // paying would keep both the goods and the money.
     store.Save();
     cartItems_.clear();
     NotifyChanged();

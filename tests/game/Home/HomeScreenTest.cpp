@@ -110,6 +110,29 @@ TEST_F(HomeScreenTest, TheFadeHoldsThePointerAndTheDayAdvancesOnce) {
     EXPECT_TRUE(Driver::Active("SettlementPanel2"));
 }
 
+TEST_F(HomeScreenTest, GoingToTheBackgroundDuringTheFadeStoresNoHalfOfTheDaysEnd) {
+    Record().isGo = true;
+    Store().Save();  // a game worth keeping: going to the background saves it
+    OpenHome();
+    Click("restButton");
+    Click("endToday");
+    Frames(30);
+    engine::Engine::NotifyApplicationPause(true);
+    const auto away = StoredRecord();
+    ASSERT_TRUE(away);
+    EXPECT_EQ(away->at("maxPowerPerDay"), 40) << "the evening's rise without its day";
+    for (const auto& log : away->at("operationLogs"))
+        EXPECT_NE(log["_operationType"], static_cast<int>(OperationType::GotoRest))
+            << "a rest logged without its day";
+    engine::Engine::NotifyApplicationPause(false);
+    Frames(6 * 60);
+    const auto morning = *StoredRecord();
+    EXPECT_EQ(morning["businessDay"], 2);
+    EXPECT_GE(morning["maxPowerPerDay"], 41);
+    EXPECT_LE(morning["maxPowerPerDay"], 42);
+    EXPECT_EQ(Store().GetOperationLogNum(OperationType::GotoRest), 1);
+}
+
 TEST_F(HomeScreenTest, TheClockStandsStillAtHomeAlsoAfterTheSettings) {
     Clock().SetDateTime(2026, 6, 1, 1, 59, 30);
     Clock().ToggleTimeStop(false);

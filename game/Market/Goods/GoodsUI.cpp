@@ -1,4 +1,4 @@
-#include "game/Market/GoodsUI.h"
+#include "game/Market/Goods/GoodsUI.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/BBQ/SeasonActionArea.h"
+#include "game/BBQ/Season/SeasonActionArea.h"
 
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Season/SeasonActionService.h"

@@ -1,4 +1,4 @@
-#include "game/BBQ/SeasonBottleCue.h"
+#include "game/BBQ/Season/SeasonBottleCue.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "game/BBQ/SeasonBottleCaption.h"
+#include "game/BBQ/Season/SeasonBottleCaption.h"
 
 #include "engine/ui/Text.h"
 #include "game/BBQ/Season/SeasonBottleUI.h"

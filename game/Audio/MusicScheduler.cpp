@@ -1,4 +1,4 @@
-#include "game/Common/Setting/MusicScheduler.h"
+#include "game/Audio/MusicScheduler.h"
 
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
