@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/HomeDayRules.h"
-#include "game/Home/Settlement/SettlementManager.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 namespace {
