@@ -15,15 +15,16 @@
 #include "game/BBQ/Stall/NightSummary.h"
 #include "game/BBQ/Stall/StallSpeed.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
-#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/PlayerTopUI.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RedeemCode/RedeemCodeData.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
 #include "game/Common/RequireService.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ void SetLoop(engine::AudioSource* source) {
 }  // namespace
 
 std::string BBQGameUI::ReviewGiftCode() {
-    for (const RedeemCodeData& code : GameCatalogues().redeemCodes)
+    for (const RedeemCodeData& code : LoadedCatalogue<std::vector<RedeemCodeData>>::Get())
         if (code.rewardType == RewardType::MaxEnergy)
             return RedeemCodeManager::Normalize(code.code);
     return {};

@@ -6,15 +6,16 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/DishExpiry.h"
 #include "game/Common/Player/EnumText.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/HomeGuide.h"
-#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace game::home_day {
 
@@ -30,23 +31,11 @@ constexpr int kVarietyLots = 2;
 constexpr int kOpeningHour = 18;
 constexpr int kAirConditionerBonus = 5;
 
-// A refrigerator's shelf life, days from the purchase date; 0 without one.
-int FridgeShelfDays() {
-    const UserDataManager& store = *UserDataManager::Instance;
-    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade1)) return 3;
-    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade3)) return 1;
-    return 0;
-}
-
-CalendarDate StoredExpiry(const FoodItemCount& lot) {
-    return {lot.expirationYear, lot.expirationMonth, lot.expirationDay};
-}
-
-// Dish lots take the refrigerator's shelf life counted from their purchase date.
+// Dish lots take the refrigerator's shelf life (days from the purchase date) as their expiry.
 void RebaseDishExpiry() {
     for (const auto& lot : UserDataManager::Instance->GetAllFoodItemCounts()) {
         if (!lot) continue;
-        const CalendarDate expiry = DishExpiryAtDayEnd(*lot);
+        const CalendarDate expiry = dish_expiry::AtDayEnd(*lot);
         lot->expirationYear = expiry.year;
         lot->expirationMonth = expiry.month;
         lot->expirationDay = expiry.day;
@@ -141,19 +130,6 @@ int MorningPower(int maxPower, bool newBed, bool airConditioner) {
     if (!newBed) return maxPower;
     const float raised = static_cast<float>(maxPower) * 1.1f;
     return ClampToInt(static_cast<std::int64_t>(std::clamp(raised, -4e9f, 4e9f)));
-}
-
-CalendarDate DishExpiryAtDayEnd(const FoodItemCount& lot) {
-    const int days = FridgeShelfDays();
-    if (days == 0) return StoredExpiry(lot);
-    const int packed = lot.payYearMonthDay;
-    const CalendarDate bought{packed / 10000, (packed % 10000) / 100, packed % 100};
-    const CalendarDate expiry = calendar::AddDays(bought, days);
-    return expiry.day == lot.expirationDay ? StoredExpiry(lot) : expiry;
-}
-
-bool SpoilsAtDayEnd(const FoodItemCount& lot) {
-    return calendar::DaysBetween(UserDataManager::Instance->Today(), DishExpiryAtDayEnd(lot)) <= 0;
 }
 
 void ExeAddDay() {

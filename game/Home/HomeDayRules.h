@@ -35,11 +35,6 @@ void RestUntilMorning(int maxPowerRise);
 // expired stock gone, achievements measured, next date, new accounts, saved once at the end.
 void ExeAddDay();
 
-// The expiry a dish lot has when the day ends: the refrigerator's shelf life from its purchase
-// date, else its own. A lot that expires by today is thrown away then.
-CalendarDate DishExpiryAtDayEnd(const FoodItemCount& lot);
-bool SpoilsAtDayEnd(const FoodItemCount& lot);
-
 // The next morning's stamina from the maximum: x1.1 with the new bed, +5 with the air
 // conditioner (which replaces the bed's bonus). Kept in the int range.
 int MorningPower(int maxPower, bool newBed, bool airConditioner);

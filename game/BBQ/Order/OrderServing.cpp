@@ -13,7 +13,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 
 namespace game {
 

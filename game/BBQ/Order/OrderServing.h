@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/BBQ/Cusumer/CustomerTuning.h"
 #include "game/BBQ/Order/OrderData.h"
-#include "game/Common/Catalogues.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/Enums.h"
 
 namespace game {
@@ -31,7 +31,7 @@ struct ServeReport {
 // finishing the order. Free of screens; the serve button and tests drive it.
 class OrderServing {
   public:
-    ServingTuning tuning = GameCatalogues().customers.serving;
+    ServingTuning tuning = LoadedCatalogue<CustomerTuning>::Get().serving;
     // A uniform draw in [0, 1) for every chance of a serve (tests script it).
     std::function<float()> chance = &engine::Random::value;
     // Shows a review on the stall screen; none: the review is counted but not shown.

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "game/Common/Player/DishExpiry.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
 #include "game/Food/asset/FoodManager.h"
-#include "game/Home/HomeDayRules.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ std::vector<LeftoverDish> LeftoverDishes() {
             same = dishes.end() - 1;
         }
         same->count = SaturatingAdd(same->count, lot->count);
-        if (home_day::SpoilsAtDayEnd(*lot))
+        if (dish_expiry::SpoilsAtDayEnd(*lot))
             same->spoiling = SaturatingAdd(same->spoiling, lot->count);
     }
     return dishes;

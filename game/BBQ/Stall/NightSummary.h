@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/BBQ/Order/OrderData.h"
-#include "game/Home/Settlement/SettlementData.h"
+#include "game/Common/Settlement/SettlementData.h"
 
 namespace game {
 

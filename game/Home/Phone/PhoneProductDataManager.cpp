@@ -1,7 +1,7 @@
 #include "game/Home/Phone/PhoneProductDataManager.h"
 
-#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/OtherMoney.h"
 #include "game/Common/Player/UserDataManager.h"
 
@@ -9,7 +9,7 @@ namespace game {
 
 void PhoneProductDataManager::Awake() {
     if (!ClaimInstance()) return;
-    if (products.empty()) products = GameCatalogues().phoneProducts;
+    if (products.empty()) products = LoadedCatalogue<std::vector<PhoneProductData>>::Get();
 }
 
 bool PhoneProductDataManager::pay(const PhoneProductData& product) {

@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "game/Common/Player/DishExpiry.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Food/asset/FoodManager.h"
-#include "game/Home/HomeDayRules.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
 namespace game {
@@ -39,7 +39,7 @@ DayWaste WasteTonight() {
     double value = 0.0;
     for (const auto& lot : store.GetAllFoodItemCounts()) {
         if (!lot || lot->count <= 0) continue;
-        if (!lot->isExpirate && !home_day::SpoilsAtDayEnd(*lot)) continue;
+        if (!lot->isExpirate && !dish_expiry::SpoilsAtDayEnd(*lot)) continue;
         AddLine(waste, lot->foodName, lot->count, true);
         const FoodItemPtr food = FoodManager::Instance->GetFoodItem(lot->foodType);
         const GoodsItemPtr good =

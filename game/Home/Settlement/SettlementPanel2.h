@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "game/Common/Player/Records.h"
 
 namespace engine {
 class Button;
@@ -34,8 +33,6 @@ class SettlementPanel2 : public engine::Behaviour {
     void Show();
     // Sales minus purchases, "+" when above 0 (the fixed cost is not part of it).
     static std::string DifferenceText(int sales, int purchases);
-    // Each row that moved, signed ("手机商城 -300，救济金 +100"), or "无".
-    static std::string OtherText(const OtherMoneyRows& rows);
 
   protected:
     void OnEnable() override;

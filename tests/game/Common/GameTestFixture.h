@@ -14,21 +14,25 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
-#include "game/Common/Bootstrap.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Root/RuleServices.h"
 #include "tests/ResetFixture.h"
 #include "tests/game/Common/CatalogueFixture.h"
 
 // Every test gets the base fixture's fresh process with the shipped catalogues, its own data
-// folder and a fixed device clock.
+// folder and a fixed device clock. It builds no screen: StartServices makes the rule services,
+// and a screen test passes game::EnsureServices for every service.
 class GameTest : public ResetTest {
   protected:
+    using ServiceMaker = void (*)();
+    explicit GameTest(ServiceMaker makeServices = game::EnsureRuleServices)
+        : ResetTest(kSeed), makeServices_(makeServices) {}
+
     static constexpr engine::LocalDateTime kNow{2026, 6, 1, 12, 30, 0};
     static constexpr std::uint64_t kSeed = 20260601;
     std::filesystem::path dir;
 
-    GameTest() : ResetTest(kSeed) {}
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
@@ -51,8 +55,8 @@ class GameTest : public ResetTest {
     }
 
     // The services as a scene start makes them, through their first frame.
-    static void StartServices() {
-        game::EnsureServices();
+    void StartServices() const {
+        makeServices_();
         Frames(1);
     }
     static game::UserDataManager& Store() { return *game::UserDataManager::Instance; }
@@ -85,4 +89,7 @@ class GameTest : public ResetTest {
         return std::any_of(log.begin(), log.end(),
                            [&](const std::string& line) { return line.find(part) != line.npos; });
     }
+
+  private:
+    ServiceMaker makeServices_;
 };

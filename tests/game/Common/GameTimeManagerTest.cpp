@@ -135,7 +135,7 @@ TEST_F(GameClock, FirstFrameTakesOnlyTheSavedDate) {
     StoreRecordText(
         R"({"gameTimeData":{"year":2027,"month":3,"day":4,"hour":23,"minute":10,"second":30,)"
         R"("realSecondsPerGameSecond":1.0,"isTimeStopped":true,"weekDay":0}})");
-    game::EnsureServices();
+    game::EnsureRuleServices();
     Listen();
     Frames(1);
     EXPECT_EQ(Shown(), "2027-03-04 06:00:0");

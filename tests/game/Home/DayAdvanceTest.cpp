@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/HomeDayRules.h"
-#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "tests/game/Home/HomeFixture.h"
 

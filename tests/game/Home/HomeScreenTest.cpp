@@ -14,11 +14,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Home/Phone/FurnitureAndAppliancesController.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
+#include "game/Root/Bootstrap.h"
 #include "scenes/home/HomeScene.h"
 #include "tests/game/Home/HomeFixture.h"
 
@@ -29,6 +30,8 @@ using engine::Driver;
 
 class HomeScreenTest : public HomeTest {
   protected:
+    HomeScreenTest() : HomeTest(game::EnsureServices) {}
+
     void SetUp() override {
         HomeTest::SetUp();
         engine::AudioSettings::Open(true);

@@ -4,11 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Home/Phone/HomeFurnishingRules.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
 #include "tests/game/Home/HomeFixture.h"
 
 namespace {

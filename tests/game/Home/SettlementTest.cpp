@@ -7,13 +7,13 @@
 #include <fmt/format.h>
 
 #include "game/BBQ/Order/OrderServing.h"
+#include "game/Common/Player/OtherMoney.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/HomeDayRules.h"
 #include "game/Home/Phone/HomeFurnishingRules.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 #include "game/Home/Settlement/DayWaste.h"
-#include "game/Home/Settlement/SettlementManager.h"
-#include "game/Home/Settlement/SettlementPanel2.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Cart/CartManager2.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
@@ -175,7 +175,7 @@ TEST_F(SettlementTest, EveryMoveOfMoneyInADayIsInTheAccountsAndTheyAddUpAfterARe
     EXPECT_EQ(lived.profit, 120);
     EXPECT_GT(lived.Cost, 0);
     ExpectAccountsAddUp(lived, Record().money);
-    EXPECT_EQ(game::SettlementPanel2::OtherText(lived.other),
+    EXPECT_EQ(game::OtherMoneyText(lived.other),
               fmt::format("手机商城 {}，救济金 +100，礼包码 +500，任务奖励 +60", lived.other.shop));
 
     const int money = Record().money;
@@ -194,7 +194,7 @@ TEST_F(SettlementTest, EveryMoveOfMoneyInADayIsInTheAccountsAndTheyAddUpAfterARe
     const game::SettlementData next = Accounts().GetSettlement();
     EXPECT_EQ(next.startMoney, money - kept.FixedCost);
     EXPECT_EQ(next.OtherTotal(), 0);
-    EXPECT_EQ(game::SettlementPanel2::OtherText(next.other), "无");
+    EXPECT_EQ(game::OtherMoneyText(next.other), "无");
     ExpectAccountsAddUp(next, Record().money);
 }
 

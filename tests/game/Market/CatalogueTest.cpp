@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/data/AssetRegistry.h"
-#include "game/Common/Catalogues.h"
+#include "game/Root/Catalogues.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 using namespace game;

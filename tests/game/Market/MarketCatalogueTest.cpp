@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "engine/data/AssetRegistry.h"
-#include "game/Common/Catalogues.h"
 #include "game/Home/Task/TaskManager.h"
+#include "game/Root/Catalogues.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 using namespace game;

@@ -12,6 +12,8 @@
 // WriteAsset puts a data file into a scratch asset folder.
 class SettingsTest : public GameTest {
   protected:
+    using GameTest::GameTest;
+
     void SetUp() override {
         GameTest::SetUp();
         std::filesystem::create_directories(dir / "assets" / "data");

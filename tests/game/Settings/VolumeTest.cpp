@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "game/Common/Setting/AudioManager.h"
+#include "game/Root/Bootstrap.h"
 #include "tests/game/Settings/SettingsFixture.h"
 
 using game::AudioManager;
@@ -29,6 +30,8 @@ TEST(VolumePercentTest, WholePercentWithHalvesToTheEvenNeighbour) {
 
 class VolumeTest : public SettingsTest {
   protected:
+    VolumeTest() : SettingsTest(game::EnsureServices) {}
+
     AudioManager* audio = nullptr;
 
     void SetUp() override {

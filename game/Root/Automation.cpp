@@ -1,4 +1,4 @@
-#include "game/Common/Automation.h"
+#include "game/Root/Automation.h"
 
 #include <cstdio>
 #include <filesystem>
