@@ -8,6 +8,7 @@ list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Grill/GrillFireView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Grill/GrillFoodView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Grill/PlateUI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Grill/SideGauge.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Grill/SkewerCues.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Season/GridAutoCellSize.cpp
 )

@@ -14,6 +14,7 @@
 #include "game/BBQ/Grill/GrillFireView.h"
 #include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/PlateUI.h"
+#include "game/BBQ/Grill/SideGauge.h"
 #include "game/BBQ/Grill/SkewerCues.h"
 #include "game/BBQ/Order/OrderReadyButton.h"
 #include "game/BBQ/Season/SeasonActionUI.h"
@@ -39,7 +40,8 @@ constexpr int kCoalSlots = 20;
 // score badges overlap the picture's empty upper edge.
 constexpr Vector2 kSkewerCell{210.0f, 96.0f};
 constexpr Vector2 kSkewerPicture{208.0f, 56.0f};
-constexpr float kBadgeTop = 14.0f, kBadgeHeight = 34.0f;
+constexpr float kBadgeTop = 0.0f, kBadgeHeight = 48.0f, kBadgeWidth = 104.0f;
+constexpr float kBadgeTextHeight = 34.0f;
 constexpr int kSkewersPerRow = 4;
 constexpr int kSkewerRows = 3;
 constexpr Vector2 kSkewerSpacing{12.0f, -20.0f};
@@ -73,15 +75,43 @@ void CoalBed(GameObject* grill) {
     fire->glow->rectTransform()->SetOffsetMax({0.0f, 40.0f});
 }
 
-engine::Text* ScoreBadge(const std::string& name, GameObject* view, const char* side, float x) {
+// One bar part of a side's gauge, spanning the bar's height less `inset` at top and bottom;
+// the gauge places it along the bar.
+engine::RectTransform* BarPart(const std::string& name, GameObject* bar, engine::Color color,
+                               float inset) {
+    engine::Image* part = Fill(name, bar, color);
+    engine::RectTransform* rect = part->rectTransform();
+    rect->SetOffsetMin({0.0f, inset});
+    rect->SetOffsetMax({0.0f, -inset});
+    return rect;
+}
+
+// A side's badge: its standing in words and its score, the front side's on the left and the
+// back's on the right, over its gauge: the done band a bracket taller than the track, its
+// near-burnt end and the burnt zone beyond, and the needle at the score.
+engine::Text* ScoreBadge(const std::string& name, GameObject* view, float x,
+                         game::SideGauge** gauge) {
     engine::RectTransform* badge = engine::CreateUIRect(name + "Badge", view);
-    AtTopLeft(badge, x, kBadgeTop, 86, kBadgeHeight);
-    Backing(badge->gameObject(), palette::kCharcoal.WithAlpha(0.78f));
-    LabelAt("side", badge->gameObject(), side, 24, palette::kWarmYellow, 2, 0, 28, kBadgeHeight,
-            TextAnchor::MiddleCenter, true);
-    engine::Text* score = LabelAt(name, badge->gameObject(), "0", 24, palette::kCream, 30, 0, 54,
-                                  kBadgeHeight, TextAnchor::MiddleCenter, true);
+    AtTopLeft(badge, x, kBadgeTop, kBadgeWidth, kBadgeHeight);
+    Backing(badge->gameObject(), palette::kCharcoal.WithAlpha(0.85f));
+    auto* readout = badge->gameObject()->AddComponent<game::SideGauge>();
+    readout->wordText = LabelAt("standingText", badge->gameObject(), "", 24, palette::kWarmYellow,
+                                4, 0, 52, kBadgeTextHeight, TextAnchor::MiddleLeft, true);
+    engine::Text* score = LabelAt(name, badge->gameObject(), "0", 24, palette::kCream, 54, 0, 46,
+                                  kBadgeTextHeight, TextAnchor::MiddleRight, true);
     score->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+
+    engine::RectTransform* bar = engine::CreateUIRect("doneBar", badge->gameObject());
+    AtTopLeft(bar, 6, kBadgeTextHeight, kBadgeWidth - 12, kBadgeHeight - kBadgeTextHeight - 2);
+    BarPart("track", bar->gameObject(), palette::kInkSoft, 3);
+    readout->doneBand = BarPart("doneBand", bar->gameObject(), palette::kCream, 0);
+    readout->nearBurntBand = BarPart("nearBurntBand", bar->gameObject(), palette::kAmber, 0);
+    readout->burntZone = BarPart("burntZone", bar->gameObject(), palette::kLantern, 3);
+    // Taller than the bracket, so it stands out of the band it is in.
+    readout->needle = Fill("needle", bar->gameObject(), palette::kWarmYellow)->rectTransform();
+    readout->needle->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {5.0f, 16.0f});
+    readout->needle->pivot = {0.5f, 0.5f};
+    *gauge = readout;
     return score;
 }
 
@@ -109,6 +139,16 @@ void SideOnTheCoals(GameObject* view, game::GrillFoodView* food) {
         ->StretchToParent();
     chip->gameObject()->SetActive(false);
     cues->flipHint = chip->gameObject();
+
+    engine::Image* warning = Picture("turnNowHint", view, "stall/turn_now");
+    warning->preserveAspect = false;
+    warning->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 4.0f}, {112.0f, 50.0f});
+    Label("turnNowText", warning->gameObject(), "快翻", 32, palette::kInk, TextAnchor::MiddleCenter,
+          true)
+        ->rectTransform()
+        ->StretchToParent();
+    warning->gameObject()->SetActive(false);
+    cues->turnNowHint = warning->gameObject();
 }
 
 }  // namespace
@@ -137,8 +177,9 @@ GameObject* BuildGrillFoodView(GameObject* parent) {
         food->seasonPoints.push_back(point);
     }
     SideOnTheCoals(view, food);
-    food->frontScoreText = ScoreBadge("frontScoreText", view, "正", 4);
-    food->backScoreText = ScoreBadge("backScoreText", view, "反", kSkewerCell.x - 90);
+    food->frontScoreText = ScoreBadge("frontScoreText", view, 0, &food->frontGauge);
+    food->backScoreText =
+        ScoreBadge("backScoreText", view, kSkewerCell.x - kBadgeWidth, &food->backGauge);
     return view;
 }
 
