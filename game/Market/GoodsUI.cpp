@@ -1,13 +1,14 @@
 #include "game/Market/GoodsUI.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Market/Cart/CartManager2.h"
+#include "game/Market/DemandForecast.h"
+#include "game/Market/Goods/GoodsUnits.h"
 
 namespace game {
 
@@ -25,9 +26,18 @@ void GoodsUI::Start() {
 
 void GoodsUI::RefreshUI() {
     if (!goodsItem) return;
-    currentPriceText->text = fmt::format("¥{}/份", goodsItem->currentPrice);
+    currentPriceText->text = units::PerUnitPrice(*goodsItem);
     ShowPicture(goodsIcon, goodsItem->goodsIcon);
     goodsName->text = goodsItem->dishName;
+    const int perClick = CartManager2::Instance->UnitsPerClick(goodsItem->goodsId);
+    if (unitsText)
+        unitsText->text =
+            units::UnitsAndYield(*goodsItem, perClick, GameCatalogues().market.seasonUsesPerPack);
+    if (forecastText) {
+        const std::string forecast = goodsItem->isFoodItem ? TonightsForecastText(*goodsItem) : "";
+        forecastText->text = forecast;
+        forecastText->gameObject()->SetActive(!forecast.empty());
+    }
 }
 
 void GoodsUI::OpenShoppingList() {
