@@ -85,12 +85,12 @@ GameObject* BuildGoodsTag(GameObject* parent, game::GoodsId goodsId,
     // The picture and the name with what a click buys beside it, tonight's guess under them and
     // the price in the yellow band at the bottom (from y 184 of the tag).
     goods->goodsIcon = Picture("goodsIcon", tag, "");
-    AtTopLeft(goods->goodsIcon->rectTransform(), 16, 28, 100, 100);
-    goods->goodsName = LabelAt("goodsName", tag, "", 36, palette::kInk, 124, 22, 216, 54,
+    AtTopLeft(goods->goodsIcon->rectTransform(), 16, 30, 100, 100);
+    goods->goodsName = LabelAt("goodsName", tag, "", 36, palette::kInk, 124, 28, 216, 52,
                                TextAnchor::MiddleLeft, true);
     goods->unitsText =
-        LabelAt("unitsText", tag, "", 32, palette::kInk, 124, 76, 216, 50, TextAnchor::MiddleLeft);
-    goods->forecastText = LabelAt("forecastText", tag, "", 32, kTagForecast, 16, 130, 320, 50,
+        LabelAt("unitsText", tag, "", 32, palette::kInk, 124, 80, 216, 48, TextAnchor::MiddleLeft);
+    goods->forecastText = LabelAt("forecastText", tag, "", 32, kTagForecast, 16, 132, 320, 48,
                                   TextAnchor::MiddleLeft, true);
     goods->currentPriceText = LabelAt("currentPriceText", tag, "", 34, kTagPrice, 20, 188,
                                       kTagSize.x - 40, 52, TextAnchor::MiddleCenter, true);

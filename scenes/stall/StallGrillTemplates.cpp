@@ -90,7 +90,7 @@ engine::RectTransform* BarPart(const std::string& name, GameObject* bar, engine:
 // back's on the right, over its gauge: the done band a bracket taller than the track, its
 // near-burnt end and the burnt zone beyond, and the needle at the score.
 engine::Text* ScoreBadge(const std::string& name, GameObject* view, float x,
-                         game::SideGauge** gauge) {
+                         game::SideGauge** gauge, GameObject** turnNowHint) {
     engine::RectTransform* badge = engine::CreateUIRect(name + "Badge", view);
     AtTopLeft(badge, x, kBadgeTop, kBadgeWidth, kBadgeHeight);
     Backing(badge->gameObject(), palette::kCharcoal.WithAlpha(0.85f));
@@ -100,6 +100,16 @@ engine::Text* ScoreBadge(const std::string& name, GameObject* view, float x,
     engine::Text* score = LabelAt(name, badge->gameObject(), "0", 24, palette::kCream, 54, 0, 46,
                                   kBadgeTextHeight, TextAnchor::MiddleRight, true);
     score->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    // Over the word while the side lies on the coals about to burn (SkewerCues shows it).
+    engine::Image* turnNow = Picture("turnNowHint", badge->gameObject(), "stall/turn_now");
+    turnNow->preserveAspect = false;
+    AtTopLeft(turnNow->rectTransform(), 0, 0, 60, kBadgeTextHeight);
+    Label("turnNowText", turnNow->gameObject(), "快翻", 24, palette::kInk, TextAnchor::MiddleCenter,
+          true)
+        ->rectTransform()
+        ->StretchToParent();
+    turnNow->gameObject()->SetActive(false);
+    *turnNowHint = turnNow->gameObject();
 
     engine::RectTransform* bar = engine::CreateUIRect("doneBar", badge->gameObject());
     AtTopLeft(bar, 6, kBadgeTextHeight, kBadgeWidth - 12, kBadgeHeight - kBadgeTextHeight - 2);
@@ -107,17 +117,21 @@ engine::Text* ScoreBadge(const std::string& name, GameObject* view, float x,
     readout->doneBand = BarPart("doneBand", bar->gameObject(), palette::kCream, 0);
     readout->nearBurntBand = BarPart("nearBurntBand", bar->gameObject(), palette::kAmber, 0);
     readout->burntZone = BarPart("burntZone", bar->gameObject(), palette::kLantern, 3);
-    // Taller than the bracket, so it stands out of the band it is in.
-    readout->needle = Fill("needle", bar->gameObject(), palette::kWarmYellow)->rectTransform();
-    readout->needle->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {5.0f, 16.0f});
+    // Taller than the bracket and framed dark, so it stands out of whatever part it is in.
+    readout->needle = Fill("needle", bar->gameObject(), palette::kCharcoal)->rectTransform();
+    readout->needle->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {8.0f, 18.0f});
     readout->needle->pivot = {0.5f, 0.5f};
+    engine::RectTransform* core =
+        Fill("needleCore", readout->needle->gameObject(), engine::Color::white())->rectTransform();
+    core->SetOffsetMin({2.0f, 2.0f});
+    core->SetOffsetMax({-2.0f, -2.0f});
     *gauge = readout;
     return score;
 }
 
 // The cues of the side on the coals: puffs rising from the middle of the meat, and the 翻 chip
 // on the handle.
-void SideOnTheCoals(GameObject* view, game::GrillFoodView* food) {
+game::SkewerCues* SideOnTheCoals(GameObject* view, game::GrillFoodView* food) {
     auto* cues = view->AddComponent<game::SkewerCues>();
     cues->view = food;
     auto& assets = engine::AssetRegistry::Instance();
@@ -139,16 +153,7 @@ void SideOnTheCoals(GameObject* view, game::GrillFoodView* food) {
         ->StretchToParent();
     chip->gameObject()->SetActive(false);
     cues->flipHint = chip->gameObject();
-
-    engine::Image* warning = Picture("turnNowHint", view, "stall/turn_now");
-    warning->preserveAspect = false;
-    warning->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 4.0f}, {112.0f, 50.0f});
-    Label("turnNowText", warning->gameObject(), "快翻", 32, palette::kInk, TextAnchor::MiddleCenter,
-          true)
-        ->rectTransform()
-        ->StretchToParent();
-    warning->gameObject()->SetActive(false);
-    cues->turnNowHint = warning->gameObject();
+    return cues;
 }
 
 }  // namespace
@@ -176,10 +181,11 @@ GameObject* BuildGrillFoodView(GameObject* parent) {
         point->anchoredPosition = spot;
         food->seasonPoints.push_back(point);
     }
-    SideOnTheCoals(view, food);
-    food->frontScoreText = ScoreBadge("frontScoreText", view, 0, &food->frontGauge);
-    food->backScoreText =
-        ScoreBadge("backScoreText", view, kSkewerCell.x - kBadgeWidth, &food->backGauge);
+    auto* cues = SideOnTheCoals(view, food);
+    food->frontScoreText =
+        ScoreBadge("frontScoreText", view, 0, &food->frontGauge, &cues->frontTurnNowHint);
+    food->backScoreText = ScoreBadge("backScoreText", view, kSkewerCell.x - kBadgeWidth,
+                                     &food->backGauge, &cues->backTurnNowHint);
     return view;
 }
 

@@ -41,7 +41,8 @@ bool SkewerCues::ReadyToTurn(const GrillFoodRuntime& skewer) {
 void SkewerCues::Update() {
     const GrillFoodRuntime* skewer = view && view->runtime ? view->runtime.get() : nullptr;
     const bool turnNow = skewer && side_readout::TurnNow(*skewer);
-    Show(turnNowHint, turnNow);
+    Show(frontTurnNowHint, turnNow && skewer->frontFacingFire);
+    Show(backTurnNowHint, turnNow && !skewer->frontFacingFire);
     Show(flipHint, !turnNow && skewer && ReadyToTurn(*skewer));
     ShowSmoke(skewer ? SmokeOf(*skewer) : Smoke::None);
 }

@@ -243,6 +243,7 @@ TEST_F(StallViewTest, TheSideOnTheCoalsSmokesWhenDoneAndAsksForATurn) {
         {10, 88, false, SkewerCues::Smoke::Light, 2, true, false},
         {88, 88, true, SkewerCues::Smoke::Light, 2, false, false},  // both done: serve, not turn
         {95, 10, true, SkewerCues::Smoke::Light, 2, false, true},
+        {10, 95, false, SkewerCues::Smoke::Light, 2, false, true},
         {95, 88, true, SkewerCues::Smoke::Light, 2, false, true},  // done, but about to burn
         {105, 10, true, SkewerCues::Smoke::Thick, 4, false, false},
         {10, 105, true, SkewerCues::Smoke::None, 0, false, false},  // the burned side shows
@@ -259,7 +260,9 @@ TEST_F(StallViewTest, TheSideOnTheCoalsSmokesWhenDoneAndAsksForATurn) {
                           [](engine::Image* puff) { return puff->gameObject()->activeSelf(); });
         EXPECT_EQ(shown, c.puffs);
         EXPECT_EQ(cues->flipHint->activeSelf(), c.turn);
-        EXPECT_EQ(cues->turnNowHint->activeSelf(), c.turnNow);
+        // On the badge of the side that lies on the coals.
+        EXPECT_EQ(cues->frontTurnNowHint->activeSelf(), c.turnNow && c.frontOnFire);
+        EXPECT_EQ(cues->backTurnNowHint->activeSelf(), c.turnNow && !c.frontOnFire);
         engine::GameObject::Destroy(view->gameObject());
     }
 }
