@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -128,7 +129,7 @@ void HomeBGPanel::OnClickConfirm() {
     // The mask takes the pointer while it fades, so only a press in the same frame can get here.
     if (fading_) return;
     fading_ = true;
-    home_day::ConfirmEndOfDay();
+    maxPowerRise_ = home_day::ConfirmEndOfDay();
     isSettlementOpen = false;
     ColseSettlePanel();
     StartCoroutine(FadeWithDynamicMask());
@@ -162,7 +163,7 @@ engine::Routine HomeBGPanel::FadeWithDynamicMask() {
 }
 
 void HomeBGPanel::ExeAddDay() {
-    home_day::ExeAddDay();
+    home_day::RestUntilMorning(std::exchange(maxPowerRise_, 0));
     _playerTopUI->Refresh();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/BBQ/Grill/ScreenTemplate.h"
+#include "game/Common/ScreenTemplate.h"
 
 namespace engine {
 class Button;
@@ -72,6 +72,8 @@ class HomeBGPanel : public engine::Behaviour {
 
   private:
     bool fading_ = false;
+    // What the confirmed evening earned, applied with the day advance.
+    int maxPowerRise_ = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "game/Common/GameTime/Calendar.h"
+#include "game/Common/Player/Records.h"
+
 namespace game {
 
 // The home's rules of the day: leaving for the market or the stall, and the day's end. They
@@ -19,9 +22,13 @@ bool TryLeaveForMarket();
 std::string StallRefusal();
 // Checks the stall's refusals; when none holds: the clock at 18:00, the day marked as gone.
 bool TryLeaveForStall();
-// The player confirms the day's end: after an evening at the stall the maximum stamina rises by
-// 1 or 2. Logged for the tasks.
-void ConfirmEndOfDay();
+// The player confirms the day's end: the click is answered and, after an evening at the stall,
+// the rise of the maximum stamina drawn (1 or 2, else 0). The record is left as it is until
+// RestUntilMorning, so no save while the screen fades keeps the rise without the day's end.
+int ConfirmEndOfDay();
+// The confirmed rest: the maximum raised, GotoRest logged for the tasks and the day advance,
+// all in one write.
+void RestUntilMorning(int maxPowerRise);
 // The day advance: fixed cost, business day, stamina, dish expiry re-based by the refrigerator,
 // expired stock gone, achievements measured, next date, new accounts, saved once at the end.
 void ExeAddDay();

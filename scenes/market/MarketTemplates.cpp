@@ -7,10 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/BBQ/Cusumer/DemandForecast.h"
 #include "game/Common/BackKey.h"
 #include "game/Market/Cart/CartItemUI.h"
 #include "game/Market/Cart/CartPanelUI.h"
-#include "game/Market/GoodsUI.h"
+#include "game/Market/Goods/GoodsUI.h"
 #include "game/Market/talk/TalkUI.h"
 #include "scenes/shared/ViewParts.h"
 
@@ -82,6 +83,7 @@ GameObject* BuildGoodsTag(GameObject* parent, game::GoodsId goodsId,
     goods->goodsId = goodsId;
     goods->tagButton = tag->AddComponent<engine::Button>();
     goods->shoppingListPanel = shoppingListPanel;
+    goods->tonightsForecast = game::TonightsForecastText;
     // The picture and the name with what a click buys beside it, tonight's guess under them and
     // the price in the yellow band at the bottom (from y 184 of the tag).
     goods->goodsIcon = Picture("goodsIcon", tag, "");

@@ -12,10 +12,10 @@
 #include "engine/ui/UIObject.h"
 #include "game/BBQ/Fire/CoalPanelUI.h"
 #include "game/BBQ/Season/GridAutoCellSize.h"
+#include "game/BBQ/Season/SeasonBottleCaption.h"
+#include "game/BBQ/Season/SeasonBottleCue.h"
 #include "game/BBQ/Season/SeasonBottleUI.h"
 #include "game/BBQ/Season/SeasonRootUI.h"
-#include "game/BBQ/SeasonBottleCaption.h"
-#include "game/BBQ/SeasonBottleCue.h"
 #include "scenes/shared/ViewParts.h"
 
 namespace scenes {

@@ -17,8 +17,8 @@
 #include "game/BBQ/Grill/SideGauge.h"
 #include "game/BBQ/Grill/SkewerCues.h"
 #include "game/BBQ/Order/OrderReadyButton.h"
+#include "game/BBQ/Season/SeasonActionArea.h"
 #include "game/BBQ/Season/SeasonActionUI.h"
-#include "game/BBQ/SeasonActionArea.h"
 #include "scenes/shared/ViewParts.h"
 
 namespace scenes {

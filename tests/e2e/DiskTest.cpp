@@ -69,13 +69,15 @@ struct Mounted {
 
 void ExpectToldOnceAndPlayedOn(const e2e::Run& run, const std::string& why,
                                const std::string& prefsFile) {
-    ASSERT_EQ(run.lines.size(), 14u);
-    EXPECT_EQ(run.lines[2]["toast"], "无法保存游戏：" + why + "。可以继续玩，但进度不会保存。");
-    EXPECT_EQ(run.lines[7]["toast"], "感谢测评");
-    EXPECT_FALSE(run.lines[10]["ok"].get<bool>()) << run.lines[10];  // the save wrote nothing
-    EXPECT_TRUE(run.lines[11]["ok"].get<bool>());                    // and the game plays on
-    EXPECT_EQ(CountMentions(run.lines[12]["log"], "the saved game could not be written"), 1);
-    EXPECT_FALSE(run.lines[13]["ok"].get<bool>()) << run.lines[13];  // no screenshot either
+    ASSERT_EQ(run.lines.size(), run.commands.size());
+    EXPECT_EQ(run.Answer("toast", 0)["toast"],
+              "无法保存游戏：" + why + "。可以继续玩，但进度不会保存。");
+    EXPECT_EQ(run.Answer("toast", 1)["toast"], "感谢测评");
+    EXPECT_FALSE(run.Answer("save")["ok"].get<bool>()) << run.Answer("save");  // wrote nothing
+    EXPECT_TRUE(run.Answer("frames 10")["ok"].get<bool>());  // and the game plays on
+    EXPECT_EQ(CountMentions(run.Answer("log")["log"], "the saved game could not be written"), 1);
+    // no screenshot either
+    EXPECT_FALSE(run.Answer("screenshot")["ok"].get<bool>()) << run.Answer("screenshot");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(engine::ReadWholeFile(prefsFile), kGoodSave);
 }
@@ -111,11 +113,11 @@ TEST(Disk, APrefsFileThatIsAFolderIsLeftAlone) {
     fs::create_directories(data + "/prefs.json");
     std::ofstream(data + "/prefs.json/inside") << kGoodSave;
     const e2e::Run run = Play(scratch.path, data, kGiftAndSave);
-    ASSERT_EQ(run.lines.size(), 14u);
-    EXPECT_EQ(run.lines[2]["toast"],
+    ASSERT_EQ(run.lines.size(), run.commands.size());
+    EXPECT_EQ(run.Answer("toast")["toast"],
               "无法保存游戏：原有存档无法读取，为保护它不再写入。可以继续玩，但进度不会保存。");
-    EXPECT_FALSE(run.lines[10]["ok"].get<bool>());
-    EXPECT_TRUE(run.lines[11]["ok"].get<bool>());
+    EXPECT_FALSE(run.Answer("save")["ok"].get<bool>());
+    EXPECT_TRUE(run.Answer("frames 10")["ok"].get<bool>());
     EXPECT_TRUE(fs::is_directory(data + "/prefs.json"));
     EXPECT_EQ(engine::ReadWholeFile(data + "/prefs.json/inside"), kGoodSave);
 }

@@ -11,7 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "engine/data/AtomicFile.h"
 
@@ -26,7 +29,43 @@ std::string Quote(const std::string& s) {
         q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
+
+// The command a script line gives, read as the game reads it; "" for a comment or a blank line.
+std::string CommandOf(std::string_view line) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    const auto first = line.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos || line[first] == '#') return "";
+    const auto last = line.find_last_not_of(" \t\r\n");
+    return std::string(line.substr(first, last - first + 1));
+}
+
+std::string NameOf(const std::string& command) {
+    return command.substr(0, command.find_first_of(" \t"));
+}
+
+bool Asks(const std::string& command, const std::string& asked) {
+    return asked.find(' ') == std::string::npos ? NameOf(command) == asked : command == asked;
+}
 }  // namespace
+
+engine::OrderedJson Run::Answer(const std::string& command, std::size_t nth) const {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (!Asks(commands[i], command)) continue;
+        if (nth > 0) {
+            --nth;
+            continue;
+        }
+        if (i < lines.size() && lines[i].is_object() &&
+            lines[i].value("cmd", "") == NameOf(commands[i]))
+            return lines[i];
+        ADD_FAILURE() << "command " << i << " \"" << commands[i] << "\" is answered by "
+                      << (i < lines.size() ? lines[i].dump() : "nothing");
+        return {{"cmd", NameOf(commands[i])}, {"ok", false}, {"error", "no answer"}};
+    }
+    ADD_FAILURE() << "the script asks \"" << command << "\" fewer times than that";
+    return {{"cmd", NameOf(command)}, {"ok", false}, {"error", "not asked"}};
+}
 
 DataFolder::DataFolder() {
     static std::atomic<int> counter{0};
@@ -63,6 +102,8 @@ Run RunGameBeside(const std::string& scratch, const std::string& folder,
     command += " --script " + Quote(scriptFile) + " > " + Quote(outFile) + " 2> " +
                Quote(scratch + "/err.txt");
     Run run;
+    for (const auto& line : script)
+        if (std::string asked = CommandOf(line); !asked.empty()) run.commands.push_back(asked);
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::istringstream lines(engine::ReadWholeFile(outFile).value_or(""));
@@ -141,10 +182,9 @@ Ended RunNightgrillWithin(int seconds, const std::string& scratch,
     return run;
 }
 
-std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,
-                                           const std::vector<std::string>& extraArgs) {
+Run RunScript(const std::vector<std::string>& script, const std::vector<std::string>& extraArgs) {
     DataFolder folder;
-    return RunGame(folder.path, script, extraArgs).lines;
+    return RunGame(folder.path, script, extraArgs);
 }
 
 }  // namespace e2e

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,14 @@ struct DataFolder {
 struct Run {
     int exitCode = -1;
     std::vector<engine::OrderedJson> lines;  // one per command
+    std::vector<std::string> commands;       // the script's lines that are commands
+
+    // The answer to the `nth` (from 0) command that is `command` word for word ("clock set",
+    // "text countText") or, when `command` is a single word, has it for its name ("toast").
+    // A check finds its answer by what was asked, so a step added to a script moves no other
+    // check. No such command, or an answer for another one (the answers out of step), fails the
+    // test.
+    engine::OrderedJson Answer(const std::string& command, std::size_t nth = 0) const;
 };
 
 // Runs `nightgrill --headless --data-dir FOLDER [extra args] --script FILE` on the lines.
@@ -28,9 +37,9 @@ Run RunGame(const std::string& folder, const std::vector<std::string>& script,
 Run RunGameBeside(const std::string& scratch, const std::string& folder,
                   const std::vector<std::string>& script,
                   const std::vector<std::string>& extraArgs = {});
-// The same in a throw-away folder; just the answers.
-std::vector<engine::OrderedJson> RunScript(const std::vector<std::string>& script,
-                                           const std::vector<std::string>& extraArgs = {});
+// The same in a throw-away folder.
+Run RunScript(const std::vector<std::string>& script,
+              const std::vector<std::string>& extraArgs = {});
 
 // Runs `nightgrill --data-dir FOLDER [args]` as it is, without a script.
 struct Output {

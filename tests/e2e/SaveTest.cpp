@@ -98,15 +98,15 @@ TEST(Save, AFirstLaunchShowsTheNewRecordAndWritesNothing) {
     e2e::DataFolder folder;
     const e2e::Run run = e2e::RunGame(folder.path, {"frames 1", "clock", "state", "save"});
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 4u);
-    EXPECT_EQ(run.lines[1], OrderedJson::parse(R"({"cmd":"clock","ok":true,"date":"2026-05-22",)"
-                                               R"("time":"06:00:00","stopped":false,)"
-                                               R"("timeScale":6.0})"));
-    const OrderedJson& record = run.lines[2]["record"];
+    ASSERT_EQ(run.lines.size(), run.commands.size());
+    EXPECT_EQ(run.Answer("clock"), OrderedJson::parse(R"({"cmd":"clock","ok":true,)"
+                                                      R"("date":"2026-05-22","time":"06:00:00",)"
+                                                      R"("stopped":false,"timeScale":6.0})"));
+    const OrderedJson record = run.Answer("state")["record"];
     EXPECT_EQ(record["money"], 2000);
     EXPECT_EQ(record["seasonTimeDatas"].size(), 8u);
     EXPECT_EQ(record["seasonTimeDatas"][6]["seasonName"], "辣椒粉");
-    EXPECT_TRUE(run.lines[3]["record"].is_null());
+    EXPECT_TRUE(run.Answer("save")["record"].is_null());
     const auto stored = ReadStoredRecord(folder.path);
     EXPECT_TRUE(!stored || stored->is_null());
 }
@@ -119,11 +119,11 @@ TEST(Save, AContinuedGameIsShownAndSavedAgainWhenTheGameQuits) {
     const e2e::Run run = e2e::RunGame(folder.path, {"frames 1", "clock", "state", "save"},
                                       {"--now", "2026-06-01 12:00:00"});
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 4u);
-    EXPECT_EQ(run.lines[1]["date"], "2026-07-08");
-    EXPECT_EQ(run.lines[1]["time"], "06:00:00");
-    EXPECT_EQ(run.lines[2]["record"]["money"], 321);
-    EXPECT_EQ(run.lines[3]["record"]["saveTimeStr"], "old");
+    ASSERT_EQ(run.lines.size(), run.commands.size());
+    EXPECT_EQ(run.Answer("clock")["date"], "2026-07-08");
+    EXPECT_EQ(run.Answer("clock")["time"], "06:00:00");
+    EXPECT_EQ(run.Answer("state")["record"]["money"], 321);
+    EXPECT_EQ(run.Answer("save")["record"]["saveTimeStr"], "old");
 
     const auto stored = ReadStoredRecord(folder.path);
     ASSERT_TRUE(stored && stored->is_object());
@@ -137,9 +137,9 @@ TEST(Save, AnUnreadableRecordIsKeptAsideAndTheGameStartsAfresh) {
     WritePrefs(folder.path, R"({"money":321,)");
     const e2e::Run run = e2e::RunGame(folder.path, {"frames 1", "state", "save", "log"});
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 4u);
-    EXPECT_EQ(run.lines[1]["record"]["money"], 2000);
-    EXPECT_TRUE(run.lines[2]["record"].is_null());
+    ASSERT_EQ(run.lines.size(), run.commands.size());
+    EXPECT_EQ(run.Answer("state")["record"]["money"], 2000);
+    EXPECT_TRUE(run.Answer("save")["record"].is_null());
     EXPECT_TRUE(AnyFileNamed(folder.path, "USER_DATA.unreadable-"));
 }
 

@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tests/e2e/RunGame.h"
@@ -5,50 +9,66 @@
 namespace {
 
 TEST(Script, AnswersEachCommandWithOneJsonLine) {
-    const auto lines = e2e::RunScript(
+    const e2e::Run run = e2e::RunScript(
         {"# a comment", "", "frames 60", "wait 0.5", "scene", "bogus 1", "frames x", "log"});
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0]["cmd"], "frames");
-    EXPECT_NEAR(lines[0]["time"].get<double>(), 1.0, 1e-4);
-    EXPECT_NEAR(lines[1]["time"].get<double>(), 1.5, 1e-4);
-    EXPECT_EQ(lines[2]["scene"], "StartGame");
-    EXPECT_EQ(lines[3],
+    // One line for each command, in the script's order; comments and blank lines get none.
+    std::vector<std::string> answered;
+    for (const engine::OrderedJson& line : run.lines)
+        answered.push_back(line.value("cmd", ""));
+    EXPECT_EQ(answered,
+              (std::vector<std::string>{"frames", "wait", "scene", "bogus", "frames", "log"}));
+    EXPECT_NEAR(run.Answer("frames 60")["time"].get<double>(), 1.0, 1e-4);
+    EXPECT_NEAR(run.Answer("wait")["time"].get<double>(), 1.5, 1e-4);
+    EXPECT_EQ(run.Answer("scene")["scene"], "StartGame");
+    EXPECT_EQ(run.Answer("bogus"),
               (engine::OrderedJson{{"cmd", "bogus"}, {"ok", false}, {"error", "unknown command"}}));
-    EXPECT_FALSE(lines[4]["ok"].get<bool>());
-    EXPECT_TRUE(lines[5]["log"].is_array());
+    EXPECT_FALSE(run.Answer("frames x")["ok"].get<bool>());
+    EXPECT_TRUE(run.Answer("log")["log"].is_array());
 }
 
 // `clock set` moves the time of day and keeps the date; a malformed or out-of-range time is
 // refused and leaves the clock where it was.
 TEST(Script, ClockSetMovesTheTimeOfDayAndRefusesBadTimes) {
-    const auto lines =
-        e2e::RunScript({"frames 1", "clock set 01:59:30", "clock set 24:00:00", "clock set 1:60:00",
-                        "clock set 12:00", "clock set", "clock reset 12:00:00", "clock"});
-    ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[1],
+    const std::vector<std::string> refused = {"clock set 24:00:00", "clock set 1:60:00",
+                                              "clock set 12:00", "clock set",
+                                              "clock reset 12:00:00"};
+    std::vector<std::string> script = {"frames 1", "clock set 01:59:30"};
+    script.insert(script.end(), refused.begin(), refused.end());
+    script.push_back("clock");
+    const e2e::Run run = e2e::RunScript(script);
+    ASSERT_EQ(run.lines.size(), script.size());
+    EXPECT_EQ(run.Answer("clock set 01:59:30"),
               (engine::OrderedJson{{"cmd", "clock"}, {"ok", true}, {"time", "01:59:30"}}));
-    for (int i = 2; i <= 6; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_FALSE(lines[i]["ok"].get<bool>());
-        EXPECT_EQ(lines[i]["error"], "expects clock set HH:MM:SS");
+    for (const std::string& command : refused) {
+        SCOPED_TRACE(command);
+        const engine::OrderedJson answer = run.Answer(command);
+        EXPECT_FALSE(answer["ok"].get<bool>());
+        EXPECT_EQ(answer["error"], "expects clock set HH:MM:SS");
     }
-    EXPECT_EQ(lines[7]["time"], "01:59:30");
-    EXPECT_EQ(lines[7]["date"], "2026-05-22");
+    // The plain `clock` comes after the one good and the refused `clock set`s.
+    const engine::OrderedJson clock = run.Answer("clock", 1 + refused.size());
+    EXPECT_EQ(clock["time"], "01:59:30");
+    EXPECT_EQ(clock["date"], "2026-05-22");
 }
 
 TEST(Script, SkipsAByteOrderMarkAndRefusesCountsBeyondADay) {
-    const auto lines =
-        e2e::RunScript({"\xEF\xBB\xBF"
-                        "frames 1",
-                        "frames 1e9", "wait 86401", "frames -1", "wait 1e400"});
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0]["cmd"], "frames");
-    EXPECT_TRUE(lines[0]["ok"].get<bool>());
     // command -> the error it answers
-    EXPECT_EQ(lines[1]["error"], "1e9 is out of range: from 0 to 5184000 frames (a day)");
-    EXPECT_EQ(lines[2]["error"], "86401 is out of range: from 0 to 86400 seconds (a day)");
-    EXPECT_EQ(lines[3]["error"], "-1 is out of range: from 0 to 5184000 frames (a day)");
-    EXPECT_EQ(lines[4]["error"], "not a number: 1e400");
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"frames 1e9", "1e9 is out of range: from 0 to 5184000 frames (a day)"},
+        {"wait 86401", "86401 is out of range: from 0 to 86400 seconds (a day)"},
+        {"frames -1", "-1 is out of range: from 0 to 5184000 frames (a day)"},
+        {"wait 1e400", "not a number: 1e400"},
+    };
+    std::vector<std::string> script = {
+        "\xEF\xBB\xBF"
+        "frames 1"};
+    for (const auto& [command, error] : refused)
+        script.push_back(command);
+    const e2e::Run run = e2e::RunScript(script);
+    ASSERT_EQ(run.lines.size(), script.size());
+    EXPECT_TRUE(run.Answer("frames 1")["ok"].get<bool>());  // its cmd is "frames", mark and all
+    for (const auto& [command, error] : refused)
+        EXPECT_EQ(run.Answer(command)["error"], error) << command;
 }
 
 TEST(Script, ABadCommandLineIsRefusedWithAReason) {

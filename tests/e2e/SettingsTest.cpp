@@ -77,18 +77,17 @@ TEST(SettingsPanel, VolumeGiftCodePrivacyPageAndLogOutFromAScript) {
                                   },
                                   {"--dev", "--scene", "SettingsTest"});
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 18u);
-    auto line = [&](int i) { return run.lines[i]; };
-    EXPECT_EQ(line(2)["text"], "100%");
-    EXPECT_EQ(line(4)["text"], "50%");
-    EXPECT_EQ(line(9)["toast"], "感谢测评");
-    EXPECT_EQ(line(10)["active"], false);
+    ASSERT_EQ(run.lines.size(), run.commands.size());
+    EXPECT_EQ(run.Answer("text bgmPercentText", 0)["text"], "100%");
+    EXPECT_EQ(run.Answer("text bgmPercentText", 1)["text"], "50%");
+    EXPECT_EQ(run.Answer("toast")["toast"], "感谢测评");
+    EXPECT_EQ(run.Answer("active RedeemCodePanel")["active"], false);
     // The shipped contacts hold no real address yet: 联系客服 stays hidden.
-    EXPECT_EQ(line(12)["active"], false);
-    EXPECT_EQ(line(14)["urls"], OrderedJson::array({privacyPage}));
-    EXPECT_EQ(line(16)["scene"], "StartGame");
+    EXPECT_EQ(run.Answer("active serviceButton")["active"], false);
+    EXPECT_EQ(run.Answer("urls")["urls"], OrderedJson::array({privacyPage}));
+    EXPECT_EQ(run.Answer("scene")["scene"], "StartGame");
 
-    const OrderedJson saved = line(17)["record"];
+    const OrderedJson saved = run.Answer("save")["record"];
     EXPECT_EQ(saved["redeemCodes"], OrderedJson::array({"GRATEFULREVIEW"}));
     EXPECT_EQ(saved["maxPowerPerDay"], 60);
     const OrderedJson prefs = ReadJsonFile(folder.path + "/prefs.json");
@@ -101,35 +100,36 @@ TEST(SettingsPanel, VolumeGiftCodePrivacyPageAndLogOutFromAScript) {
 // At home the back button closes the topmost panel, one at a time, and with none open leaves
 // the home as it is.
 TEST(BackButton, AtHomeClosesThePanelsFromTheTopAndNothingMore) {
-    const auto lines = e2e::RunScript(
+    const e2e::Run run = e2e::RunScript(
         {"frames 2", "key Escape", "scene", "click settingButton", "click giftButton", "key Escape",
          "active RedeemCodePanel", "active SettingPanelUI", "key Escape", "active SettingPanelUI",
          "click taskButton", "key Escape", "active TaskPanel", "key Escape", "scene"},
         {"--scene", "Home"});
-    ASSERT_EQ(lines.size(), 15u);
-    for (const OrderedJson& line : lines)
+    ASSERT_EQ(run.lines.size(), run.commands.size());
+    for (const OrderedJson& line : run.lines)
         EXPECT_TRUE(line["ok"].get<bool>()) << line.dump();
-    EXPECT_EQ(lines[2]["scene"], "Home");
-    EXPECT_EQ(lines[6]["active"], false);
-    EXPECT_EQ(lines[7]["active"], true);
-    EXPECT_EQ(lines[9]["active"], false);
-    EXPECT_EQ(lines[12]["active"], false);
-    EXPECT_EQ(lines[14]["scene"], "Home");
+    EXPECT_EQ(run.Answer("scene", 0)["scene"], "Home");
+    EXPECT_EQ(run.Answer("active RedeemCodePanel")["active"], false);
+    EXPECT_EQ(run.Answer("active SettingPanelUI", 0)["active"], true);
+    EXPECT_EQ(run.Answer("active SettingPanelUI", 1)["active"], false);
+    EXPECT_EQ(run.Answer("active TaskPanel")["active"], false);
+    EXPECT_EQ(run.Answer("scene", 1)["scene"], "Home");
 }
 
 // In the market the back button closes the settings, then the cart, and no more.
 TEST(BackButton, InTheMarketClosesTheSettingsThenTheCart) {
-    const auto lines = e2e::RunScript({"frames 2", "click roleButton", "click settingButton",
-                                       "key Escape", "active SettingPanelUI", "active CartPanelUI",
-                                       "key Escape", "active CartPanelUI", "key Escape", "scene"},
-                                      {"--scene", "Market"});
-    ASSERT_EQ(lines.size(), 10u);
-    for (const OrderedJson& line : lines)
+    const e2e::Run run =
+        e2e::RunScript({"frames 2", "click roleButton", "click settingButton", "key Escape",
+                        "active SettingPanelUI", "active CartPanelUI", "key Escape",
+                        "active CartPanelUI", "key Escape", "scene"},
+                       {"--scene", "Market"});
+    ASSERT_EQ(run.lines.size(), run.commands.size());
+    for (const OrderedJson& line : run.lines)
         EXPECT_TRUE(line["ok"].get<bool>()) << line.dump();
-    EXPECT_EQ(lines[4]["active"], false);
-    EXPECT_EQ(lines[5]["active"], true);
-    EXPECT_EQ(lines[7]["active"], false);
-    EXPECT_EQ(lines[9]["scene"], "Market");
+    EXPECT_EQ(run.Answer("active SettingPanelUI")["active"], false);
+    EXPECT_EQ(run.Answer("active CartPanelUI", 0)["active"], true);
+    EXPECT_EQ(run.Answer("active CartPanelUI", 1)["active"], false);
+    EXPECT_EQ(run.Answer("scene")["scene"], "Market");
 }
 
 }  // namespace

@@ -31,17 +31,17 @@ TEST(TopBand, SpansTheScreenOnTheHomeAndTheStall) {
                 {"frames 5", "tree topBand", "tree PlayerTopUI", std::string("click ") + button},
                 {"--seed", "3", "--scene", scene, "--size", size});
             ASSERT_EQ(run.exitCode, 0);
-            ASSERT_EQ(run.lines.size(), 4u);
-            const OrderedJson band = run.lines[1]["tree"]["rect"];
-            const OrderedJson bar = run.lines[2]["tree"]["rect"];
-            ASSERT_TRUE(band.is_object()) << run.lines[1].dump();
-            ASSERT_TRUE(bar.is_object()) << run.lines[2].dump();
+            ASSERT_EQ(run.lines.size(), run.commands.size());
+            const OrderedJson band = run.Answer("tree topBand")["tree"]["rect"];
+            const OrderedJson bar = run.Answer("tree PlayerTopUI")["tree"]["rect"];
+            ASSERT_TRUE(band.is_object()) << run.Answer("tree topBand").dump();
+            ASSERT_TRUE(bar.is_object()) << run.Answer("tree PlayerTopUI").dump();
             EXPECT_EQ(band["x"], 0);
             EXPECT_EQ(band["y"], 0);
             EXPECT_EQ(band["w"], width);
             EXPECT_EQ(band["h"], bar["h"]);
             EXPECT_EQ(bar["y"], 0);
-            EXPECT_TRUE(Ok(run.lines[3])) << run.lines[3].dump();
+            EXPECT_TRUE(Ok(run.Answer("click"))) << run.Answer("click").dump();
         }
     }
 }

@@ -95,8 +95,8 @@ TEST(TwoGames, AKilledGameLeavesTheFolderUsableAtOnce) {
     }
     const e2e::Run next = e2e::RunGameBeside(scratch.path, folder.path, {"save"});
     EXPECT_EQ(next.exitCode, 0) << engine::ReadWholeFile(scratch.path + "/err.txt").value_or("");
-    ASSERT_EQ(next.lines.size(), 1u);
-    EXPECT_TRUE(GiftStored(next.lines[0])) << next.lines[0];
+    ASSERT_EQ(next.lines.size(), next.commands.size());
+    EXPECT_TRUE(GiftStored(next.Answer("save"))) << next.Answer("save");
 }
 
 }  // namespace

@@ -39,19 +39,18 @@ TEST(UITestScene, ScriptClicksThroughTheWidgetsAndCapturesTheScreen) {
                                       "toast",
                                   },
                                   {"--dev", "--scene", "UITest"});
-    ASSERT_EQ(run.lines.size(), 21u);
-    auto line = [&](int i) { return run.lines[i]; };
-    EXPECT_EQ(line(1)["text"], "夜市烤串 · 界面试验台");
-    EXPECT_EQ(line(4)["text"], "点击次数：2");
-    EXPECT_EQ(line(5)["error"], "blocked by BlockingOverlay");
-    EXPECT_EQ(line(6)["error"], "not interactable");
-    EXPECT_EQ(line(7)["error"], "not found");
-    EXPECT_EQ(line(9)["text"], "音量 80%");
-    EXPECT_EQ(line(11)["text"], "背景音乐：开");
-    EXPECT_EQ(line(15)["text"], "摊位名：红柳烤串");
-    EXPECT_EQ(line(17)["toast"], "欢迎光临夜市烤串摊！");
-    EXPECT_EQ(line(18)["file"], shot);
-    EXPECT_TRUE(line(20)["toast"].is_null());
+    ASSERT_EQ(run.lines.size(), run.commands.size());
+    EXPECT_EQ(run.Answer("text TitleText")["text"], "夜市烤串 · 界面试验台");
+    EXPECT_EQ(run.Answer("text countText")["text"], "点击次数：2");
+    EXPECT_EQ(run.Answer("click blockedButton")["error"], "blocked by BlockingOverlay");
+    EXPECT_EQ(run.Answer("click disabledButton")["error"], "not interactable");
+    EXPECT_EQ(run.Answer("click noSuchButton")["error"], "not found");
+    EXPECT_EQ(run.Answer("text volumeText")["text"], "音量 80%");
+    EXPECT_EQ(run.Answer("text toggleText")["text"], "背景音乐：开");
+    EXPECT_EQ(run.Answer("text nameEcho")["text"], "摊位名：红柳烤串");
+    EXPECT_EQ(run.Answer("toast", 0)["toast"], "欢迎光临夜市烤串摊！");
+    EXPECT_EQ(run.Answer("screenshot")["file"], shot);
+    EXPECT_TRUE(run.Answer("toast", 1)["toast"].is_null());
     EXPECT_EQ(run.exitCode, 1);  // three commands failed on purpose
 
     ScreenshotProbe png(shot);
@@ -97,8 +96,8 @@ TEST(UITestScene, TheDevelopersScenesNeedTheDevFlag) {
         EXPECT_NE(engine::ReadWholeFile(folder.path + "/err.txt").value_or("").find("no scene"),
                   std::string::npos);
         const auto dev = e2e::RunGame(folder.path, {"scene"}, {"--dev", "--scene", scene});
-        ASSERT_EQ(dev.lines.size(), 1u);
-        EXPECT_EQ(dev.lines[0]["scene"], scene);
+        ASSERT_EQ(dev.lines.size(), dev.commands.size());
+        EXPECT_EQ(dev.Answer("scene")["scene"], scene);
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/BBQ/Grill/GrillManager.h"
-#include "game/BBQ/Grill/ScreenTemplate.h"
 #include "game/BBQ/Season/SeasonManager.h"
+#include "game/Common/ScreenTemplate.h"
 
 namespace game {
 

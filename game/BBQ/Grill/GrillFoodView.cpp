@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "game/BBQ/Grill/SideGauge.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

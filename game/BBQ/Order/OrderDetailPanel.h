@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/BBQ/Grill/ScreenTemplate.h"
 #include "game/BBQ/Order/OrderData.h"
+#include "game/Common/ScreenTemplate.h"
 
 namespace engine {
 class Image;

@@ -13,7 +13,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 
 namespace game {
 
@@ -51,6 +51,8 @@ std::optional<ServeOutcome> OrderServing::OnClickServe() {
     }
     UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
     if (!store) return std::nullopt;
+    // The serve counted, the pay, the reviews and a new regular reach storage in one write.
+    const auto batch = store->BatchSaves();
     store->AddServiceNum();
     store->AddOperationLog(OperationType::OrderReady);
     Feedback::Sound("click_success");
@@ -76,6 +78,8 @@ std::optional<ServeOutcome> OrderServing::OnClickServe() {
         outcome = JudgeSeasoning(skewer, *order);
     }
     lastServe.outcome = outcome;
+    order->serveOutcome = outcome;
+    order->paid = lastServe.pay;
     commonOrderOperation(order);
     return outcome;
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "game/BBQ/Grill/ScreenTemplate.h"
 #include "game/BBQ/Season/SeasonManager.h"
+#include "game/Common/ScreenTemplate.h"
 
 namespace game {
 

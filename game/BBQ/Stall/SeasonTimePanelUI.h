@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "game/BBQ/Grill/ScreenTemplate.h"
 #include "game/Common/Player/Records.h"
+#include "game/Common/ScreenTemplate.h"
 
 namespace game {
 

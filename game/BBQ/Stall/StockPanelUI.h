@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "game/BBQ/Grill/ScreenTemplate.h"
 #include "game/BBQ/Stall/StockItemData.h"
+#include "game/Common/ScreenTemplate.h"
 
 namespace game {
 

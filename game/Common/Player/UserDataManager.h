@@ -9,8 +9,8 @@
 
 #include "engine/core/Service.h"
 #include "game/Common/GameTime/Calendar.h"
+#include "game/Common/Player/GoodsItem.h"
 #include "game/Common/Player/UserData.h"
-#include "game/Market/Goods/GoodsItem.h"
 
 namespace game {
 

@@ -32,7 +32,7 @@ class RedeemCodeManager : public engine::LatestInstance<RedeemCodeManager> {
     bool AddCode(const std::string& code, RewardType type, int amount,
                  const std::string& message = RedeemCodeData::kDefaultMessage);
     // Checks, in order: blank, already used by this record, known. Only a known unused code
-    // rewards, is recorded as used and saves.
+    // rewards, is recorded as used and saves, both in one write.
     bool Redeem(const std::string& code, std::string& message);
     // Gold adds money, MaxEnergy raises the daily stamina maximum (today's stamina stays),
     // both save; Energy gives nothing.

@@ -1,4 +1,4 @@
-# The settings panel, the volumes, the music scheduler and the screen-mode switches.
+# The settings panel, the volumes and the screen-mode switches.
 list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SettingConfig.cpp
 )
@@ -6,7 +6,6 @@ list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AudioManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamePage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModeToggleItem.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/MusicScheduler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SenceSettingController.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingPanelUI.cpp
 )

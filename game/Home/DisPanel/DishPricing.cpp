@@ -150,6 +150,8 @@ std::vector<DishViewData> BuildDishList() {
 bool SaveDishList(const std::vector<DishViewData>& rows) {
     if (rows.empty()) return false;
     const CalendarDate expiry = NewDishExpiry();
+    // Raw lots gone and their dishes made reach storage together, in one write.
+    const auto batch = UserDataManager::Instance->BatchSaves();
     for (const DishViewData& row : rows) {
         if (row.isFoodData)
             SavePreparedRow(row);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/Common/GameTime/Calendar.h"
+#include "game/Common/Player/GoodsItem.h"
 #include "game/Common/Player/Records.h"
 #include "game/Food/FoodItem.h"
-#include "game/Market/Goods/GoodsItem.h"
 
 namespace game {
 
@@ -58,8 +58,8 @@ CalendarDate NewDishExpiry();
 // The prepared lots first, then the raw food lots with at least one unit; lots whose good or
 // food is missing from the catalogues get no row.
 std::vector<DishViewData> BuildDishList();
-// Writes every row: prepared rows take their new price, raw rows become prepared lots. False
-// (and nothing changes) when there are no rows.
+// Stores every row in one write: prepared rows take their new price, raw rows become prepared
+// lots. False (and nothing changes) when there are no rows.
 bool SaveDishList(const std::vector<DishViewData>& rows);
 
 }  // namespace dish

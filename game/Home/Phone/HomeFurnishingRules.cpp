@@ -26,6 +26,7 @@ bool ClaimRelief() {
     }
     Feedback::Sound("click_success");
     store.AddMoney(kReliefAmount);
+    store.Save();
     Feedback::Toast("收到救济金100");
     return true;
 }
@@ -38,6 +39,8 @@ int DrawStickerBonus() {
 
 bool BuyProduct(const PhoneProductData& product) {
     engine::Debug::Log("购买商品：{}", static_cast<int>(product.productId));
+    // The bonus is written with the purchase: once the sticker is owned it never draws again.
+    const auto batch = UserDataManager::Instance->BatchSaves();
     if (!PhoneProductDataManager::Instance->pay(product)) return false;
     if (product.productId == PhoneProductId::Sticker) {
         const int bonus = DrawStickerBonus();

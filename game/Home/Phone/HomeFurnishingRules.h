@@ -8,9 +8,10 @@ namespace game {
 // itself (a toast or a sound through Feedback).
 namespace furnishing {
 
-// Relief of 100 for a player holding 200 or less; any number of times, not saved by itself.
+// Relief of 100 for a player holding 200 or less; any number of times. Saves.
 bool ClaimRelief();
-// Buys the product; a sticker also draws its money bonus. True when bought.
+// Buys the product; a sticker also draws its money bonus, saved with the purchase. True when
+// bought.
 bool BuyProduct(const PhoneProductData& product);
 // The sticker's bonus: 100 with probability 0.1, else 500 with 0.01, else 0.
 int DrawStickerBonus();

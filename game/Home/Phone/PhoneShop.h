@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/BBQ/Grill/ScreenTemplate.h"
+#include "game/Common/ScreenTemplate.h"
 
 namespace game {
 

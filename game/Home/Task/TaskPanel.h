@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "game/BBQ/Grill/ScreenTemplate.h"
+#include "game/Common/ScreenTemplate.h"
 
 namespace engine {
 class Button;

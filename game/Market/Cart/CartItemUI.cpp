@@ -4,10 +4,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
-#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/LoadedCatalogue.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/Market/Goods/GoodsUnits.h"
+#include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
@@ -30,8 +31,8 @@ void CartItemUI::RefreshUI() {
     countText->text = std::to_string(data->count);
     priceText->text = fmt::format("￥{}", data->TotalPrice());
     if (yieldText) {
-        const std::string yield =
-            units::Yield(goods, data->count, GameCatalogues().market.seasonUsesPerPack);
+        const std::string yield = units::Yield(
+            goods, data->count, LoadedCatalogue<MarketCatalogue>::Get().seasonUsesPerPack);
         yieldText->text = yield.empty() ? "" : "→ " + yield;
     }
 }

@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "engine/core/Debug.h"
-#include "game/BBQ/Season/SeasonManager.h"
-#include "game/Common/Catalogues.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/SaturatingMath.h"
+#include "game/Common/Player/SeasonStock.h"
 #include "game/Common/Player/UserDataManager.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
+#include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
@@ -81,7 +82,7 @@ void CartManager2::SetBudget(int value) {
 }
 
 int CartManager2::UnitsPerClick(GoodsId goodsId) const {
-    const std::map<GoodsId, int>& units = GameCatalogues().market.unitsPerClick;
+    const std::map<GoodsId, int>& units = LoadedCatalogue<MarketCatalogue>::Get().unitsPerClick;
     if (auto it = units.find(goodsId); it != units.end()) return it->second;
     engine::Debug::LogError("没有这个商品的每次购买数量, 按 1 件: {}", static_cast<int>(goodsId));
     return 1;
@@ -93,13 +94,14 @@ bool CartManager2::Checkout() {
         engine::Debug::Log("预算不足");
         return false;
     }
+    UserDataManager& store = *UserDataManager::Instance;
+    // Goods, seasoning uses and money reach storage in one write: a crash between the ledger's
+    // saves and the money's would keep goods never paid for.
+    const auto batch = store.BatchSaves();
     budget_ -= total;
     for (const CartItemPtr& line : cartItems_)
         PayLine(*line);
-    UserDataManager& store = *UserDataManager::Instance;
     store.SetMoney(budget_);
-    // The ledger saved before the money was written: without this save a quit right after
-    // paying would keep both the goods and the money.
     store.Save();
     cartItems_.clear();
     NotifyChanged();
@@ -111,8 +113,8 @@ void CartManager2::PayLine(const CartItemData& line) {
     if (!line.goodsItem) return;
     if (line.goodsItem->goodsId == GoodsId::Season) {
         UserDataManager::Instance->AddOperationLog(OperationType::PaySeason);
-        const int uses = GameCatalogues().market.seasonUsesPerPack;
-        SeasonManager::Instance->AddCurrentUseTime(ClampToInt(std::int64_t(line.count) * uses));
+        const int uses = LoadedCatalogue<MarketCatalogue>::Get().seasonUsesPerPack;
+        SeasonStock::Living()->AddCurrentUseTime(ClampToInt(std::int64_t(line.count) * uses));
     } else {
         UserDataManager::Instance->AddGoodsCount(*line.goodsItem, line.count);
     }

@@ -37,8 +37,8 @@ class CartManager2 : public engine::Service<CartManager2> {
     int GetBudget() const { return budget_; }
 
     // Pays for the whole cart: goods into the ledger, seasoning packs into seasoning uses,
-    // the player's money set to what is left, the record saved, the day's purchases booked.
-    // False (and nothing changed) when the budget does not cover the total.
+    // the player's money set to what is left, the record saved in one write, the day's
+    // purchases booked. False (and nothing changed) when the budget does not cover the total.
     bool Checkout();
     void NotifyChanged() { OnCartChanged.Raise(); }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Geometry.h"
-#include "game/BBQ/Grill/ScreenTemplate.h"
+#include "game/Common/ScreenTemplate.h"
 
 namespace engine {
 class Button;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/Market/Goods/GoodsItem.h"
+#include "game/Common/Player/GoodsItem.h"
 
 // One way of counting wherever goods and dishes are named: goods in their own measure word
 // ("5个"), dishes in skewers ("50串"), seasoning in uses ("50次"). The tag, the cart, the dish

@@ -10,11 +10,12 @@
 #include "game/BBQ/Fire/CoalManager.h"
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderManager.h"
+#include "game/BBQ/Season/SeasonActionArea.h"
 #include "game/BBQ/Season/SeasonActionService.h"
 #include "game/BBQ/Season/SeasonArmAnimation.h"
 #include "game/BBQ/Season/SeasonManager.h"
-#include "game/BBQ/SeasonActionArea.h"
 #include "game/Common/Feedback.h"
+#include "game/Root/Bootstrap.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 // A stand-in arm animation that records when it was asked to play.

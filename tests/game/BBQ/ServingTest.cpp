@@ -6,7 +6,8 @@
 
 #include "game/BBQ/Cusumer/Remark/ReviewScroll.h"
 #include "game/BBQ/Order/OrderServing.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
+#include "tests/StoreWrites.h"
 #include "tests/game/BBQ/StallTestFixture.h"
 
 namespace {
@@ -421,6 +422,20 @@ TEST_F(ServingTest, PerfectServeMayWinARegular) {
     serving.OnClickServe();
     EXPECT_EQ(Record().fixedCustomers.size(), 1u);
     EXPECT_EQ(other->customerType, game::CustomerType::Regular);
+}
+
+TEST_F(ServingTest, AServeReachesStorageInOneWriteWithItsPayAndItsRegular) {
+    OrderOnGrill(90, 90, {}, {}, std::make_shared<game::CustomerData>());
+    Script({0.9f, 0.04f});
+    StoreWrites writes(dir.string(), engine::PreferenceStore::kFileName);
+    ASSERT_EQ(serving.OnClickServe(), ServeOutcome::Perfect);
+    EXPECT_EQ(writes.Take(), 1);
+    const auto stored = StoredRecord();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["serviceNum"], 1);
+    EXPECT_EQ((*stored)["money"], Record().money);
+    EXPECT_EQ(Record().fixedCustomers.size(), 1u);
+    EXPECT_EQ((*stored)["fixedCustomers"].size(), 1u);
 }
 
 TEST_F(ServingTest, NothingToServe) {

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/HomeDayRules.h"
-#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "tests/game/Home/HomeFixture.h"
 
@@ -139,13 +139,16 @@ TEST_F(DayAdvanceTest, RefrigeratorRebasesDishExpiryFromThePurchaseDate) {
 
 TEST_F(DayAdvanceTest, RestingAfterTheStallRaisesTheMaximumFirst) {
     Record().isGo = false;
-    home_day::ConfirmEndOfDay();
-    EXPECT_EQ(Record().maxPowerPerDay, 40);
+    EXPECT_EQ(home_day::ConfirmEndOfDay(), 0);
     Record().isGo = true;
-    home_day::ConfirmEndOfDay();
-    EXPECT_GE(Record().maxPowerPerDay, 41);
-    EXPECT_LE(Record().maxPowerPerDay, 42);
-    EXPECT_EQ(Store().GetOperationLogNum(OperationType::GotoRest), 2);
+    const int rise = home_day::ConfirmEndOfDay();
+    EXPECT_GE(rise, 1);
+    EXPECT_LE(rise, 2);
+    EXPECT_EQ(Record().maxPowerPerDay, 40) << "nothing changes before the day advance";
+    home_day::RestUntilMorning(rise);
+    EXPECT_EQ(Record().maxPowerPerDay, 40 + rise);
+    EXPECT_EQ(Record().currentPower, 40 + rise) << "the morning refills to the raised maximum";
+    EXPECT_EQ(Store().GetOperationLogNum(OperationType::GotoRest), 1);
 }
 
 }  // namespace

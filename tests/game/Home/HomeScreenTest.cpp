@@ -14,11 +14,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Home/Phone/FurnitureAndAppliancesController.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
+#include "game/Root/Bootstrap.h"
 #include "scenes/home/HomeScene.h"
 #include "tests/game/Home/HomeFixture.h"
 
@@ -29,22 +30,17 @@ using engine::Driver;
 
 class HomeScreenTest : public HomeTest {
   protected:
+    HomeScreenTest() : HomeTest(game::EnsureServices) {}
+
     void SetUp() override {
         HomeTest::SetUp();
         engine::AudioSettings::Open(true);
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
         engine::EventSystem::InstallInputPhase();
-        engine::Screen::SetSize(1920, 1080);
         engine::SceneManager::Register("Home", scenes::BuildHomeScene);
         for (const char* away : {"TransitionScene", "GameIntroduction"})
             engine::SceneManager::Register(away, [] {});
         engine::SceneManager::SetBootstrap(game::EnsureServices);
         Record().businessDay = 1;
-    }
-    void TearDown() override {
-        engine::SceneManager::SetBootstrap({});
-        HomeTest::TearDown();
     }
     static void ExpectPassage(const std::string& from, const std::string& to) {
         Frames(1);
@@ -105,6 +101,29 @@ TEST_F(HomeScreenTest, TheFadeHoldsThePointerAndTheDayAdvancesOnce) {
     EXPECT_EQ(TextOf("moneyText"), "¥ 960");
     Click("restButton");
     EXPECT_TRUE(Driver::Active("SettlementPanel2"));
+}
+
+TEST_F(HomeScreenTest, GoingToTheBackgroundDuringTheFadeStoresNoHalfOfTheDaysEnd) {
+    Record().isGo = true;
+    Store().Save();  // a game worth keeping: going to the background saves it
+    OpenHome();
+    Click("restButton");
+    Click("endToday");
+    Frames(30);
+    engine::Engine::NotifyApplicationPause(true);
+    const auto away = StoredRecord();
+    ASSERT_TRUE(away);
+    EXPECT_EQ(away->at("maxPowerPerDay"), 40) << "the evening's rise without its day";
+    for (const auto& log : away->at("operationLogs"))
+        EXPECT_NE(log["_operationType"], static_cast<int>(OperationType::GotoRest))
+            << "a rest logged without its day";
+    engine::Engine::NotifyApplicationPause(false);
+    Frames(6 * 60);
+    const auto morning = *StoredRecord();
+    EXPECT_EQ(morning["businessDay"], 2);
+    EXPECT_GE(morning["maxPowerPerDay"], 41);
+    EXPECT_LE(morning["maxPowerPerDay"], 42);
+    EXPECT_EQ(Store().GetOperationLogNum(OperationType::GotoRest), 1);
 }
 
 TEST_F(HomeScreenTest, TheClockStandsStillAtHomeAlsoAfterTheSettings) {

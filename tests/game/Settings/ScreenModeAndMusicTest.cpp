@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/Audio/MusicScheduler.h"
 #include "game/Common/Setting/ModeToggleItem.h"
-#include "game/Common/Setting/MusicScheduler.h"
 #include "game/Common/Setting/SenceSettingController.h"
 #include "game/Common/Setting/SettingPanelUI.h"
 #include "scenes/shared/SettingPanelTemplate.h"
@@ -120,7 +120,6 @@ class MusicSchedulerTest : public SettingsTest {
     void SetUp() override {
         SettingsTest::SetUp();
         engine::AudioSettings::Open(true);
-        engine::AudioCapture::TakePlayed();
     }
     static engine::AudioSource* Source(const char* name) {
         return engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();

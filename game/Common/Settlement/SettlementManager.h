@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "game/Common/Settlement/SettlementData.h"
+
+namespace game {
+
+// Keeps the day's accounts: the fixed cost the day advance will charge, the market's purchases
+// and the stall's sales. Lives for the whole process; the day advance starts a new day with Init.
+class SettlementManager : public engine::Service<SettlementManager> {
+  public:
+    SettlementData currentSettlement;
+
+    // A new day's accounts: the fixed cost computed again, purchases and sales at 0.
+    void Init();
+    // Recomputes FixedCost only: an appliance bought today is charged tonight.
+    void Refresh();
+    SettlementData GetSettlement();
+    // Amounts add with saturation: hand-edited prices must not wrap the day's totals.
+    void AddSale(int amount);
+    void AddPurchase(int amount);
+
+    // Living cost of the record plus the running cost of every owned appliance.
+    static int ComputeFixedCost();
+
+  protected:
+    void Awake() override { ClaimInstance(); }
+    // The record's accounts when they are today's, else a new day's.
+    void Start() override;
+
+  private:
+    // Copies purchases and sales into the record: they reach storage with the action's save.
+    void KeepInRecord();
+};
+
+}  // namespace game
