@@ -10,6 +10,7 @@
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Food/asset/FoodManager.h"
+#include "game/Market/Goods/GoodsUnits.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
 namespace game {
@@ -20,14 +21,22 @@ bool ExpiresBy(const CalendarDate& expiry, const CalendarDate& today) {
     return calendar::DaysBetween(today, expiry) <= 0;
 }
 
-void AddLine(DayWaste& waste, const std::string& name, int count, bool prepared) {
-    auto same = std::find_if(waste.lines.begin(), waste.lines.end(), [&](const DayWaste::Line& l) {
-        return l.name == name && l.prepared == prepared;
+// Lots of the same food (or of the same raw good) count together, in the order first met.
+struct Tally {
+    std::string name;
+    const GoodsItem* rawGood = nullptr;  // none: servings of a dish
+    long long count = 0;
+};
+
+void Add(std::vector<Tally>& tallies, const std::string& name, const GoodsItem* rawGood,
+         int count) {
+    auto same = std::find_if(tallies.begin(), tallies.end(), [&](const Tally& t) {
+        return t.name == name && t.rawGood == rawGood;
     });
-    if (same == waste.lines.end())
-        waste.lines.push_back({name, count, prepared});
+    if (same == tallies.end())
+        tallies.push_back({name, rawGood, count});
     else
-        same->count = SaturatingAdd(same->count, count);
+        same->count += count;
 }
 
 }  // namespace
@@ -35,12 +44,12 @@ void AddLine(DayWaste& waste, const std::string& name, int count, bool prepared)
 DayWaste WasteTonight() {
     UserDataManager& store = *UserDataManager::Instance;
     const CalendarDate today = store.Today();
-    DayWaste waste;
+    std::vector<Tally> tallies;
     double value = 0.0;
     for (const auto& lot : store.GetAllFoodItemCounts()) {
         if (!lot || lot->count <= 0) continue;
         if (!lot->isExpirate && !dish_expiry::SpoilsAtDayEnd(*lot)) continue;
-        AddLine(waste, lot->foodName, lot->count, true);
+        Add(tallies, lot->foodName, nullptr, lot->count);
         const FoodItemPtr food = FoodManager::Instance->GetFoodItem(lot->foodType);
         const GoodsItemPtr good =
             food ? GoodsItemManager::Instance->GetDishItem(food->goodsId) : nullptr;
@@ -52,9 +61,13 @@ DayWaste WasteTonight() {
         if (!lot->isExpirate && !ExpiresBy(expiry, today)) continue;
         const GoodsItemPtr good = GoodsItemManager::Instance->GetDishItem(lot->goodsId);
         if (!good) continue;
-        AddLine(waste, good->dishName, lot->count, false);
+        Add(tallies, good->dishName, good.get(), lot->count);
         value += double(lot->count) * good->currentPrice;
     }
+    DayWaste waste;
+    for (const Tally& t : tallies)
+        waste.lines.push_back({t.name, t.rawGood ? units::GoodsUnits(*t.rawGood, t.count)
+                                                 : units::Servings(t.count)});
     waste.value = ClampToInt(static_cast<std::int64_t>(std::clamp(std::round(value), -4e9, 4e9)));
     return waste;
 }
@@ -65,7 +78,7 @@ std::string WasteText(const DayWaste& waste) {
     for (std::size_t i = 0; i < waste.lines.size(); ++i) {
         const DayWaste::Line& line = waste.lines[i];
         if (i > 0) text += "、";
-        text += fmt::format("{} {}{}", line.name, line.count, line.prepared ? "串" : "个");
+        text += fmt::format("{} {}", line.name, line.amount);
     }
     return text + fmt::format(" (进价约 ¥{})", waste.value);
 }

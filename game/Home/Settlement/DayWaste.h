@@ -10,8 +10,7 @@ namespace game {
 struct DayWaste {
     struct Line {
         std::string name;
-        int count = 0;
-        bool prepared = true;  // servings of a dish, else raw units of a good
+        std::string amount;  // "94串", or raw goods in their own measure word ("3个")
     };
     std::vector<Line> lines;
     // At today's market prices: a serving costs its good's price over the servings it makes.
