@@ -1,5 +1,3 @@
-// The stock ledger: dated lots of goods and of prepared dishes. Consumption always takes from
-// the lot that expires first; every change of a list is saved at once.
 #include <algorithm>
 #include <tuple>
 #include <utility>
