@@ -27,9 +27,9 @@
 #include "engine/render/FontLocator.h"
 #include "engine/testing/ScriptRunner.h"
 #include "game/Audio/SoundRegistry.h"
-#include "game/Common/Automation.h"
-#include "game/Common/Bootstrap.h"
-#include "game/Common/Catalogues.h"
+#include "game/Root/Automation.h"
+#include "game/Root/Bootstrap.h"
+#include "game/Root/Catalogues.h"
 #include "scenes/Scenes.h"
 
 namespace {

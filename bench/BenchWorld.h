@@ -9,8 +9,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PreferenceStore.h"
-#include "game/Common/Bootstrap.h"
-#include "game/Common/Catalogues.h"
+#include "game/Root/Bootstrap.h"
+#include "game/Root/Catalogues.h"
 
 // A started game for a benchmark: its own data folder, the shipped catalogues and every
 // service through its first frame. `ownServices` may create stand-ins first; the bootstrap
@@ -34,7 +34,6 @@ class BenchWorld {
     }
     ~BenchWorld() {
         engine::Engine::Reset();
-        engine::PreferenceStore::Instance().Close();
         std::filesystem::remove_all(folder_);
     }
     BenchWorld(const BenchWorld&) = delete;

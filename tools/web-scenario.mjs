@@ -33,9 +33,9 @@ const VISITS = [
     {
         // A new player's first day: from the menu past the opening story to the home, to the
         // market (past the shopkeeper's greeting) for wings, seasoning and coal, home to make
-        // the dishes, past the stall's
-        // introduction to the whole evening there until 02:00 sends the player home, and a
-        // night's rest. Reloaded, the menu continues that game.
+        // the dishes, past the stall's introduction to the whole evening there until 02:00
+        // closes it (the night's summary, then home), and a night's rest. Reloaded, the menu
+        // continues that game.
         name: "new-game", save: null, scene: null, commands: `
             wait 1
             scene
@@ -94,6 +94,10 @@ const VISITS = [
             scene
             expect scene WorkPlace
             wait 4800
+            active nightSummaryPanel
+            expect active true
+            tap nightSummaryPanel/continueButton
+            wait 3
             scene
             expect scene Home
             clock

@@ -13,7 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
-#include "game/Common/Automation.h"
+#include "game/Root/Automation.h"
 
 namespace {
 

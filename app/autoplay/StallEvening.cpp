@@ -52,7 +52,9 @@ EveningTally StallEvening::Play() {
         tally_.dishes.try_emplace(lot.food);
 
     while (screen_.Scene() == kStall && !screen_.QuitRequested()) {
-        if (screen_.Active("GrillFoodView"))
+        if (screen_.Active("nightSummaryPanel"))
+            screen_.Click("nightSummaryPanel/continueButton");
+        else if (screen_.Active("GrillFoodView"))
             Cook();
         else if (screen_.Active("OrderItemUI"))
             StartOrder();
@@ -123,6 +125,9 @@ bool StallEvening::Idle() {
 void StallEvening::GoHome() {
     if (auto rate = screen_.Number("satisfaction")) tally_.goodRate = rate;
     screen_.Click("goHomeButton");
+    // Before 02:00 the stall asks first; the night's summary then waits in the loop.
+    if (screen_.Active("closeStallConfirmPanel"))
+        screen_.Click("closeStallConfirmPanel/confirmButton");
 }
 
 void StallEvening::StartOrder() {

@@ -15,11 +15,11 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/HomeDayRules.h"
-#include "game/Home/Settlement/SettlementManager.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace {
 
@@ -52,7 +52,6 @@ class SavedGame {
     }
     ~SavedGame() {
         engine::Engine::Reset();
-        engine::PreferenceStore::Instance().Close();
         fs::remove_all(folder_);
     }
     UserDataManager& store() { return *UserDataManager::Instance; }

@@ -22,9 +22,9 @@
 #include "engine/ui/CanvasWalk.h"
 #include "game/BBQ/Cusumer/Remark/ReviewBarrageUI.h"
 #include "game/BBQ/Season/SeasonManager.h"
-#include "game/Common/Bootstrap.h"
-#include "game/Common/Catalogues.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Root/Bootstrap.h"
+#include "game/Root/Catalogues.h"
 #include "scenes/Scenes.h"
 
 namespace bench {
@@ -79,8 +79,6 @@ BusyStall::BusyStall(bool headless)
 BusyStall::~BusyStall() {
     engine::Engine::Reset();
     platform_.reset();
-    engine::PreferenceStore::Instance().Close();
-    engine::DeviceClock::Unfix();
     std::filesystem::remove_all(folder_);
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -78,6 +79,21 @@ void AudioSystem::Close() {
     lastFrameTime_ = Time::unscaledTime();
     pendingFrames_ = 0.0;
 }
+
+void AudioSystem::Reset() {
+    Close();
+    std::lock_guard lock(mutex_);
+    mixer_ = Mixer();
+    opened_ = false;
+    lastFrameTime_ = 0.0;  // the frame time starts again from 0 too
+    recording_ = false;
+    recorded_.clear();
+    played_.clear();
+}
+
+namespace {
+const OnReset kAudioReset{ResetStage::Engine, "audio", [] { AudioSystem::Get().Reset(); }};
+}  // namespace
 
 void AudioSystem::CatchUpWithFrameTime() {
     const double now = Time::unscaledTime();

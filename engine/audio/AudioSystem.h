@@ -25,6 +25,9 @@ class AudioSystem {
     void Open(bool headless);
     void Close();
     bool deviceOpen() const { return device_ != 0; }
+    // As a new process finds it: no device, an empty mix at full volume from clock 0, nothing
+    // recorded or played (Engine::Reset, after the sources went with the world).
+    void Reset();
 
     // Main thread only.
     void NotePlayed(const std::string& clipName);

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 
 namespace {
@@ -11,6 +13,7 @@ std::optional<LocalDateTime>& FixedMoment() {
     static std::optional<LocalDateTime> moment;
     return moment;
 }
+const OnReset kDeviceClockReset{ResetStage::Engine, "device clock", [] { DeviceClock::Unfix(); }};
 
 bool IsLeap(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;

@@ -12,6 +12,8 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 
 namespace {
@@ -65,6 +67,17 @@ LogState& State() {
     static LogState state;
     return state;
 }
+
+// A new run warns afresh and has logged nothing yet; where the lines go (console, file) stays.
+void StartAfresh() {
+    LogState& s = State();
+    {
+        std::lock_guard<std::mutex> lock(s.causesMutex);
+        s.causesMet.clear();
+    }
+    s.capture->Take();
+}
+const OnReset kLogReset{ResetStage::Engine, "log", StartAfresh};
 
 // Why what stands under the log's name is not the game's own file, or "" when it is or nothing
 // is there: a pipe would hold every start, and a link would write outside the data folder.

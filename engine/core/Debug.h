@@ -30,13 +30,13 @@ class Debug {
     }
 
     // A warning that repeats for one cause (a refusal met every frame) is written only the
-    // first time that cause is met in the process.
+    // first time that cause is met in the process (or since Engine::Reset).
     template <class... Args>
     static void LogWarningOnce(const std::string& cause, fmt::format_string<Args...> f,
                                Args&&... args) {
         if (FirstTime(cause)) LogWarning(fmt::format(f, std::forward<Args>(args)...));
     }
-    // True the first time `cause` is given in this process.
+    // True the first time `cause` is given in this process (or since Engine::Reset).
     static bool FirstTime(const std::string& cause);
 
     // Bounds of the log file: it is rotated at each start and past this size, one older copy

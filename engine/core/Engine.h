@@ -9,7 +9,7 @@ namespace engine {
 
 // The frame loop: input -> Start/Update of every active behaviour (those surviving scene loads
 // first, then the scene's, each in tree order) -> routines -> render -> destroys and a
-// requested scene load.
+// requested scene load; fast forward repeats all but input and drawing (Time::stepsPerFrame).
 class Engine {
   public:
     // One frame of `rawSeconds` real time (capped by Time).
@@ -26,12 +26,10 @@ class Engine {
     static void RequestQuit();
     static bool QuitRequested();
 
-    // Destroys every object (OnDestroy runs), resets time and forgets the derived random
-    // streams: a clean slate for tests.
+    // The process as it started, for tests and the end of a run: destroys every object
+    // (OnDestroy runs), forgets the registered scenes, the bootstrap and the frame's phases,
+    // then runs every reset of ResetRegistry.h.
     static void Reset();
-    // How many times Reset ran: state kept outside the world (a once-only warning) can tell a
-    // fresh world from the one it saw.
-    static unsigned long long ResetCount();
 
     // Visits every object of the active scene, then the surviving ones, depth first.
     static void ForEachRoot(const std::function<void(GameObject*)>& visit);

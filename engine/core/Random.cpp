@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 
 namespace {
@@ -17,6 +19,10 @@ std::map<std::string, RandomSource, std::less<>>& DerivedStreams() {
     static std::map<std::string, RandomSource, std::less<>> streams;
     return streams;
 }
+
+// The process-wide stream goes on (a test seeds it); the derived ones are drawn afresh from it.
+const OnReset kRandomReset{ResetStage::Engine, "random streams",
+                           [] { Random::ForgetDerivedStreams(); }};
 }  // namespace
 
 RandomSource RandomSource::Derived() {

@@ -37,7 +37,7 @@ class Random {
     // (looks, one generator's rolls). Derived from the process-wide stream the first time it
     // is asked for after a seeding or a reset of the world, so a seeded run replays it.
     static RandomSource& Derived(std::string_view purpose);
-    // Forgets the derived streams; Engine::Reset calls it with the world.
+    // Forgets the derived streams; Engine::Reset does.
     static void ForgetDerivedStreams();
 };
 

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
+
+namespace {
+const OnReset kTimeReset{ResetStage::Engine, "time", [] { Time::Reset(); }};
+}  // namespace
 
 void Time::Advance(double rawSeconds) {
     State& s = state();

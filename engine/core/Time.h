@@ -15,6 +15,11 @@ class Time {
     static long long frameCount() { return state().frameCount; }
     static float timeScale() { return state().timeScale; }
     static void SetTimeScale(float scale) { state().timeScale = scale < 0.0f ? 0.0f : scale; }
+    // Fast forward: a shown frame runs this many whole steps of the world (input before the
+    // first, drawing after the last), each one frame's time long, so a faster world lives the
+    // same steps as a slower one. A paused world (scale 0) runs one.
+    static int stepsPerFrame() { return state().stepsPerFrame; }
+    static void SetStepsPerFrame(int steps) { state().stepsPerFrame = steps < 1 ? 1 : steps; }
 
     // Called by the frame loop once per frame with the raw elapsed real time.
     static void Advance(double rawSeconds);
@@ -29,6 +34,7 @@ class Time {
         double unscaledTime = 0.0;
         long long frameCount = 0;
         float timeScale = 1.0f;
+        int stepsPerFrame = 1;
     };
     static State& state() {
         static State s;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -151,10 +151,30 @@ void World::ForEachBehaviour(const std::function<void(Behaviour*)>& visit) {
         if (b->awoken_ && !b->destroyed_) visit(b);
 }
 
-void World::Frame(double rawSeconds) {
-    Time::Advance(rawSeconds);
-    if (inputPhase) inputPhase();
+namespace {
+// Read again after each step: a step may pause the world or change its pace.
+int StepsThisFrame() {
+    return Time::timeScale() > 0.0f ? Time::stepsPerFrame() : 1;
+}
+}  // namespace
 
+void World::Frame(double rawSeconds) {
+    for (int step = 0; step < StepsThisFrame(); ++step) {
+        Time::Advance(rawSeconds);
+        if (step == 0 && inputPhase) inputPhase();
+        RunBehaviours();
+        if (step + 1 >= StepsThisFrame() && renderPhase) renderPhase();
+
+        ProcessDestroys();
+        if (pendingLoad) {
+            std::string name = *pendingLoad;
+            pendingLoad.reset();
+            LoadNow(name);
+        }
+    }
+}
+
+void World::RunBehaviours() {
     ++framesRunning_;
     std::vector<Behaviour*> scratch;
     const std::vector<Behaviour*>* shown = &Shown(scratch);
@@ -175,15 +195,6 @@ void World::Frame(double rawSeconds) {
     for (Behaviour* b : *shown)
         if (!b->destroyed_ && !b->routines_.empty()) b->AdvanceRoutines();
     --framesRunning_;
-
-    if (renderPhase) renderPhase();
-
-    ProcessDestroys();
-    if (pendingLoad) {
-        std::string name = *pendingLoad;
-        pendingLoad.reset();
-        LoadNow(name);
-    }
 }
 
 void World::LoadNow(const std::string& name) {
@@ -217,8 +228,11 @@ void World::ResetAll() {
     active_.reset();
     persistent_.roots_.clear();
     TreeChanged();
+    builders.clear();
+    bootstrap = nullptr;
+    inputPhase = nullptr;
+    renderPhase = nullptr;
     quitRequested = false;
-    Time::Reset();
 }
 
 // ---- GameObject ----
@@ -505,18 +519,9 @@ void Engine::RequestQuit() {
 bool Engine::QuitRequested() {
     return World::Get().quitRequested;
 }
-namespace {
-unsigned long long resets = 0;
-}  // namespace
-
 void Engine::Reset() {
     World::Get().ResetAll();
-    Random::ForgetDerivedStreams();
-    ++resets;
-}
-
-unsigned long long Engine::ResetCount() {
-    return resets;
+    ResetRegistry::RunAll();
 }
 
 void Engine::ForEachRoot(const std::function<void(GameObject*)>& visit) {

@@ -58,6 +58,8 @@ class World {
 
   private:
     World() = default;
+    // Start, Update and the routines of every shown behaviour: one step of the world.
+    void RunBehaviours();
     void Teardown(GameObject* object);
     void FreeNow(GameObject* object);
     void ProcessDestroys();

@@ -1,5 +1,7 @@
 #include "engine/data/AssetRegistry.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 
 AssetRegistry& AssetRegistry::Instance() {
@@ -7,7 +9,20 @@ AssetRegistry& AssetRegistry::Instance() {
     return registry;
 }
 
+namespace {
+// The shipped folder again, and ids handed out from 1 as in a new process: whatever held the
+// old references (catalogues, records) went with the reset too.
+const OnReset kAssetRegistryReset{ResetStage::Engine, "asset registry",
+                                  [] { AssetRegistry::Instance().Reset(); }};
+}  // namespace
+
 AssetRegistry::AssetRegistry() : folder_(NG_ASSET_DIR) {}
+
+void AssetRegistry::Reset() {
+    folder_ = NG_ASSET_DIR;
+    ids_.clear();
+    names_.clear();
+}
 
 PictureRef AssetRegistry::Picture(const std::string& artName) {
     if (artName.empty()) return {};

@@ -25,6 +25,9 @@ class AssetRegistry {
     void SetAssetFolder(std::string folder) { folder_ = std::move(folder); }
     const std::string& assetFolder() const { return folder_; }
 
+    // The shipped folder again and no reference handed out (Engine::Reset does it).
+    void Reset();
+
   private:
     AssetRegistry();
     std::string folder_;

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/WebStorage.h"
 
@@ -58,6 +59,12 @@ PreferenceStore& PreferenceStore::Instance() {
     static PreferenceStore store;
     return store;
 }
+
+namespace {
+// Detached from its folder: a new run opens its own.
+const OnReset kPreferenceStoreReset{ResetStage::Engine, "preference store",
+                                    [] { PreferenceStore::Instance().Close(); }};
+}  // namespace
 
 void PreferenceStore::Open(const std::string& folder) {
     Close();

@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace engine {
 
@@ -41,6 +42,9 @@ State& Get() {
     static State state;
     return state;
 }
+// The memory stand-in again, the reference screen and nothing opened; a platform installs its
+// own when it starts.
+const OnReset kDeviceReset{ResetStage::Engine, "device", [] { Get() = State{}; }};
 
 // "scheme:rest" with a letter first; a file address or a leading '-' (read as an option by
 // the opener) is refused, and so is any control character or blank.

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 
 namespace {
@@ -25,6 +27,7 @@ State& Get() {
     static State state;
     return state;
 }
+const OnReset kInputReset{ResetStage::Engine, "input", [] { Get() = State{}; }};
 
 std::size_t Index(KeyCode key) {
     return static_cast<std::size_t>(key);
@@ -135,10 +138,6 @@ void Input::BeginFrame() {
                 break;
         }
     }
-}
-
-void Input::Reset() {
-    Get() = State{};
 }
 
 bool Input::GetKeyDown(KeyCode key) {

@@ -89,8 +89,6 @@ class Input {
 
     // Start of a frame: queued events become this frame's, the held state follows them.
     static void BeginFrame();
-    // Forget everything (tests, a fresh engine).
-    static void Reset();
 
     // This frame's view.
     static bool GetKeyDown(KeyCode key);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,8 @@ State& Get() {
     static State state;
     return state;
 }
+// The pressed and selected objects went with the world.
+const OnReset kEventSystemReset{ResetStage::Engine, "event system", [] { Get() = State{}; }};
 
 bool Live(GameObject* object) {
     return object && World::Get().IsLive(object) && !object->pendingDestroy() &&
@@ -148,10 +151,6 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
         if (auto* selectable = old->GetComponent<Selectable>()) selectable->OnDeselect();
     if (object && s.selected == object)
         if (auto* selectable = object->GetComponent<Selectable>()) selectable->OnSelect();
-}
-
-void EventSystem::Reset() {
-    Get() = State{};
 }
 
 }  // namespace engine

@@ -43,8 +43,6 @@ class EventSystem {
     static GameObject* currentSelectedGameObject();
     // Moves the selection (the old one is told first); null clears it.
     static void SetSelectedGameObject(GameObject* object);
-
-    static void Reset();
 };
 
 }  // namespace engine

@@ -5,19 +5,26 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/BBQ/CloseStallConfirmPanel.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Grill/GrillManager.h"
+#include "game/BBQ/NightSummaryPanel.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Season/SeasonManager.h"
+#include "game/BBQ/Stall/NightSummary.h"
+#include "game/BBQ/Stall/StallSpeed.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
-#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/PlayerTopUI.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RedeemCode/RedeemCodeData.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
 #include "game/Common/RequireService.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 
 namespace game {
 
@@ -37,7 +44,7 @@ void SetLoop(engine::AudioSource* source) {
 }  // namespace
 
 std::string BBQGameUI::ReviewGiftCode() {
-    for (const RedeemCodeData& code : GameCatalogues().redeemCodes)
+    for (const RedeemCodeData& code : LoadedCatalogue<std::vector<RedeemCodeData>>::Get())
         if (code.rewardType == RewardType::MaxEnergy)
             return RedeemCodeManager::Normalize(code.code);
     return {};
@@ -48,6 +55,10 @@ void BBQGameUI::Start() {
     SetLoop(SpicalBGM);
 
     const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (store) {
+        goodReviewsAtOpening_ = store->GetUserData().goodReviewNum;
+        badReviewsAtOpening_ = store->GetUserData().badReviewNum;
+    }
     if (tutorialPagerGameO) {
         tutorialPagerGameO->SetActive(store && store->GetUserData().businessDay == 0);
         tutorialPager = tutorialPagerGameO->GetComponent<TutorialPager>();
@@ -64,8 +75,16 @@ void BBQGameUI::Start() {
 
     Bind(settingButton, [this] { ToggleSetting(); });
     Bind(cookButton, [this] { OpenCookBookPanel(); });
-    Bind(goHomeButton, [this] { GoHome(); });
+    Bind(goHomeButton, [this] { AskGoHome(); });
     Bind(baseRule, [this] { ToggleBaseRule(); });
+    Bind(speedButton, [this] { ToggleSpeed(); });
+    if (closeStallConfirmPanel) {
+        Bind(closeStallConfirmPanel->confirmButton, [this] { ShowNightSummary(); });
+        Bind(closeStallConfirmPanel->cancelButton, [this] { CancelGoHome(); });
+    }
+    if (nightSummaryPanel) Bind(nightSummaryPanel->continueButton, [this] { GoHome(); });
+    speed_ = stall_speed::Stored();
+    ApplySpeed();
 
     GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
     const bool holiday = clock && clock->isHoliday();
@@ -100,7 +119,79 @@ void BBQGameUI::Update() {
     const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
     if (!RequireService<UserDataManager>("UserDataManager") || !clock) return;
     const int hour = clock->GetHour();
-    if (hour >= kClosingHour && hour <= kLastClosedHour) GoHome();
+    if (hour >= kClosingHour && hour <= kLastClosedHour) ShowNightSummary();
+}
+
+void BBQGameUI::OnDestroy() {
+    engine::Time::SetStepsPerFrame(1);
+}
+
+void BBQGameUI::ToggleSpeed() {
+    Feedback::Sound("click_success");
+    speed_ = stall_speed::Next(speed_);
+    stall_speed::Store(speed_);
+    ApplySpeed();
+}
+
+void BBQGameUI::ApplySpeed() {
+    engine::Time::SetStepsPerFrame(speed_);
+    if (speedText) speedText->text = stall_speed::Label(speed_);
+}
+
+void BBQGameUI::PauseEvening() {
+    if (paused_) return;
+    paused_ = true;
+    if (ConsumerManager* flow = RequireService<ConsumerManager>("ConsumerManager")) {
+        customersWerePaused_ = flow->isPause;
+        flow->isPause = true;
+    }
+    engine::Time::SetTimeScale(0.0f);
+    if (GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager"))
+        clock->StopTime();
+}
+
+void BBQGameUI::ResumeEvening() {
+    if (!paused_) return;
+    paused_ = false;
+    if (ConsumerManager* flow = RequireService<ConsumerManager>("ConsumerManager"))
+        flow->isPause = customersWerePaused_;
+    engine::Time::SetTimeScale(1.0f);
+    if (GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager"))
+        clock->ResumeTime();
+}
+
+void BBQGameUI::AskGoHome() {
+    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    const int hour = clock ? clock->GetHour() : kClosingHour;
+    if (!closeStallConfirmPanel || (hour >= kClosingHour && hour <= kLastClosedHour)) {
+        ShowNightSummary();
+        return;
+    }
+    Feedback::Sound("click_success");
+    PauseEvening();
+    closeStallConfirmPanel->Show();
+}
+
+void BBQGameUI::CancelGoHome() {
+    if (closeStallConfirmPanel) closeStallConfirmPanel->Hide();
+    ResumeEvening();
+}
+
+void BBQGameUI::ShowNightSummary() {
+    if (closeStallConfirmPanel) closeStallConfirmPanel->Hide();
+    if (!nightSummaryPanel) {
+        GoHome();
+        return;
+    }
+    if (summaryShown_) return;
+    summaryShown_ = true;
+    PauseEvening();
+    const OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    SettlementManager* accounts = RequireService<SettlementManager>("SettlementManager");
+    nightSummaryPanel->Show(
+        SummariseNight(orders ? orders->orderDataList : std::vector<OrderDataPtr>{},
+                       accounts ? accounts->GetSettlement() : SettlementData{},
+                       {.good = goodReviewsAtOpening_, .bad = badReviewsAtOpening_}));
 }
 
 void BBQGameUI::RefreshTopBar() {
@@ -165,6 +256,8 @@ void BBQGameUI::GoHome() {
     if (leaving_) return;
     leaving_ = true;
     Feedback::Sound("click_success");
+    // The passage home walks in the world's time.
+    ResumeEvening();
     if (OrderManager* orders = RequireService<OrderManager>("OrderManager")) orders->Clear();
     // Skewers left on the grill belong to customers who are gone: kept, they would be served
     // and paid for next evening and block the plate until then.

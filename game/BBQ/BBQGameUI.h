@@ -8,16 +8,20 @@
 namespace engine {
 class AudioSource;
 class Button;
+class Text;
 }  // namespace engine
 
 namespace game {
 
+class CloseStallConfirmPanel;
+class NightSummaryPanel;
 class PlayerTopUI;
 class TutorialPager;
 
 // The frame of the evening at the stall: it opens the evening (music, rules pager, top bar,
-// buttons, the clock at 18:00), sends the player home once the clock reaches 02:00, and opens
-// the settings panel, during which the whole stall stands still.
+// buttons, the clock at 18:00), closes it at 02:00 or when the player confirms an early close,
+// sums the night up before the walk home, runs it at the chosen speed, and opens the settings
+// panel. While a question, the summary or the settings are open the whole stall stands still.
 class BBQGameUI : public engine::Behaviour {
   public:
     // Until 06:00 an evening that has passed 02:00 is over.
@@ -40,6 +44,10 @@ class BBQGameUI : public engine::Behaviour {
     TutorialPager* tutorialPager = nullptr;
     engine::AudioSource* BGM = nullptr;        // everyday music
     engine::AudioSource* SpicalBGM = nullptr;  // holiday music
+    CloseStallConfirmPanel* closeStallConfirmPanel = nullptr;
+    NightSummaryPanel* nightSummaryPanel = nullptr;
+    engine::Button* speedButton = nullptr;
+    engine::Text* speedText = nullptr;  // the speed button's "×1", "×2", "×4"
 
     void AutoSeason();
     void ToggleBaseRule();
@@ -51,9 +59,17 @@ class BBQGameUI : public engine::Behaviour {
     // own close resumes them.
     void OpenSettingPanel();
     void CloseSettingPanel();
+    // The go-home button: before 02:00 it asks first; once the evening is over it sums it up.
+    void AskGoHome();
+    void CancelGoHome();
+    // Closes the stall: the evening stays paused under its summary.
+    void ShowNightSummary();
     // Ends the evening: the orders and the skewers on the grill go, prepared dishes stay, the
     // player goes home.
     void GoHome();
+    // x1 -> x2 -> x4 -> x1, kept as the player's preference.
+    void ToggleSpeed();
+    int speed() const { return speed_; }
     // For the stall's controls that change money or stamina.
     void RefreshTopBar();
 
@@ -67,12 +83,25 @@ class BBQGameUI : public engine::Behaviour {
     void Start() override;
     // Scaled frame time does not matter here: the clock's hour decides.
     void Update() override;
+    // Other screens run at the world's own pace.
+    void OnDestroy() override;
 
   private:
     void WireAutoSeasonButton();
+    void ApplySpeed();
+    // The stall holds still as under the settings; resuming gives the customers back the
+    // pause they had (the first evening's rules hold them too).
+    void PauseEvening();
+    void ResumeEvening();
 
     engine::RoutineHandle autoSeason_;
     bool leaving_ = false;
+    bool summaryShown_ = false;
+    bool paused_ = false;
+    bool customersWerePaused_ = false;
+    int speed_ = 1;
+    int goodReviewsAtOpening_ = 0;
+    int badReviewsAtOpening_ = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace game {
 
 namespace {
@@ -49,6 +51,9 @@ State& Get() {
     static State state;
     return state;
 }
+
+// No screen listens any more and nothing was asked for yet.
+const engine::OnReset kFeedbackReset{engine::ResetStage::Game, "feedback", [] { Get() = State{}; }};
 }  // namespace
 
 void Feedback::Toast(const std::string& message, int grade) {

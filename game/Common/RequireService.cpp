@@ -4,19 +4,22 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace game {
 
-void ReportMissingService(std::string_view name) {
-    // The names already reported in this world; a reset world reports afresh.
+namespace {
+// The names already reported in this world; a reset world reports afresh.
+std::set<std::string, std::less<>>& Reported() {
     static std::set<std::string, std::less<>> reported;
-    static unsigned long long world = engine::Engine::ResetCount();
-    if (world != engine::Engine::ResetCount()) {
-        reported.clear();
-        world = engine::Engine::ResetCount();
-    }
-    if (!reported.emplace(name).second) return;
+    return reported;
+}
+const engine::OnReset kReportedReset{engine::ResetStage::Game, "missing services",
+                                     [] { Reported().clear(); }};
+}  // namespace
+
+void ReportMissingService(std::string_view name) {
+    if (!Reported().emplace(name).second) return;
     engine::Debug::LogError(
         "missing service {}: this is a programming error, the action does "
         "nothing",

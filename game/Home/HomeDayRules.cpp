@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "engine/core/Random.h"
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/DishExpiry.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace game::home_day {
 
@@ -26,14 +27,11 @@ constexpr int kVarietyLots = 2;
 constexpr int kOpeningHour = 18;
 constexpr int kAirConditionerBonus = 5;
 
-// Dish lots take the refrigerator's shelf life counted from their purchase date.
-void RebaseDishExpiry(int days) {
+// Dish lots take the refrigerator's shelf life (days from the purchase date) as their expiry.
+void RebaseDishExpiry() {
     for (const auto& lot : UserDataManager::Instance->GetAllFoodItemCounts()) {
         if (!lot) continue;
-        const int packed = lot->payYearMonthDay;
-        const CalendarDate bought{packed / 10000, (packed % 10000) / 100, packed % 100};
-        const CalendarDate expiry = calendar::AddDays(bought, days);
-        if (expiry.day == lot->expirationDay) continue;
+        const CalendarDate expiry = dish_expiry::AtDayEnd(*lot);
         lot->expirationYear = expiry.year;
         lot->expirationMonth = expiry.month;
         lot->expirationDay = expiry.day;
@@ -120,10 +118,7 @@ void ExeAddDay() {
     record.currentPower =
         MorningPower(record.maxPowerPerDay, store.HasPhoneProduct(PhoneProductId::BedNew),
                      store.HasPhoneProduct(PhoneProductId::AirConditioner));
-    const bool bigFridge = store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade1);
-    if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade3) && !bigFridge)
-        RebaseDishExpiry(1);
-    if (bigFridge) RebaseDishExpiry(3);
+    RebaseDishExpiry();
     store.ClearAllFoodCountData();
     AchievementManager::Instance->updateProgress();
     store.ClearAllGoodsFoodData();

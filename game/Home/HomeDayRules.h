@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "game/Common/GameTime/Calendar.h"
+#include "game/Common/Player/Records.h"
+
 namespace game {
 
 // The home's rules of the day: leaving for the market or the stall, and the day's end. They

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Market/Goods/GoodsItem.h"
+#include "game/Common/Player/GoodsItem.h"
 #include "game/Market/talk/TalkDialogueType.h"
 
 namespace game {

@@ -18,8 +18,8 @@
 #include "game/Common/AndriotFit/FullScreenBackground.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeUI.h"
+#include "game/Common/UILineTool.h"
 #include "game/Tool/BackgroundEffect.h"
-#include "game/Tool/UILineTool.h"
 
 namespace scenes {
 

@@ -15,10 +15,10 @@
 #include "game/BBQ/Stall/SeasonTimePanelUI.h"
 #include "game/BBQ/Stall/StallInfoUI.h"
 #include "game/BBQ/Stall/StockPanelUI.h"
-#include "game/Common/Catalogues.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
+#include "game/Root/Catalogues.h"
 #include "scenes/shared/ViewParts.h"
 #include "scenes/stall/StallViewTemplates.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "game/Common/BackKey.h"
-#include "game/Common/Catalogues.h"
+#include "game/Root/Catalogues.h"
 #include "game/StartGame/MainMenuUI.h"
 #include "scenes/shared/AchievementPanelTemplate.h"
 #include "scenes/shared/ExpandingCanvas.h"

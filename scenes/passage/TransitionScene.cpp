@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
-#include "game/Common/Catalogues.h"
 #include "game/Common/SceneTransition/SceneTransitionPanel.h"
+#include "game/Root/Catalogues.h"
 #include "scenes/shared/ExpandingCanvas.h"
 #include "scenes/shared/ViewParts.h"
 

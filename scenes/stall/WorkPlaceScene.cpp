@@ -9,8 +9,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "game/BBQ/BBQGameUI.h"
+#include "game/BBQ/CloseStallConfirmPanel.h"
 #include "game/BBQ/Cusumer/Remark/ReviewBarrageUI.h"
 #include "game/BBQ/Cusumer/StallCustomerArea.h"
+#include "game/BBQ/NightSummaryPanel.h"
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/BBQ/Order/OrderReadyButton.h"
 #include "game/BBQ/Order/ServeAnswerUI.h"
@@ -21,6 +23,7 @@
 #include "scenes/shared/PlayerTopTemplate.h"
 #include "scenes/shared/SettingPanelTemplate.h"
 #include "scenes/shared/ViewParts.h"
+#include "scenes/stall/StallCloseTemplates.h"
 #include "scenes/stall/StallCounterTemplates.h"
 #include "scenes/stall/StallGrillTemplates.h"
 #include "scenes/stall/StallServeAnswerTemplate.h"
@@ -90,7 +93,19 @@ engine::Button* RoundButton(GameObject* row, const std::string& name, const std:
     return button;
 }
 
+// The round button of the evening's speed: its label says the speed, "×1".
+engine::Button* SpeedButton(GameObject* row, engine::Text** speedText) {
+    engine::Button* button = RoundButton(row, "speedButton", "", "速度");
+    *speedText = Label("speedText", button->gameObject(), "", 40, palette::kCream,
+                       TextAnchor::MiddleCenter, true);
+    (*speedText)->rectTransform()->StretchToParent();
+    (*speedText)->shadowDistance = {2.0f, -2.0f};
+    return button;
+}
+
 struct StallButtons {
+    engine::Button* speed;
+    engine::Text* speedText;
     engine::Button* autoSeason;
     engine::Button* stock;
     engine::Button* cook;
@@ -101,12 +116,17 @@ struct StallButtons {
 
 StallButtons ButtonRow(GameObject* screen) {
     RectTransform* row = engine::CreateUIRect("stallButtons", screen);
+    // Six wide: the automatic seasoner's button is for reviewers only.
     row->Place({1.0f, 1.0f}, {-kMargin, -4.0f}, {6 * kTouchSize + 5 * 10.0f, kTouchSize});
     auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 10;
     layout->childAlignment = TextAnchor::UpperRight;
     GameObject* r = row->gameObject();
-    return {RoundButton(r, "autoSeason", "stall/icon_auto_season", "自动调料"),
+    engine::Text* speedText = nullptr;
+    engine::Button* speed = SpeedButton(r, &speedText);
+    return {speed,
+            speedText,
+            RoundButton(r, "autoSeason", "stall/icon_auto_season", "自动调料"),
             RoundButton(r, "stockButton", "stall/icon_stock", "库存"),
             RoundButton(r, "cookButton", "stall/icon_book", "菜谱"),
             RoundButton(r, "baseRule", "stall/icon_rules", "规则"),
@@ -266,9 +286,16 @@ void BuildWorkPlaceScene() {
         ->GetComponent<engine::Button>()
         ->onClick.AddListener([coalStock] { coalStock->OpenPanel(); });
     GameObject* cookBook = BuildCookBookPanel(panels);
+    GameObject* closing = CreateExpandingCanvas("WorkPlaceClosing", scene, 15);
+    stall->closeStallConfirmPanel =
+        BuildCloseStallConfirmPanel(closing)->GetComponent<game::CloseStallConfirmPanel>();
+    stall->nightSummaryPanel =
+        BuildNightSummaryPanel(closing)->GetComponent<game::NightSummaryPanel>();
 
     stall->settingButton = buttons.setting;
     stall->goHomeButton = buttons.home;
+    stall->speedButton = buttons.speed;
+    stall->speedText = buttons.speedText;
     stall->cookButton = buttons.cook;
     stall->baseRule = buttons.rules;
     stall->autoSeason = buttons.autoSeason;

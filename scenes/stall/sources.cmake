@@ -1,5 +1,6 @@
 # The evening at the stall: the WorkPlace scene and its templates.
 list(APPEND NG_SCENES_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/StallCloseTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StallCounterTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StallGrillTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StallHelpTemplates.cpp

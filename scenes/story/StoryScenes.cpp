@@ -6,9 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
-#include "game/Common/Catalogues.h"
 #include "game/Dialog/DialogueManager.h"
 #include "game/GameBG/DialoguePlayer.h"
+#include "game/Root/Catalogues.h"
 #include "scenes/shared/ExpandingCanvas.h"
 #include "scenes/shared/ViewParts.h"
 

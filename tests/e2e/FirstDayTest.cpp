@@ -180,10 +180,10 @@ TEST_F(FirstDay, ANewPlayerLivesTheFirstDayFromTheMenuToTheWayHomeFromTheStall) 
     EXPECT_TRUE(live["isGo"].get<bool>());
     EXPECT_EQ(OperationCount(live, kGotoWork), 1);
 
-    // At 02:00 the stall closes and the player walks home.
+    // At 02:00 the stall closes and the player walks home past the night's summary.
     Do(game, "clock set 01:59:58");
     Do(game, "wait 1");
-    Travel(game, "Home");
+    LeaveAfterSummary(game);
     EXPECT_EQ(DishesOf(Record(game), "鸡翅"), 100);
     EXPECT_EQ(game.Finish(), 0);
 }

@@ -73,8 +73,7 @@ TEST(HomeDay, DishesStallAccountsRestAndTheNextMorning) {
     ASSERT_EQ(evening["money"], 2000 + pay) << "the order was not served perfectly";
     const int maxPower = evening["maxPowerPerDay"].get<int>();
 
-    Do(game, "click goHomeButton");
-    Travel(game, "Home");
+    CloseStallEarly(game);
     Do(game, "click restButton");
     EXPECT_EQ(game.Text("fixedCostText"), "-40");
     EXPECT_EQ(game.Text("purchaseCostText"), "-0");

@@ -26,6 +26,19 @@ void Travel(GameSession& game, const std::string& target) {
     ASSERT_EQ(game.Send("scene")["scene"], target);
 }
 
+void CloseStallEarly(GameSession& game) {
+    Do(game, "click goHomeButton");
+    ASSERT_TRUE(game.Send("active closeStallConfirmPanel").value("active", false));
+    Do(game, "click closeStallConfirmPanel/confirmButton");
+    LeaveAfterSummary(game);
+}
+
+void LeaveAfterSummary(GameSession& game) {
+    ASSERT_TRUE(game.Send("active nightSummaryPanel").value("active", false));
+    Do(game, "click nightSummaryPanel/continueButton");
+    Travel(game, "Home");
+}
+
 OrderedJson Record(GameSession& game, const char* which) {
     const OrderedJson answer = game.Send(which);
     EXPECT_TRUE(Ok(answer)) << answer.dump();

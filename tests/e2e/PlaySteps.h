@@ -21,6 +21,11 @@ void Do(GameSession& game, const std::string& command, int times = 1);
 // A move that has just been asked for: the passage plays, then `target` opens (the walks last
 // two to three seconds).
 void Travel(GameSession& game, const std::string& target);
+// The stall closes early (asked and confirmed) and the player walks home past the night's
+// summary.
+void CloseStallEarly(GameSession& game);
+// The night's summary is up: its 回家 starts the walk home.
+void LeaveAfterSummary(GameSession& game);
 // The live record ("state") or the stored one ("save").
 engine::OrderedJson Record(GameSession& game, const char* which = "state");
 // A label's whole number; -1 when it shows none.

@@ -7,8 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PreferenceStore.h"
-#include "game/Common/Bootstrap.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Root/Bootstrap.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/AtomicFile.h"
 #include "engine/data/Json.h"
 #include "tests/e2e/GameSession.h"
 #include "tests/e2e/PlaySteps.h"
@@ -362,7 +363,7 @@ TEST_F(StallEvening, At0200ThePlayerGoesHomeTheNextDay) {
     Do(game, "wait 4");
     EXPECT_EQ(game.Send("scene")["scene"], "WorkPlace");
     Do(game, "wait 6");
-    EXPECT_EQ(game.Send("scene")["scene"], "Home");
+    LeaveAfterSummary(game);
     EXPECT_EQ(game.Finish(), 0);
 }
 
@@ -411,6 +412,113 @@ TEST(StallReplay, TheSameScriptWithTheSameSeedSavesTheSameRecord) {
     EXPECT_EQ(live[0]["badReviewNum"], 1);  // the second skewer burned
     EXPECT_EQ(live[0], live[1]);
     EXPECT_EQ(saved[0], saved[1]);
+}
+
+// "18:04:30" as seconds since midnight.
+int SecondsOfDay(const OrderedJson& time) {
+    const std::string text = time.get<std::string>();
+    return std::stoi(text.substr(0, 2)) * 3600 + std::stoi(text.substr(3, 2)) * 60 +
+           std::stoi(text.substr(6, 2));
+}
+
+// The evening at x1, x2 and x4 is the same evening: the same taps at the same game times (a
+// tap's frame at x4 runs four steps, so the slower runs follow it with the frames that make
+// them up) save the same record.
+TEST(StallSpeed, TheSameEveningAtAnySpeedSavesTheSameRecord) {
+    // A command and, for a wait, its seconds at x1.
+    struct Line {
+        std::string command;
+        double seconds = 0.0;
+    };
+    std::vector<Line> lines(8, {"click AddCoalButton"});
+    for (const char* click : {"click OrderItemUI", "click RightBottomMeat", "click CuminJar",
+                              "click CuminJar", "click SesameJar"})
+        lines.push_back({click});
+    for (const Line& line : std::vector<Line>{{"wait", 7},
+                                              {"click GrillFoodView"},
+                                              {"wait", 7},
+                                              {"click CookedMeat"},
+                                              {"wait", 150},
+                                              {"click AddCoalButton"},
+                                              {"click OrderItemUI"},
+                                              {"click RightBottomMeat"},
+                                              {"click ChiliJar"},
+                                              {"wait", 20},
+                                              {"click CookedMeat"},
+                                              {"wait", 60}})
+        lines.push_back(line);
+    constexpr int kFastest = 4;
+    std::vector<OrderedJson> saved;
+    for (const int speed : {1, 2, kFastest}) {
+        SCOPED_TRACE(speed);
+        const int catchUp = kFastest / speed - 1;
+        std::vector<std::string> script{"frames " + std::to_string(2 * kFastest / speed), "clock"};
+        for (const Line& line : lines) {
+            if (line.command == "wait") {
+                script.push_back("frames " +
+                                 std::to_string(std::lround(line.seconds * 60 / speed)));
+                continue;
+            }
+            script.push_back(line.command);
+            if (catchUp > 0) script.push_back("frames " + std::to_string(catchUp));
+        }
+        script.push_back("save");
+        e2e::DataFolder folder;
+        PrepareEvening(folder.path, [](OrderedJson& record) {
+            record["fixedCustomers"] = OrderedJson::array({Regular()});
+        });
+        OrderedJson prefs = ReadJsonFile(folder.path + "/prefs.json");
+        prefs["STALL_SPEED"] = speed;
+        ASSERT_TRUE(engine::WriteFileAtomically(folder.path + "/prefs.json", prefs.dump()));
+        const e2e::Run played =
+            e2e::RunGame(folder.path, script,
+                         {"--seed", "3", "--now", "2026-05-22 20:00:00", "--scene", "WorkPlace"});
+        ASSERT_EQ(played.exitCode, 0);
+        ASSERT_EQ(played.lines.size(), script.size());
+        EXPECT_EQ(played.lines[1]["timeScale"], 6.0 * speed);
+        saved.push_back(played.lines.back()["record"]);
+    }
+    EXPECT_EQ(saved[0]["serviceNum"], 2);
+    EXPECT_EQ(saved[0], saved[1]);
+    EXPECT_EQ(saved[0], saved[2]);
+}
+
+// The speed button cycles x1, x2, x4; a pause keeps the speed, and the next start begins at it.
+TEST(StallSpeed, TheButtonCyclesTheSpeedAPauseKeepsItAndTheNextStartBeginsAtIt) {
+    e2e::DataFolder folder;
+    PrepareEvening(folder.path);
+    {
+        e2e::GameSession game(folder.path, {"--seed", "1", "--scene", "WorkPlace"});
+        Do(game, "frames 2");
+        // Label and game seconds a real second after each press.
+        const std::pair<const char*, double> cycle[] = {
+            {"×2", 12}, {"×4", 24}, {"×1", 6}, {"×2", 12}};
+        EXPECT_EQ(game.Text("speedButton/speedText"), "×1");
+        EXPECT_EQ(game.Send("clock")["timeScale"], 6.0);
+        for (const auto& [label, rate] : cycle) {
+            Do(game, "click speedButton");
+            EXPECT_EQ(game.Text("speedButton/speedText"), label);
+            EXPECT_EQ(game.Send("clock")["timeScale"], rate);
+        }
+        Do(game, "click speedButton");  // x4
+        Do(game, "click settingButton");
+        Do(game, "frames 2");
+        Do(game, "click SettingPanelUI/closeButton");
+        EXPECT_EQ(game.Send("clock")["timeScale"], 24.0);
+        Do(game, "click goHomeButton");
+        Do(game, "click closeStallConfirmPanel/cancelButton");
+        EXPECT_EQ(game.Send("clock")["timeScale"], 24.0);
+        // Ten real seconds are four minutes of the evening.
+        const int before = SecondsOfDay(game.Send("clock")["time"]);
+        Do(game, "wait 10");
+        EXPECT_EQ(SecondsOfDay(game.Send("clock")["time"]) - before, 240);
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    e2e::GameSession again(folder.path, {"--seed", "1", "--scene", "WorkPlace"});
+    Do(again, "frames 2");
+    EXPECT_EQ(again.Text("speedButton/speedText"), "×4");
+    EXPECT_EQ(again.Send("clock")["timeScale"], 24.0);
+    EXPECT_EQ(again.Finish(), 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/data/AssetRegistry.h"
 #include "engine/data/AtomicFile.h"
-#include "game/Common/Catalogues.h"
+#include "game/Root/Catalogues.h"
 #include "tests/fuzz/FuzzFolder.h"
 
 namespace fs = std::filesystem;

@@ -25,10 +25,7 @@ engine::InputField& Field() {
     static engine::InputField* field = [] {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
         engine::EventSystem::InstallInputPhase();
-        engine::Screen::SetSize(1920, 1080);
         engine::GameObject* canvas = engine::CreateCanvas("Canvas", nullptr);
         engine::GameObject* o = engine::CreateUIObject("field", canvas);
         o->GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {400, 60});

@@ -9,7 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/ScriptRunner.h"
-#include "game/Common/Automation.h"
+#include "game/Root/Automation.h"
 
 namespace {
 

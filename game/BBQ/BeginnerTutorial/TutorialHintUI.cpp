@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/BBQ/BeginnerTutorial/BeginnerTutorial.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "game/BBQ/CookBook/FoodItemDataUI.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/RequireService.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/Food/asset/FoodManager.h"
 
 namespace game {

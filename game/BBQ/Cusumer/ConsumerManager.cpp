@@ -13,9 +13,9 @@
 #include "game/BBQ/Cusumer/ConsumerRules.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Order/OrderRequestGenerator.h"
-#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
 #include "game/Food/asset/FoodManager.h"
@@ -46,7 +46,7 @@ std::shared_ptr<FoodItemCount> FirstLotOf(const UserData& user, FoodType foodTyp
 
 void ConsumerManager::Awake() {
     if (!ClaimInstance()) return;
-    tuning = GameCatalogues().customers;
+    tuning = LoadedCatalogue<CustomerTuning>::Get();
     roleIcons.clear();
     for (const std::string& name : tuning.roleIcons)
         roleIcons.push_back(engine::AssetRegistry::Instance().Picture(name));
@@ -338,7 +338,7 @@ ConsumerLevel ConsumerLevelGenerator::GetRandomLevel() {
     engine::RandomSource& stream = engine::Random::Derived("customer levels");
     const CustomerArrivalTuning& arrival = ConsumerManager::Instance
                                                ? ConsumerManager::Instance->tuning.arrival
-                                               : GameCatalogues().customers.arrival;
+                                               : LoadedCatalogue<CustomerTuning>::Get().arrival;
     const int roll = stream.Next(1, consumer_rules::LevelWeightSum(arrival) + 1);
     return consumer_rules::LevelForRoll(roll, arrival);
 }

@@ -8,7 +8,8 @@
 #include "engine/data/PictureRef.h"
 #include "game/BBQ/Cusumer/CustomerRuntime.h"
 #include "game/BBQ/Cusumer/CustomerTuning.h"
-#include "game/Market/Goods/GoodsItem.h"
+#include "game/Common/Player/GoodsItem.h"
+#include "game/Common/Setting/CustomerFlowPause.h"
 
 namespace game {
 
@@ -16,12 +17,13 @@ namespace game {
 // stall stands empty, regulars before new faces, and each arrival's decision to buy or leave.
 // A long-lived service; customers come only while a stall is open (OpenStall .. CloseStall).
 // The stall screen shows them, following OnConsumersChanged.
-class ConsumerManager : public engine::Service<ConsumerManager> {
+class ConsumerManager : public engine::Service<ConsumerManager>, public CustomerFlowPause {
   public:
     // customers.json's, taken when the manager is created.
     CustomerTuning tuning;
     // While true (settings panel or rules pager open) the flow stands still.
     bool isPause = false;
+    void SetPaused(bool paused) override { isPause = paused; }
 
     // Raised whenever currentConsumers gains, loses or drops customers.
     engine::Notification OnConsumersChanged;

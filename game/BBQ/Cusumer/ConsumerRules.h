@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "game/BBQ/Cusumer/CustomerTuning.h"
+#include "game/Common/Player/GoodsItem.h"
 #include "game/Common/Player/Records.h"
-#include "game/Market/Goods/GoodsItem.h"
 
 // The customer flow's arithmetic and its purchase decision, free of services so each rule can
 // be checked on its own. Hours are the game clock's 0..23; weekdays are Monday 1 .. Sunday 7.

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/BBQ/Order/OrderText.h"
 #include "game/BBQ/Season/SeasonManager.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

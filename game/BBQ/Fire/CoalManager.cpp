@@ -4,8 +4,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "game/Common/Catalogues.h"
+#include "game/BBQ/Fire/FireTuning.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
 
@@ -17,7 +18,7 @@ constexpr float kNoFireNeedTime = 9999.0f;
 
 void CoalManager::Awake() {
     if (!ClaimInstance()) return;
-    const FireTuning& fire = GameCatalogues().fire;
+    const FireTuning& fire = LoadedCatalogue<FireTuning>::Get();
     coalData.maxCoalCount = fire.maxCoalCount;
     coalData.lowPersistTime = fire.lowPersistTime;
     coalData.mPersistTime = fire.mPersistTime;
@@ -36,7 +37,7 @@ FireLevel CoalManager::GetFireLevel() const {
     if (coalData.maxCoalCount <= 0 || coalData.currentCoalCount <= 0) return FireLevel::None;
     const float filling =
         static_cast<float>(coalData.currentCoalCount) / static_cast<float>(coalData.maxCoalCount);
-    const FireTuning& fire = GameCatalogues().fire;
+    const FireTuning& fire = LoadedCatalogue<FireTuning>::Get();
     if (filling >= fire.highFilling) return FireLevel::High;
     if (filling >= fire.mediumFilling) return FireLevel::Medium;
     return FireLevel::Low;

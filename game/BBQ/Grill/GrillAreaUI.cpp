@@ -2,8 +2,8 @@
 
 #include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/GrillManager.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/RequireService.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

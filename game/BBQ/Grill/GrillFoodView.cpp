@@ -11,8 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

@@ -3,8 +3,9 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Time.h"
 #include "game/BBQ/Fire/CoalManager.h"
-#include "game/Common/Catalogues.h"
+#include "game/BBQ/Fire/FireTuning.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/StaminaWarning.h"
 #include "game/Common/RequireService.h"
 
@@ -17,7 +18,7 @@ void GrillManager::Update() {
 float GrillManager::GetFirePointPerSecond() const {
     const CoalManager* coal = RequireService<CoalManager>("CoalManager");
     if (!currentMakeOrder || !coal) return 0.0f;
-    const FireTuning& fire = GameCatalogues().fire;
+    const FireTuning& fire = LoadedCatalogue<FireTuning>::Get();
     switch (coal->GetFireLevel()) {
         case FireLevel::Low:
             return fire.lowPointsPerSecond;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,16 @@
 namespace game {
 
 struct CustomerRuntime;
+
+// How a serve went, judged on the first skewer on the grill.
+enum class ServeOutcome {
+    DonenessFault,       // burned or raw on a side: no pay, a bad review
+    WrongSeasoning,      // a request not met: a bad review, rarely paid anyway
+    Perfect,             // one seasoning per wanted request: extra pay
+    Success,             // requests met and richly seasoned: the order's income
+    TooLittleSeasoning,  // requests met but too few seasonings: no pay, an uncounted review
+    Unjudged,            // the skewer has no food definition: the customer just leaves
+};
 
 // One customer's order of one evening: a food, a number of skewers, seasoning requests, a price
 // and the game minutes allowed for making it. In memory only.
@@ -30,6 +41,10 @@ struct OrderData {
     int handleTime = 0;     // game minutes allowed
     int orderTimeHour = 0;
     int orderTimeMinute = 0;
+    // How its serve went and what it brought in; no outcome while not served (an order that
+    // ran out of stock or is still open).
+    std::optional<ServeOutcome> serveOutcome;
+    int paid = 0;
 };
 
 using OrderDataPtr = std::shared_ptr<OrderData>;

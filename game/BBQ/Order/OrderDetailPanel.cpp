@@ -8,8 +8,9 @@
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Order/OrderText.h"
 #include "game/BBQ/Order/RequestItemUI.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/BBQ/Stall/OrderInTheWorks.h"
 #include "game/Common/RequireService.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

@@ -8,11 +8,12 @@
 #include "game/BBQ/Order/OrderDetailPanel.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Order/OrderText.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/BBQ/Stall/OrderInTheWorks.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderItemUI.h"
 #include "game/BBQ/Order/OrderManager.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/RequireService.h"
-#include "game/Tool/UILineTool.h"
+#include "game/Common/UILineTool.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

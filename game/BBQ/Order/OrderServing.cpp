@@ -13,7 +13,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 
 namespace game {
 
@@ -78,6 +78,8 @@ std::optional<ServeOutcome> OrderServing::OnClickServe() {
         outcome = JudgeSeasoning(skewer, *order);
     }
     lastServe.outcome = outcome;
+    order->serveOutcome = outcome;
+    order->paid = lastServe.pay;
     commonOrderOperation(order);
     return outcome;
 }

@@ -8,22 +8,12 @@
 #include "engine/core/Random.h"
 #include "game/BBQ/Cusumer/CustomerTuning.h"
 #include "game/BBQ/Order/OrderData.h"
-#include "game/Common/Catalogues.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/Enums.h"
 
 namespace game {
 
 struct GrillFoodRuntime;
-
-// How a serve went, judged on the first skewer on the grill.
-enum class ServeOutcome {
-    DonenessFault,       // burned or raw on a side: no pay, a bad review
-    WrongSeasoning,      // a request not met: a bad review, rarely paid anyway
-    Perfect,             // one seasoning per wanted request: extra pay
-    Success,             // requests met and richly seasoned: the order's income
-    TooLittleSeasoning,  // requests met but too few seasonings: no pay, an uncounted review
-    Unjudged,            // the skewer has no food definition: the customer just leaves
-};
 
 struct CustomerRuntime;
 
@@ -41,7 +31,7 @@ struct ServeReport {
 // finishing the order. Free of screens; the serve button and tests drive it.
 class OrderServing {
   public:
-    ServingTuning tuning = GameCatalogues().customers.serving;
+    ServingTuning tuning = LoadedCatalogue<CustomerTuning>::Get().serving;
     // A uniform draw in [0, 1) for every chance of a serve (tests script it).
     std::function<float()> chance = &engine::Random::value;
     // Shows a review on the stall screen; none: the review is counted but not shown.

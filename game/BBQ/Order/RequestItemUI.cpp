@@ -3,8 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/BBQ/Season/SeasonManager.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/RequireService.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

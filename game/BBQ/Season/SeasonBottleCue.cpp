@@ -5,7 +5,7 @@
 #include "game/BBQ/Order/OrderData.h"
 #include "game/BBQ/Order/RequestItemUI.h"
 #include "game/BBQ/Season/SeasonBottleUI.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/BBQ/Stall/OrderInTheWorks.h"
 #include "game/Common/Player/UserDataManager.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Service.h"
 #include "game/BBQ/Season/SeasonItem.h"
+#include "game/Common/Player/SeasonStock.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ using SeasonItemPtr = std::shared_ptr<SeasonItem>;
 
 // The seasonings of the game, in catalogue order, and the rules of shaking them over the
 // skewers on the grill.
-class SeasonManager : public engine::Service<SeasonManager> {
+class SeasonManager : public engine::Service<SeasonManager>, public SeasonStock {
   public:
     static constexpr const char* kCatalogueFile = "data/seasons.json";
 
@@ -37,8 +38,8 @@ class SeasonManager : public engine::Service<SeasonManager> {
     void SelectSeason(const SeasonItemPtr& seasonItem);
     // Seasons every skewer on the grill once.
     void ApplyCurrentSeasonToAllFoods(const SeasonItemPtr& seasonItem);
-    // Adds portions to the stock of every seasoning at once (seasoning packs).
-    void AddCurrentUseTime(int addCurUseTime);
+    std::vector<SeasonTimeData> EmptyStock() const override;
+    void AddCurrentUseTime(int addCurUseTime) override;
 
     // One shake, as a bottle click or the automatic routine makes it: a portion is used if
     // any is left, the arm swings in any case, and only a shake that had a portion seasons.

@@ -6,7 +6,7 @@
 #include "engine/data/AssetRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/BBQ/Stall/SeasonTimePanelUI.h"
 
 #include "game/BBQ/Stall/SeasonTimeItemUI.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

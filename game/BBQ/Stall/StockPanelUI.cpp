@@ -1,9 +1,9 @@
 #include "game/BBQ/Stall/StockPanelUI.h"
 
 #include "game/BBQ/Stall/StockItemUI.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/Food/asset/FoodManager.h"
 
 namespace game {

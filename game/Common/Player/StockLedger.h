@@ -6,7 +6,7 @@
 
 #include "game/Common/GameTime/Calendar.h"
 #include "game/Common/Player/UserData.h"
-#include "game/Market/Goods/GoodsItem.h"
+#include "game/Common/Player/GoodsItem.h"
 
 namespace game {
 

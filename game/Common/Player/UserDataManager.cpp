@@ -7,8 +7,8 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
-#include "game/BBQ/Season/SeasonManager.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/SeasonStock.h"
 #include "game/Common/Player/TrainingDays.h"
 #include "game/Common/RequireService.h"
 
@@ -74,12 +74,12 @@ void UserDataManager::Tidy(UserData& record) {
 
 void UserDataManager::FillSeasonStock(UserData& data) const {
     data.seasonTimeDatas.clear();
-    const SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager");
-    if (!seasons) return;
-    for (const auto& item : seasons->seasonItems)
-        if (item)
-            data.seasonTimeDatas.push_back(
-                {item->seasonType, item->seasonName, item->bottleSprite, 0});
+    const SeasonStock* seasons = SeasonStock::Living();
+    if (!seasons) {
+        ReportMissingService("SeasonManager");
+        return;
+    }
+    data.seasonTimeDatas = seasons->EmptyStock();
 }
 
 void UserDataManager::InitUserData() {

@@ -5,7 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Utf8.h"
 #include "game/Common/Catalogue.h"
-#include "game/Common/Catalogues.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
 
@@ -25,7 +25,7 @@ bool IsWhiteSpace(char32_t c) {
 
 void RedeemCodeManager::Awake() {
     ClaimLatest();
-    TakeCodes(GameCatalogues().redeemCodes);
+    TakeCodes(LoadedCatalogue<std::vector<RedeemCodeData>>::Get());
 }
 
 std::string RedeemCodeManager::Normalize(std::string_view code) {

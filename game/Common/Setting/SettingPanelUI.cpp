@@ -8,12 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
 #include "game/Common/Setting/AudioManager.h"
+#include "game/Common/Setting/CustomerFlowPause.h"
 #include "game/Common/Setting/GamePage.h"
 #include "game/Common/Support/SupportManager.h"
 
@@ -139,8 +139,10 @@ bool SettingPanelUI::ResumeStall() {
     if (GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager"))
         clock->ToggleTimeStop(false);
     engine::Time::SetTimeScale(1.0f);
-    if (ConsumerManager* flow = RequireService<ConsumerManager>("ConsumerManager"))
-        flow->isPause = false;
+    if (CustomerFlowPause* flow = CustomerFlowPause::Living())
+        flow->SetPaused(false);
+    else
+        ReportMissingService("ConsumerManager");
     return true;
 }
 

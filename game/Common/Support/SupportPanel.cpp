@@ -12,7 +12,7 @@
 #include "game/Common/RequireService.h"
 #include "game/Common/Support/ContactItemUI.h"
 #include "game/Common/Support/SupportManager.h"
-#include "game/Tool/UILineTool.h"
+#include "game/Common/UILineTool.h"
 
 namespace game {
 

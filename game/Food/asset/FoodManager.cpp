@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/Common/CatalogueEnumNames.h"
-#include "game/Common/Catalogues.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace game {
 void FoodManager::Awake() {
     if (!ClaimInstance()) return;
     if (foodItems.empty())
-        for (const FoodItem& item : GameCatalogues().foods)
+        for (const FoodItem& item : LoadedCatalogue<std::vector<FoodItem>>::Get())
             foodItems.push_back(std::make_shared<const FoodItem>(item));
     BuildCache();
 }

@@ -5,8 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

@@ -7,12 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/UILineTool.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/Home/DisPanel/DishItemUI.h"
 #include "game/Home/Task/TaskManager.h"
-#include "game/Tool/UILineTool.h"
 
 namespace game {
 

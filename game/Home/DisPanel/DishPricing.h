@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/Common/GameTime/Calendar.h"
+#include "game/Common/Player/GoodsItem.h"
 #include "game/Common/Player/Records.h"
 #include "game/Food/FoodItem.h"
-#include "game/Market/Goods/GoodsItem.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/Home/Phone/HomeFurnishingRules.h"
 
 namespace game {

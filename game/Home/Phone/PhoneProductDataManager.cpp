@@ -1,14 +1,14 @@
 #include "game/Home/Phone/PhoneProductDataManager.h"
 
-#include "game/Common/Catalogues.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/UserDataManager.h"
 
 namespace game {
 
 void PhoneProductDataManager::Awake() {
     if (!ClaimInstance()) return;
-    if (products.empty()) products = GameCatalogues().phoneProducts;
+    if (products.empty()) products = LoadedCatalogue<std::vector<PhoneProductData>>::Get();
 }
 
 bool PhoneProductDataManager::pay(const PhoneProductData& product) {

@@ -1,6 +1,6 @@
 #include "game/Home/Phone/PhoneShop.h"
 
-#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/Home/Phone/PhoneProduct.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 

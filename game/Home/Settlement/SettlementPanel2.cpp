@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 
 namespace game {
 

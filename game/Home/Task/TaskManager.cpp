@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Common/Catalogues.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
@@ -11,7 +11,7 @@ namespace game {
 void TaskManager::Awake() {
     if (!ClaimInstance()) return;
     // A copy: the finished flags and progress are the manager's own.
-    if (taskList.empty()) taskList = GameCatalogues().tasks;
+    if (taskList.empty()) taskList = LoadedCatalogue<std::vector<TaskData>>::Get();
     // At once rather than on the first frame: the services that start then (the shopkeeper's
     // talks) must find the goods these tasks unlocked already in the market.
     RestoreFinishedTasks();

@@ -1,8 +1,8 @@
 #include "game/Home/Task/TaskPanel.h"
 
 #include "engine/ui/Button.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/Home/Task/TaskItem.h"
 #include "game/Home/Task/TaskManager.h"
 

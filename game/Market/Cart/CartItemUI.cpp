@@ -4,8 +4,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 

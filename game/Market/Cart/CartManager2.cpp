@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "engine/core/Debug.h"
-#include "game/BBQ/Season/SeasonManager.h"
-#include "game/Common/Catalogues.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/SaturatingMath.h"
+#include "game/Common/Player/SeasonStock.h"
 #include "game/Common/Player/UserDataManager.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
+#include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
@@ -81,7 +82,7 @@ void CartManager2::SetBudget(int value) {
 }
 
 int CartManager2::UnitsPerClick(GoodsId goodsId) const {
-    const std::map<GoodsId, int>& units = GameCatalogues().market.unitsPerClick;
+    const std::map<GoodsId, int>& units = LoadedCatalogue<MarketCatalogue>::Get().unitsPerClick;
     if (auto it = units.find(goodsId); it != units.end()) return it->second;
     engine::Debug::LogError("没有这个商品的每次购买数量, 按 1 件: {}", static_cast<int>(goodsId));
     return 1;
@@ -112,8 +113,8 @@ void CartManager2::PayLine(const CartItemData& line) {
     if (!line.goodsItem) return;
     if (line.goodsItem->goodsId == GoodsId::Season) {
         UserDataManager::Instance->AddOperationLog(OperationType::PaySeason);
-        const int uses = GameCatalogues().market.seasonUsesPerPack;
-        SeasonManager::Instance->AddCurrentUseTime(ClampToInt(std::int64_t(line.count) * uses));
+        const int uses = LoadedCatalogue<MarketCatalogue>::Get().seasonUsesPerPack;
+        SeasonStock::Living()->AddCurrentUseTime(ClampToInt(std::int64_t(line.count) * uses));
     } else {
         UserDataManager::Instance->AddGoodsCount(*line.goodsItem, line.count);
     }

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/UILineTool.h"
 #include "game/Market/Cart/CartItemUI.h"
 #include "game/Market/Cart/CartManager2.h"
-#include "game/Tool/UILineTool.h"
 
 namespace game {
 

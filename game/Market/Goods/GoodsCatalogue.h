@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Market/Goods/GoodsItem.h"
+#include "game/Common/Player/GoodsItem.h"
 
 namespace game {
 

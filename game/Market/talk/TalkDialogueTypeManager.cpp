@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
-#include "game/Common/Catalogues.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
+#include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ bool Contains(const std::vector<GoodsId>& ids, GoodsId id) {
 void TalkDialogueTypeManager::Awake() {
     if (!ClaimInstance()) return;
     if (!dialogueTypes.empty()) return;
-    for (const TalkDialogueType& talk : GameCatalogues().market.talks)
+    for (const TalkDialogueType& talk : LoadedCatalogue<MarketCatalogue>::Get().talks)
         dialogueTypes.push_back(std::make_shared<TalkDialogueType>(talk));
 }
 

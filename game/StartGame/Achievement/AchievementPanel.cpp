@@ -4,10 +4,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/StartGame/Achievement/AchievementItemUI.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace game {
 

@@ -1,6 +1,3 @@
-list(APPEND NG_RULES_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/AchievementManager.cpp
-)
 list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AchievementItemUI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AchievementPanel.cpp

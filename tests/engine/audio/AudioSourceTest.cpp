@@ -236,4 +236,16 @@ TEST_F(AudioTest, PlayWithoutAClipWarnsAndStaysQuiet) {
     EXPECT_NE(log.back().find("\"Speaker\" has no clip"), std::string::npos) << log.back();
 }
 
+// A reset sounds as a new process: full volume, the clock at 0, nothing played or recorded.
+TEST_F(AudioTest, AResetLeavesNoVolumeClockOrCaptureBehind) {
+    AudioListener::SetVolume(0.25f);
+    Source(Flat(100, 4 * kFramesPerStep))->Play();
+    Frames(3);
+    engine::Engine::Reset();
+    EXPECT_EQ(AudioListener::volume(), 1.0f);
+    EXPECT_EQ(AudioSettings::dspTime(), 0.0);
+    EXPECT_TRUE(AudioCapture::TakePlayed().empty());
+    EXPECT_TRUE(AudioCapture::TakeRecording().empty());
+}
+
 }  // namespace

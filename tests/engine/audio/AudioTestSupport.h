@@ -18,16 +18,10 @@ class AudioTest : public EngineTest {
   protected:
     static constexpr std::size_t kFramesPerStep = 800;
 
-    void SetUp() override {
-        EngineTest::SetUp();
+    void StartProcess() override {
+        EngineTest::StartProcess();
         engine::AudioSettings::Open(true);
-        engine::AudioListener::SetVolume(1.0f);
-        engine::AudioCapture::TakePlayed();
         engine::AudioCapture::StartRecording();
-    }
-    void TearDown() override {
-        engine::AudioCapture::StopRecording();
-        EngineTest::TearDown();
     }
 
     // Every left sample is `value` (right the same), `frames` long.

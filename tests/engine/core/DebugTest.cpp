@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "tests/ResetFixture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -20,8 +22,9 @@ std::string Text(const fs::path& file) {
     return text.str();
 }
 
-TEST(DebugLog, TheFileKeepsOneEarlierRunAndStaysWithinItsBound) {
-    Debug::SetConsoleEnabled(false);
+using DebugLog = ResetTest;
+
+TEST_F(DebugLog, TheFileKeepsOneEarlierRunAndStaysWithinItsBound) {
     const fs::path dir = fs::temp_directory_path() / ("ng-log-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -53,8 +56,7 @@ TEST(DebugLog, TheFileKeepsOneEarlierRunAndStaysWithinItsBound) {
 
 // Only a file of the game's own is the log: through a link it would be written outside the data
 // folder, and opening a pipe would hold the start for ever.
-TEST(DebugLog, WhatIsNoFileOfItsOwnUnderTheLogsNameIsNotUsed) {
-    Debug::SetConsoleEnabled(false);
+TEST_F(DebugLog, WhatIsNoFileOfItsOwnUnderTheLogsNameIsNotUsed) {
     const fs::path dir = fs::temp_directory_path() / ("ng-log-odd-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -83,14 +85,17 @@ TEST(DebugLog, WhatIsNoFileOfItsOwnUnderTheLogsNameIsNotUsed) {
     fs::remove_all(dir);
 }
 
-TEST(DebugLog, AWarningOnceIsWrittenOncePerCause) {
-    Debug::SetConsoleEnabled(false);
-    Debug::TakeCaptured();
+TEST_F(DebugLog, AWarningOnceIsWrittenOncePerCauseAndRun) {
     for (int i = 0; i < 3; ++i) {
         Debug::LogWarningOnce("a lot nobody buys", "refused {}", i);
         Debug::LogWarningOnce("a price too high", "too dear {}", i);
     }
     EXPECT_EQ(Debug::TakeCaptured(), (std::vector<std::string>{"refused 0", "too dear 0"}));
+
+    Debug::Log("said before the reset");
+    Engine::Reset();
+    Debug::LogWarningOnce("a lot nobody buys", "refused {}", 3);
+    EXPECT_EQ(Debug::TakeCaptured(), std::vector<std::string>{"refused 3"});
 }
 
 }  // namespace

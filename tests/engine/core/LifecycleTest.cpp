@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Service.h"
+#include "engine/core/Time.h"
 #include "tests/engine/core/EngineFixture.h"
 
 using namespace engine;
@@ -154,3 +155,40 @@ TEST_F(LifecycleTest, ComponentsAddedAfterALookupAreFound) {
 }
 
 }  // namespace
+
+// Pauses the world on its second step.
+class Pauser : public Behaviour {
+  protected:
+    void Update() override {
+        if (++updates_ == 2) Time::SetTimeScale(0.0f);
+    }
+
+  private:
+    int updates_ = 0;
+};
+
+// A fast-forwarded frame is whole steps, each a frame's time: input before the first, drawing
+// after the last; a step that pauses the world ends the frame.
+TEST_F(LifecycleTest, AFastForwardedFrameRunsWholeStepsUntilPaused) {
+    Engine::SetInputPhase([] { gEvents.push_back("input"); });
+    Engine::SetRenderPhase([] { gEvents.push_back("render"); });
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Recorder>();
+    Frames(1);
+    gEvents.clear();
+
+    Time::SetStepsPerFrame(3);
+    Frames(1);
+    EXPECT_EQ(gEvents,
+              (std::vector<std::string>{"input", "r.Update", "r.Update", "r.Update", "render"}));
+    EXPECT_EQ(Time::frameCount(), 4);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 60.0f);
+    EXPECT_NEAR(Time::time(), 4.0 / 60.0, 1e-6);
+
+    gEvents.clear();
+    o->AddComponent<Pauser>();
+    Frames(1);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"input", "r.Update", "r.Update", "render"}));
+    Engine::SetInputPhase(nullptr);
+    Engine::SetRenderPhase(nullptr);
+}

@@ -10,23 +10,28 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/DataFolderLock.h"
+#include "tests/ResetFixture.h"
 
 using engine::DataFolderLock;
 namespace fs = std::filesystem;
 
 namespace {
 
-class DataFolderLockTest : public ::testing::Test {
+class DataFolderLockTest : public ResetTest {
   protected:
     fs::path dir;
     void SetUp() override {
+        ResetTest::SetUp();
         dir = fs::temp_directory_path() /
               ("ng-lock-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        fs::remove_all(dir);
+        ResetTest::TearDown();
+    }
     fs::path LockFile() const { return dir / DataFolderLock::kFileName; }
 };
 

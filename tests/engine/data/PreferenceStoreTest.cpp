@@ -16,17 +16,18 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/data/PreferenceStore.h"
 #include "tests/FileSizeLimit.h"
+#include "tests/ResetFixture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-class PreferenceStoreTest : public ::testing::Test {
+class PreferenceStoreTest : public ResetTest {
   protected:
     fs::path dir;
     void SetUp() override {
-        Debug::SetConsoleEnabled(false);
+        ResetTest::SetUp();
         dir = fs::temp_directory_path() /
               ("ng-prefs-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -34,7 +35,7 @@ class PreferenceStoreTest : public ::testing::Test {
         fs::create_directories(dir);
     }
     void TearDown() override {
-        PreferenceStore::Instance().Close();
+        ResetTest::TearDown();
         fs::remove_all(dir);
     }
     std::vector<std::string> Files() const {
@@ -84,7 +85,6 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideNotOverwritten) {
               (std::vector<std::string>{"prefs.json", "prefs.json.unreadable-20260522-060000"}));
     EXPECT_EQ(*ReadWholeFile((dir / "prefs.json.unreadable-20260522-060000").string()),
               "{\"USER_DATA\": \"tru");
-    DeviceClock::Unfix();
 }
 
 TEST_F(PreferenceStoreTest, OpeningRemovesTemporariesOfAKilledWrite) {
@@ -200,7 +200,6 @@ TEST_F(PreferenceStoreTest, ARepeatedKeyIsNoticedAndTheOpenedFileKeptAsideOnce) 
     EXPECT_EQ(Files(),
               (std::vector<std::string>{"prefs.json", "prefs.json.unreadable-20260522-060000"}));
     EXPECT_EQ(ReadWholeFile(aside), original);
-    DeviceClock::Unfix();
 }
 
 }  // namespace

@@ -8,13 +8,15 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
+#include "tests/ResetFixture.h"
 
 using namespace engine;
 
 namespace {
 
-TEST(Input, KeysLastOneFrameAndNamesResolve) {
-    Input::Reset();
+using InputTest = ResetTest;
+
+TEST_F(InputTest, KeysLastOneFrameAndNamesResolve) {
     EXPECT_EQ(KeyCodeFromName("D"), KeyCode::D);
     EXPECT_EQ(KeyCodeFromName("n"), KeyCode::N);
     EXPECT_EQ(KeyCodeFromName("Backspace"), KeyCode::Backspace);

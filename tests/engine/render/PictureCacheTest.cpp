@@ -9,19 +9,24 @@
 #include <fstream>
 
 #include "engine/render/PictureCache.h"
+#include "tests/ResetFixture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-class PictureCacheTest : public ::testing::Test {
+class PictureCacheTest : public ResetTest {
   protected:
     void SetUp() override {
+        ResetTest::SetUp();
         folder = fs::temp_directory_path() / ("ng-picture-cache-" + std::to_string(::getpid()));
         fs::remove_all(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        fs::remove_all(folder);
+        ResetTest::TearDown();
+    }
 
     // A 4x4 raster of one colour.
     static Raster Square(Uint32 argb) {

@@ -31,7 +31,6 @@ class RenderTest : public UiTest {
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 64 32">)"
                R"(<rect width="64" height="32" fill="#20c040"/></svg>)";
         std::ofstream(folder / "art/test/broken.svg") << "<svg><rect";
-        previousArt = AssetRegistry::Instance().assetFolder();
         AssetRegistry::Instance().SetAssetFolder(folder.string());
         std::string error;
         PlatformOptions options;
@@ -47,7 +46,6 @@ class RenderTest : public UiTest {
     void TearDown() override {
         UiTest::TearDown();
         platform.reset();
-        AssetRegistry::Instance().SetAssetFolder(previousArt);
         fs::remove_all(folder);
     }
     std::string Shot() {
@@ -57,7 +55,6 @@ class RenderTest : public UiTest {
     }
 
     fs::path folder;
-    std::string previousArt;
     std::unique_ptr<Platform> platform;
     GameObject* canvas = nullptr;
 };

@@ -12,16 +12,9 @@
 // An empty world with a 1920x1080 screen whose input phase routes pointer events to widgets.
 class UiTest : public EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
+    void StartProcess() override {
+        EngineTest::StartProcess();
         engine::EventSystem::InstallInputPhase();
-        engine::Screen::SetSize(1920, 1080);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Screen::SetSize(1920, 1080);
     }
     // A box with an image at a fixed place on its parent (centre anchors, position from the
     // parent's centre).

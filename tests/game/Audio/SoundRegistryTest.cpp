@@ -45,15 +45,13 @@ class BrokenRegistryTest : public AudioGameTest {
   protected:
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("ng-sounds-" + std::to_string(::getpid()));
-    std::string savedAssets = engine::AssetRegistry::Instance().assetFolder();
 
-    void SetUp() override {
-        AudioGameTest::SetUp();
+    void StartProcess() override {
+        AudioGameTest::StartProcess();
         std::filesystem::create_directories(folder / "data");
         engine::AssetRegistry::Instance().SetAssetFolder(folder.string());
     }
     void TearDown() override {
-        engine::AssetRegistry::Instance().SetAssetFolder(savedAssets);
         std::filesystem::remove_all(folder);
         AudioGameTest::TearDown();
     }
@@ -79,7 +77,7 @@ TEST_F(BrokenRegistryTest, ABrokenFileIsReportedWithFileAndEntryAndLeavesNoSound
     for (const auto& [text, message] : cases) {
         std::filesystem::remove(folder / "data" / "sounds.json");
         if (!text.empty()) Write(text);
-        engine::Engine::Reset();
+        StartProcess();
         auto* manager = AudioCueManager::CreateFromRegistry();
         const auto log = engine::Debug::TakeCaptured();
         EXPECT_TRUE(Logged(log, message)) << message << "\n" << (log.empty() ? "" : log.back());

@@ -165,18 +165,18 @@ TEST(ConsumerRules, PurchaseDecisionExplainsItself) {
     EXPECT_EQ(engine::Debug::TakeCaptured().back(), "3号因满意度不足而离开");
 }
 
-class TuningFileTest : public ::testing::Test {
+class TuningFileTest : public ResetTest {
   protected:
     void SetUp() override {
-        engine::Debug::SetConsoleEnabled(false);
+        ResetTest::SetUp();
         folder_ =
             std::filesystem::temp_directory_path() / ("ng_tuning_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "data");
         previous_ = engine::AssetRegistry::Instance().assetFolder();
     }
     void TearDown() override {
-        engine::AssetRegistry::Instance().SetAssetFolder(previous_);
         std::filesystem::remove_all(folder_);
+        ResetTest::TearDown();
     }
     // The shipped file with one text replaced.
     void WriteShippedWith(const std::string& file, const std::string& from, const std::string& to) {

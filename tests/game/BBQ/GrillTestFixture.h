@@ -15,6 +15,7 @@
 #include "game/BBQ/Season/SeasonArmAnimation.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/Common/Feedback.h"
+#include "game/Root/Bootstrap.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 // A stand-in arm animation that records when it was asked to play.

@@ -118,11 +118,9 @@ class ReviewFileTest : public EngineTest {
         folder_ =
             std::filesystem::temp_directory_path() / ("ng_review_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "data");
-        previous_ = engine::AssetRegistry::Instance().assetFolder();
         engine::AssetRegistry::Instance().SetAssetFolder(folder_.string());
     }
     void TearDown() override {
-        engine::AssetRegistry::Instance().SetAssetFolder(previous_);
         std::filesystem::remove_all(folder_);
         EngineTest::TearDown();
     }
@@ -130,7 +128,6 @@ class ReviewFileTest : public EngineTest {
         std::ofstream(folder_ / "data" / ReviewManager::kCatalogueFile) << text;
     }
     std::filesystem::path folder_;
-    std::string previous_;
 };
 
 TEST_F(ReviewFileTest, BrokenFilesAreRefusedWithTheirReason) {

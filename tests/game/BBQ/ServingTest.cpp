@@ -6,7 +6,7 @@
 
 #include "game/BBQ/Cusumer/Remark/ReviewScroll.h"
 #include "game/BBQ/Order/OrderServing.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 #include "tests/StoreWrites.h"
 #include "tests/game/BBQ/StallTestFixture.h"
 

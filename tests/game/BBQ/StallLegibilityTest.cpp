@@ -26,6 +26,7 @@
 #include "game/Common/Feedback.h"
 #include "game/Common/RedeemCode/ToastManager.h"
 #include "game/Food/asset/FoodManager.h"
+#include "game/Root/Bootstrap.h"
 #include "scenes/stall/WorkPlaceScene.h"
 #include "tests/engine/render/LegibilityChecks.h"
 #include "tests/game/BBQ/FindInWorld.h"
@@ -68,7 +69,6 @@ class StallLegibilityTest : public GameTest,
         engine::SceneManager::SetBootstrap(game::EnsureServices);
     }
     void TearDown() override {
-        engine::SceneManager::SetBootstrap({});
         GameTest::TearDown();
         platform.reset();
     }

@@ -13,6 +13,7 @@
 #include "game/Common/Feedback.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
+#include "game/Root/Bootstrap.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 // The stall's services through their first frame on Friday 2026-05-22 at 18:00, with one food

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -17,17 +19,22 @@
 #include "engine/ui/UIObject.h"
 #include "game/BBQ/BBQGameUI.h"
 #include "game/BBQ/BeginnerTutorial/BeginnerTutorial.h"
+#include "game/BBQ/CloseStallConfirmPanel.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Grill/GrillAreaUI.h"
 #include "game/BBQ/Grill/GrillFireView.h"
 #include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/PlateUI.h"
 #include "game/BBQ/Grill/SkewerCues.h"
+#include "game/BBQ/NightSummaryPanel.h"
 #include "game/BBQ/Season/GridAutoCellSize.h"
-#include "game/Common/Catalogues.h"
+#include "game/Common/BackKey.h"
 #include "game/Common/Player/PlayerTopUI.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Common/Setting/SettingPanelUI.h"
+#include "game/Common/Settlement/SettlementManager.h"
+#include "game/Root/Bootstrap.h"
+#include "game/Root/Catalogues.h"
 #include "scenes/shared/PlayerTopTemplate.h"
 #include "scenes/stall/StallCounterTemplates.h"
 #include "scenes/stall/StallGrillTemplates.h"
@@ -69,7 +76,6 @@ class StallViewTest : public GrillTest {
     void SetUp() override {
         GrillTest::SetUp();
         engine::AudioSettings::Open(true);
-        engine::Screen::SetSize(1920, 1080);
         canvas = engine::CreateCanvas("testCanvas", nullptr);
         RecordingArm::plays.clear();
         UseRecordingArms();
@@ -521,10 +527,6 @@ class StallEveningTest : public StallViewTest {
         engine::SceneManager::SetBootstrap(game::EnsureServices);
         Record().businessDay = 1;
     }
-    void TearDown() override {
-        engine::SceneManager::SetBootstrap({});
-        StallViewTest::TearDown();
-    }
     BBQGameUI* OpenStall() {
         engine::Engine::LoadFirstScene("WorkPlace");
         Frames(2);
@@ -674,8 +676,18 @@ TEST_F(StallEveningTest, TheEveningPassesMidnightAndEndsAt0200) {
     Frames(1);
     EXPECT_EQ(Scene(), "WorkPlace");
     Frames(11);
+    // The night's summary holds the closed stall until the player goes.
+    BBQGameUI* stall = FindComponent<BBQGameUI>("BBQGameUI");
+    EXPECT_TRUE(stall->nightSummaryPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(Clock().data->isTimeStopped);
+    Frames(60);
+    EXPECT_EQ(Scene(), "WorkPlace");
+    EXPECT_EQ(Clock().GetCurrentTime(), "02:00");
+    stall->nightSummaryPanel->continueButton->onClick.Invoke();
+    Frames(1);
     ExpectLeftForHome();
     EXPECT_TRUE(Orders().orderDataList.empty());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the passage walks";
     EXPECT_EQ(Feedback::TakeSounds(), std::vector<std::string>{"click_success"});
 }
 
@@ -688,6 +700,9 @@ TEST_F(StallEveningTest, GoingHomeClearsTheOrdersAndKeepsTheDishes) {
     LoadOnGrill(PlaceOrder(PicturedFood(), 4));
     PlaceOrder(PicturedFood(), 6);
     stall->goHomeButton->onClick.Invoke();
+    stall->closeStallConfirmPanel->confirmButton->onClick.Invoke();
+    EXPECT_EQ(Orders().orderDataList.size(), 2u) << "the summary counts them first";
+    stall->nightSummaryPanel->continueButton->onClick.Invoke();
     EXPECT_TRUE(Orders().orderDataList.empty());
     // Nothing is left to serve next evening to a customer who has gone.
     EXPECT_TRUE(Grill().grillFoods.empty());
@@ -837,4 +852,98 @@ TEST_F(StallEveningTest, LayoutFitsWideAndPhoneScreensWithLargeTargets) {
         };
         check(Find("WorkPlaceCanvas"));
     }
+}
+
+// An early close asks first and holds the evening as the settings do; both ways back, 继续营业
+// and what the back button does on top of it, leave it as it was, its speed included.
+TEST_F(StallEveningTest, AnEarlyCloseAsksFirstAndGoingOnLeavesTheEveningAsItWas) {
+    struct Case {
+        const char* way;
+        std::function<void(BBQGameUI&)> back;
+    };
+    const Case cases[] = {
+        {"the back key's close", [](BBQGameUI&) { BackKey::TopmostShown()->close(); }},
+        {"继续营业",
+         [](BBQGameUI& s) { s.closeStallConfirmPanel->cancelButton->onClick.Invoke(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        BBQGameUI* stall = OpenStall();
+        stall->ToggleSpeed();
+        auto lot = std::make_shared<FoodItemCount>();
+        lot->foodType = PicturedFood()->foodType;
+        lot->count = 12;
+        lot->expirationYear = Clock().GetYear();
+        lot->expirationMonth = Clock().GetMonth();
+        lot->expirationDay = Clock().GetDay();
+        Store().GetAllFoodItemCounts() = {lot};
+        PlaceOrder(PicturedFood(), 4);
+        Clock().SetTime(20, 0, 0);
+        const bool customersHeld = ConsumerManager::Instance->isPause;
+        const std::string before = engine::ToJson(Record());
+        const std::size_t orders = Orders().orderDataList.size();
+
+        stall->goHomeButton->onClick.Invoke();
+        const CloseStallConfirmPanel& question = *stall->closeStallConfirmPanel;
+        ASSERT_TRUE(question.gameObject()->activeSelf());
+        ASSERT_NE(BackKey::TopmostShown(), nullptr);
+        EXPECT_EQ(BackKey::TopmostShown()->gameObject(), question.gameObject());
+        EXPECT_EQ(question.questionText->text, "现在收摊回家？");
+        const std::string wings = PicturedFood()->foodName + " 12 串";
+        EXPECT_EQ(question.leftoverText->text, wings + "\n今晚不卖就会过期：" + wings);
+        EXPECT_TRUE(ConsumerManager::Instance->isPause);
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        Frames(120);
+        EXPECT_EQ(Clock().GetCurrentTime(), "20:00");
+        EXPECT_TRUE(Clock().data->isTimeStopped);
+
+        c.back(*stall);
+        Frames(1);
+        EXPECT_FALSE(question.gameObject()->activeSelf());
+        EXPECT_FALSE(stall->nightSummaryPanel->gameObject()->activeSelf());
+        EXPECT_EQ(Scene(), "WorkPlace");
+        EXPECT_EQ(Orders().orderDataList.size(), orders);
+        EXPECT_EQ(engine::ToJson(Record()), before);
+        EXPECT_EQ(ConsumerManager::Instance->isPause, customersHeld);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_FALSE(Clock().data->isTimeStopped);
+        EXPECT_EQ(engine::Time::stepsPerFrame(), stall->speed());
+    }
+}
+
+// The summary counts the evening's orders by how they ended and takes the income from the day's
+// accounts, which the serves paid into.
+TEST_F(StallEveningTest, TheNightSummaryCountsTheOrdersAndTakesTheAccountsIncome) {
+    BBQGameUI* stall = OpenStall();
+    SettlementManager::Instance->AddSale(300);
+    Record().goodReviewNum += 3;
+    Record().badReviewNum += 1;
+    const auto ended = [&](std::optional<ServeOutcome> outcome, int paid) {
+        OrderDataPtr order = PlaceOrder(PicturedFood(), 2);
+        order->isHandle = true;
+        order->serveOutcome = outcome;
+        order->paid = paid;
+    };
+    ended(ServeOutcome::Perfect, 120);
+    ended(ServeOutcome::Success, 100);
+    ended(ServeOutcome::WrongSeasoning, 80);  // paid anyway, by chance
+    ended(ServeOutcome::DonenessFault, 0);
+    ended(std::nullopt, 0);         // short of stock: not served, not paid
+    PlaceOrder(PicturedFood(), 2);  // still open: not counted
+    Store().GetAllFoodItemCounts().clear();
+
+    stall->goHomeButton->onClick.Invoke();
+    stall->closeStallConfirmPanel->confirmButton->onClick.Invoke();
+    const NightSummaryPanel& summary = *stall->nightSummaryPanel;
+    ASSERT_TRUE(summary.gameObject()->activeSelf());
+    EXPECT_FALSE(stall->closeStallConfirmPanel->gameObject()->activeSelf());
+    EXPECT_EQ(summary.servedText->text, "4 单");
+    EXPECT_EQ(summary.perfectText->text, "1 单");
+    EXPECT_EQ(summary.incomeText->text, "¥ 300");
+    EXPECT_EQ(summary.noPayText->text, "2 单");
+    EXPECT_EQ(summary.reviewText->text,
+              fmt::format("好评 3 · 差评 1 · 好评率 {}%", Store().GetGoodReviewRate()));
+    EXPECT_EQ(summary.leftoverText->text, "没有剩下的菜");
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(Scene(), "WorkPlace");
 }

@@ -1,7 +1,7 @@
 // Play-tuning promises of the shipped catalogues, so a data edit cannot quietly break them.
 #include <algorithm>
 
-#include "game/Common/Catalogues.h"
+#include "game/Root/Catalogues.h"
 #include "tests/game/BBQ/GrillTestFixture.h"
 
 using namespace game;

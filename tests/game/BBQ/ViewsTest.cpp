@@ -35,6 +35,7 @@
 #include "game/BBQ/Strategy/TutorialPager.h"
 #include "game/Common/Feedback.h"
 #include "game/Food/asset/FoodManager.h"
+#include "game/Root/Bootstrap.h"
 #include "scenes/stall/StallViewTemplates.h"
 #include "tests/game/Common/GameTestFixture.h"
 
@@ -56,13 +57,14 @@ std::vector<GameObject*> LiveChildren(GameObject* parent) {
 
 class ViewsTest : public GameTest {
   protected:
+    ViewsTest() : GameTest(game::EnsureServices) {}
+
     game::FoodItemPtr wings;
     GameObject* canvas = nullptr;
 
     void SetUp() override {
         GameTest::SetUp();
         StartServices();  // record, clock, seasoning catalogue
-        engine::Screen::SetSize(1920, 1080);
         canvas = engine::CreateCanvas("testCanvas", nullptr);
         auto food = std::make_shared<game::FoodItem>();
         food->foodType = game::FoodType::ChickenWings;

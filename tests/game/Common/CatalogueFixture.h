@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/AssetRegistry.h"
-#include "game/Common/Catalogues.h"
+#include "game/Root/Catalogues.h"
 
 // The shipped catalogues, loaded the way the game's start loads them; a test that changed the
 // asset folder loads from there instead.

@@ -11,54 +11,52 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
-#include "game/Common/Bootstrap.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Root/RuleServices.h"
+#include "tests/ResetFixture.h"
 #include "tests/game/Common/CatalogueFixture.h"
 
-// Every test gets an empty world, a seeded random stream (a failure replays), the shipped
-// catalogues, its own data folder and a fixed device clock.
-class GameTest : public ::testing::Test {
+// Every test gets the base fixture's fresh process with the shipped catalogues, its own data
+// folder and a fixed device clock. It builds no screen: StartServices makes the rule services,
+// and a screen test passes game::EnsureServices for every service.
+class GameTest : public ResetTest {
   protected:
+    using ServiceMaker = void (*)();
+    explicit GameTest(ServiceMaker makeServices = game::EnsureRuleServices)
+        : ResetTest(kSeed), makeServices_(makeServices) {}
+
     static constexpr engine::LocalDateTime kNow{2026, 6, 1, 12, 30, 0};
     static constexpr std::uint64_t kSeed = 20260601;
     std::filesystem::path dir;
 
     void SetUp() override {
-        engine::Debug::SetConsoleEnabled(false);
-        engine::Engine::Reset();
-        engine::Random::InitState(kSeed);
-        UseShippedCatalogues();
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
         dir = std::filesystem::temp_directory_path() /
               ("ng-common-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        ResetTest::SetUp();
+    }
+    // The game's start before its first scene: catalogues, the record's folder, the clock.
+    void StartProcess() override {
+        ResetTest::StartProcess();
+        UseShippedCatalogues();
         engine::PreferenceStore::Instance().Open(dir.string());
         engine::DeviceClock::Fix(kNow);
-        engine::Debug::TakeCaptured();
     }
     void TearDown() override {
-        engine::Engine::Reset();
-        engine::PreferenceStore::Instance().Close();
-        engine::DeviceClock::Unfix();
+        ResetTest::TearDown();
         std::filesystem::remove_all(dir);
     }
 
-    static void Frames(int n, double seconds = 1.0 / 60.0) {
-        for (int i = 0; i < n; ++i)
-            engine::Engine::Step(seconds);
-    }
     // The services as a scene start makes them, through their first frame.
-    static void StartServices() {
-        game::EnsureServices();
+    void StartServices() const {
+        makeServices_();
         Frames(1);
     }
     static game::UserDataManager& Store() { return *game::UserDataManager::Instance; }
@@ -91,4 +89,7 @@ class GameTest : public ::testing::Test {
         return std::any_of(log.begin(), log.end(),
                            [&](const std::string& line) { return line.find(part) != line.npos; });
     }
+
+  private:
+    ServiceMaker makeServices_;
 };

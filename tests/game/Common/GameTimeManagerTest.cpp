@@ -135,7 +135,7 @@ TEST_F(GameClock, FirstFrameTakesOnlyTheSavedDate) {
     StoreRecordText(
         R"({"gameTimeData":{"year":2027,"month":3,"day":4,"hour":23,"minute":10,"second":30,)"
         R"("realSecondsPerGameSecond":1.0,"isTimeStopped":true,"weekDay":0}})");
-    game::EnsureServices();
+    game::EnsureRuleServices();
     Listen();
     Frames(1);
     EXPECT_EQ(Shown(), "2027-03-04 06:00:0");
@@ -212,8 +212,7 @@ TEST_F(GameClock, AProgramStartShowsTheSavedDateWithTheLiveTimeOfDay) {
     Clock().SetDateTime(2026, 7, 8, 23, 10, 0);
     Clock().AddOneDay();
     Store().Save();
-    engine::Engine::Reset();
-    engine::PreferenceStore::Instance().Open(dir.string());
+    StartProcess();
     StartServices();
     EXPECT_EQ(Shown(), "2026-07-09 06:00:0");
 }

@@ -46,7 +46,7 @@ TEST_F(SavedGameKeptAside, ARecordThatIsNoTextIsKeptAsideByteForByte) {
         Store().InitUserData();
         Store().Save();
         EXPECT_TRUE(KeptAside(prefs));
-        engine::Engine::Reset();
+        StartProcess();
     }
 }
 
@@ -75,11 +75,10 @@ TEST_F(SavedGameKeptAside, ARecordReadInPartKeepsItsOriginalAsideOnceAndPlaysOn)
         EXPECT_EQ(FilesInDataFolder(),
                   (std::vector<std::string>{"USER_DATA.unreadable-20260601-123000", "prefs.json"}));
         EXPECT_TRUE(KeptAside(c.text));
-        engine::Engine::Reset();
-        engine::PreferenceStore::Instance().Open(dir.string());
+        StartProcess();
         StartServices();  // the mended record reads whole: no second copy
         EXPECT_EQ(FilesInDataFolder().size(), 2u);
-        engine::Engine::Reset();
+        StartProcess();
     }
 }
 
@@ -123,7 +122,7 @@ TEST_F(SavedGameKeptAside, APrefsFileThatCannotBeReadIsLeftAsItIs) {
         EXPECT_EQ(FilesInDataFolder(), std::vector<std::string>{"prefs.json"});
         EXPECT_NE(std::filesystem::symlink_status(PrefsFile()).type(),
                   std::filesystem::file_type::regular);
-        engine::Engine::Reset();
+        StartProcess();
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 using UserDataStore = GameTest;
 
 TEST_F(UserDataStore, FirstLaunchCompletesTheSeasoningsAndWritesNothing) {
-    game::EnsureServices();
+    game::EnsureRuleServices();
     EXPECT_TRUE(Record().seasonTimeDatas.empty());  // completed on the first frame
     Frames(1);
     EXPECT_EQ(Record().money, 2000);
@@ -42,7 +42,7 @@ TEST_F(UserDataStore, AStoredSeasoningListIsUsedAsStored) {
 }
 
 TEST_F(UserDataStore, AMissingClockRecordIsRepairedOnTheFirstFrame) {
-    game::EnsureServices();
+    game::EnsureRuleServices();
     Record().gameTimeData = nullptr;
     Frames(1);
     ASSERT_TRUE(Record().gameTimeData);
@@ -206,7 +206,7 @@ TEST_F(UserDataStore, UnreadableStoredTextIsKeptAsideBeforeAnythingOverwritesIt)
                   (std::vector<std::string>{"USER_DATA.unreadable-20260601-123000", "prefs.json"}));
         EXPECT_EQ(engine::ReadWholeFile((dir / "USER_DATA.unreadable-20260601-123000").string()),
                   text);
-        engine::Engine::Reset();
+        StartProcess();
     }
 }
 
@@ -215,8 +215,7 @@ TEST_F(UserDataStore, AnUnreadableRecordIsKeptAsideOnceAndNotWrittenOnQuit) {
     StartServices();
     engine::Engine::NotifyApplicationQuit();
     EXPECT_FALSE(StoredRecord());
-    engine::Engine::Reset();
-    engine::PreferenceStore::Instance().Open(dir.string());
+    StartProcess();
     StartServices();
     EXPECT_EQ(FilesInDataFolder(),
               (std::vector<std::string>{"USER_DATA.unreadable-20260601-123000", "prefs.json"}));
@@ -233,7 +232,7 @@ TEST_F(UserDataStore, ASecondStoreDestroysItselfAndKeepsTheFirstRecord) {
 TEST_F(UserDataStore, WithoutASeasoningCatalogueTheStockStaysEmpty) {
     // A missing or broken seasons.json stops the start (CatalogueTest says so); a catalogue
     // without seasonings leaves the record's seasoning stock empty.
-    game::EnsureServices();
+    game::EnsureRuleServices();
     SeasonManager::Instance->seasonItems.clear();
     Frames(1);
     EXPECT_TRUE(Record().seasonTimeDatas.empty());

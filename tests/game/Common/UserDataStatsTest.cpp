@@ -165,7 +165,7 @@ TEST_F(PlayerStats, AStoredPoolOfRegularsLoadsWithTheNewestFiveHundred) {
     engine::OrderedJson record;
     for (int i = 0; i < 800; ++i)
         record["fixedCustomers"].push_back({{"customerType", 1}, {"reviewNum", i}});
-    engine::Engine::Reset();
+    StartProcess();
     StoreRecordText(record.dump());
     StartServices();
     const auto& regulars = Store().GetFixedCustomers();

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/HomeDayRules.h"
-#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "tests/game/Home/HomeFixture.h"
 

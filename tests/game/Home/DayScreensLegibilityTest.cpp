@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/testing/Driver.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
+#include "game/Root/Bootstrap.h"
 #include "game/StartGame/NewGame.h"
 #include "scenes/Scenes.h"
 #include "tests/engine/render/LegibilityChecks.h"
@@ -32,6 +33,8 @@ struct Look {
 class DayScreensLegibilityTest : public GameTest,
                                  public ::testing::WithParamInterface<legibility::ScreenSize> {
   protected:
+    DayScreensLegibilityTest() : GameTest(game::EnsureServices) {}
+
     void SetUp() override {
         GameTest::SetUp();
         engine::Random::InitState(10);
@@ -41,7 +44,6 @@ class DayScreensLegibilityTest : public GameTest,
         engine::SceneManager::SetBootstrap(game::EnsureServices);
     }
     void TearDown() override {
-        engine::SceneManager::SetBootstrap({});
         GameTest::TearDown();
         platform.reset();
     }
@@ -53,7 +55,7 @@ class DayScreensLegibilityTest : public GameTest,
         StoreRecordText(*record);
     }
     // A game started from the menu, after the services' first frame as the menu gives them.
-    static void StartedGame() {
+    void StartedGame() const {
         StartServices();
         game::StartNewGame();
     }

@@ -9,6 +9,8 @@
 // The services of a started game with the shipped catalogues, on the clock's date 2026-06-01.
 class HomeTest : public GameTest {
   protected:
+    using GameTest::GameTest;
+
     void SetUp() override {
         GameTest::SetUp();
         StartServices();

@@ -14,11 +14,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Home/Phone/FurnitureAndAppliancesController.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
+#include "game/Root/Bootstrap.h"
 #include "scenes/home/HomeScene.h"
 #include "tests/game/Home/HomeFixture.h"
 
@@ -29,22 +30,17 @@ using engine::Driver;
 
 class HomeScreenTest : public HomeTest {
   protected:
+    HomeScreenTest() : HomeTest(game::EnsureServices) {}
+
     void SetUp() override {
         HomeTest::SetUp();
         engine::AudioSettings::Open(true);
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
         engine::EventSystem::InstallInputPhase();
-        engine::Screen::SetSize(1920, 1080);
         engine::SceneManager::Register("Home", scenes::BuildHomeScene);
         for (const char* away : {"TransitionScene", "GameIntroduction"})
             engine::SceneManager::Register(away, [] {});
         engine::SceneManager::SetBootstrap(game::EnsureServices);
         Record().businessDay = 1;
-    }
-    void TearDown() override {
-        engine::SceneManager::SetBootstrap({});
-        HomeTest::TearDown();
     }
     static void ExpectPassage(const std::string& from, const std::string& to) {
         Frames(1);

@@ -6,13 +6,13 @@
 #include <map>
 #include <set>
 
-#include "game/Common/Catalogues.h"
+#include "game/Common/Achievement/AchievementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/DisPanel/DishPricing.h"
 #include "game/Home/HomeDayRules.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
-#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Home/Task/TaskManager.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
+#include "game/Root/Catalogues.h"
 #include "tests/game/Home/HomeFixture.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Home/Phone/HomeFurnishingRules.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
 #include "tests/game/Home/HomeFixture.h"
 
 namespace {
@@ -111,7 +111,7 @@ TEST_F(OldTrainingDaysTest, LoadAsTheLastUseAtMostAndTrainOnEveryOtherDay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keys) + " on " + c.date);
-        engine::Engine::Reset();
+        StartProcess();
         StoreRecordText(std::string(R"({"runningCarClickTime":)") + c.keys + R"(,"gameTimeData":)" +
                         c.date + "}");
         StartServices();

@@ -10,10 +10,10 @@
 #include "game/BBQ/Order/FinishOrder.h"
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Order/OrderServing.h"
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Home/HomeDayRules.h"
 #include "game/Home/Phone/HomeFurnishingRules.h"
-#include "game/Home/Settlement/SettlementManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "tests/game/Home/HomeFixture.h"
 

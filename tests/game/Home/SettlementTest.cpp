@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/HomeDayRules.h"
-#include "game/Home/Settlement/SettlementManager.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 namespace {
@@ -61,8 +61,7 @@ TEST_F(SettlementTest, TheDaysPurchasesAndSalesOutliveARestartOfTheSameDay) {
     Accounts().AddSale(420);
     engine::Engine::NotifyApplicationQuit();
     const auto restart = [this] {
-        engine::Engine::Reset();
-        engine::PreferenceStore::Instance().Open(dir.string());
+        StartProcess();
         StartServices();
     };
     restart();
@@ -91,7 +90,7 @@ TEST_F(SettlementTest, StoredAccountsOfAnotherDayOrNoneStartTheDayFromZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.accounts);
-        engine::Engine::Reset();
+        StartProcess();
         StoreRecordText(std::string(R"({"gameTimeData":{"year":2026,"month":6,"day":1})") +
                         c.accounts + "}");
         StartServices();

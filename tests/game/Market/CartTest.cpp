@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 #include "game/Market/Cart/CartManager2.h"
 #include "tests/game/Common/GameTestFixture.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/data/AssetRegistry.h"
-#include "game/Common/Catalogues.h"
+#include "game/Root/Catalogues.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 using namespace game;
@@ -28,10 +28,6 @@ class CatalogueTest : public GameTest {
             std::filesystem::copy_file(std::filesystem::path(shipped) / "data" / file,
                                        assets / "data" / file);
         engine::AssetRegistry::Instance().SetAssetFolder(assets.string());
-    }
-    void TearDown() override {
-        engine::AssetRegistry::Instance().SetAssetFolder(shipped);
-        GameTest::TearDown();
     }
 
   public:

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "engine/data/AssetRegistry.h"
-#include "game/Common/Catalogues.h"
 #include "game/Home/Task/TaskManager.h"
+#include "game/Root/Catalogues.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 using namespace game;
@@ -22,10 +22,6 @@ class MarketCatalogueTest : public GameTest {
         std::filesystem::copy(std::filesystem::path(shipped) / "data", dir / "assets" / "data");
         engine::AssetRegistry::Instance().SetAssetFolder((dir / "assets").string());
         path = (dir / "assets" / "data" / MarketCatalogue::kFile).string();
-    }
-    void TearDown() override {
-        engine::AssetRegistry::Instance().SetAssetFolder(shipped);
-        GameTest::TearDown();
     }
     OrderedJson Shipped() const {
         return *engine::ParseJsonLimited(

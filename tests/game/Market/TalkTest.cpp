@@ -10,6 +10,7 @@
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/Market/talk/TalkDialogueTypeManager.h"
 #include "game/Market/talk/TalkUI.h"
+#include "game/Root/Bootstrap.h"
 #include "game/StartGame/NewGame.h"
 #include "tests/game/Common/GameTestFixture.h"
 
@@ -36,6 +37,8 @@ TalkDialogueTypePtr Talk(GoodsId id, std::vector<DialogueData> lines = {{true, "
 // A market whose goods and talks are set before the services wake, as a builder sets them.
 class TalkTest : public GameTest {
   protected:
+    TalkTest() : GameTest(game::EnsureServices) {}
+
     TalkDialogueTypePtr wings = Talk(GoodsId::ChickenWings);
     TalkDialogueTypePtr chives = Talk(GoodsId::GarlicChives);
     TalkDialogueTypePtr pork = Talk(GoodsId::PorkBelly);
@@ -153,7 +156,10 @@ TEST_F(TalkScreenTest, WithoutADueTalkTheScreenHidesItself) {
 }
 
 // The shipped market: the wings' talk first, then the one of the chives an income task unlocks.
-using TalkRestartTest = GameTest;
+class TalkRestartTest : public GameTest {
+  protected:
+    TalkRestartTest() : GameTest(game::EnsureServices) {}
+};
 
 TEST_F(TalkRestartTest, ATalkPlayedBeforeARestartIsNotPlayedAgainAfterContinue) {
     StartServices();
@@ -170,8 +176,7 @@ TEST_F(TalkRestartTest, ATalkPlayedBeforeARestartIsNotPlayedAgainAfterContinue) 
     EXPECT_EQ(chivesTalk->fGoodsId, GoodsId::GarlicChives);
     talks.updateTalkDialogueTyped(chivesTalk);
 
-    engine::Engine::Reset();
-    engine::PreferenceStore::Instance().Open(dir.string());
+    StartProcess();
     StartServices();
     // Back in the market as soon as the record is read, before any screen asks.
     EXPECT_TRUE(GoodsItemManager::Instance->GetDishItem(GoodsId::GarlicChives)->isUnLock);

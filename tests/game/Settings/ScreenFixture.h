@@ -8,26 +8,21 @@
 #include "engine/testing/Driver.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIObject.h"
+#include "game/Root/Bootstrap.h"
 #include "tests/game/Settings/SettingsFixture.h"
 
 // The settings services plus a 1920x1080 screen whose pointer reaches the widgets, a canvas to
 // build panels on, and the Driver to click them as a player would.
 class ScreenTest : public SettingsTest {
   protected:
+    ScreenTest() : SettingsTest(game::EnsureServices) {}
+
     engine::GameObject* canvas = nullptr;
 
     void SetUp() override {
         SettingsTest::SetUp();
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
         engine::EventSystem::InstallInputPhase();
-        engine::Screen::SetSize(1920, 1080);
-        engine::Application::TakeOpenedURLs();
         canvas = engine::CreateCanvas("Canvas", nullptr);
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        SettingsTest::TearDown();
     }
     static void Click(const std::string& path) {
         ASSERT_EQ(engine::Driver::Click(path), "") << path;

@@ -120,7 +120,6 @@ class MusicSchedulerTest : public SettingsTest {
     void SetUp() override {
         SettingsTest::SetUp();
         engine::AudioSettings::Open(true);
-        engine::AudioCapture::TakePlayed();
     }
     static engine::AudioSource* Source(const char* name) {
         return engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();

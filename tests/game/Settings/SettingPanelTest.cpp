@@ -8,11 +8,11 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/ui/Slider.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
-#include "game/Common/Catalogues.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Setting/AudioManager.h"
 #include "game/Common/Setting/SettingPanelUI.h"
 #include "game/Common/Support/SupportManager.h"
+#include "game/Root/Catalogues.h"
 #include "scenes/shared/SettingPanelTemplate.h"
 #include "tests/game/Settings/ScreenFixture.h"
 

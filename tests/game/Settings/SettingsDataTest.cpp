@@ -81,8 +81,9 @@ TEST_F(SettingsTest, ABrokenContactEntryRefusesTheFile) {
         EXPECT_FALSE(ContactDatabase::Read(ContactDatabase::kFile, database, error));
         EXPECT_NE(error.find(file.logged), std::string::npos) << error;
     }
-    // The manager then serves an empty list and says so once.
-    engine::Engine::Reset();
+    // A new run on the last of them: the manager serves an empty list and says so once.
+    StartProcess();
+    WriteAsset("contacts.json", std::rbegin(files)->text);
     auto* manager =
         engine::GameObject::Create("SupportManager")->AddComponent<game::SupportManager>();
     EXPECT_TRUE(manager->GetContacts().empty());

@@ -12,6 +12,8 @@
 // WriteAsset puts a data file into a scratch asset folder.
 class SettingsTest : public GameTest {
   protected:
+    using GameTest::GameTest;
+
     void SetUp() override {
         GameTest::SetUp();
         std::filesystem::create_directories(dir / "assets" / "data");
@@ -19,11 +21,6 @@ class SettingsTest : public GameTest {
         engine::Debug::TakeCaptured();
         game::Feedback::TakeToasts();
         game::Feedback::TakeSounds();
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::AssetRegistry::Instance().SetAssetFolder(NG_ASSET_DIR);
-        GameTest::TearDown();
     }
 
     // Switches the asset folder to the scratch one and writes data/<file> there.

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "game/Common/Setting/AudioManager.h"
+#include "game/Root/Bootstrap.h"
 #include "tests/game/Settings/SettingsFixture.h"
 
 using game::AudioManager;
@@ -29,18 +30,14 @@ TEST(VolumePercentTest, WholePercentWithHalvesToTheEvenNeighbour) {
 
 class VolumeTest : public SettingsTest {
   protected:
+    VolumeTest() : SettingsTest(game::EnsureServices) {}
+
     AudioManager* audio = nullptr;
 
     void SetUp() override {
         SettingsTest::SetUp();
         engine::AudioSettings::Open(true);
-        engine::AudioListener::SetVolume(1.0f);
         audio = engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-    }
-    void TearDown() override {
-        engine::AudioCapture::StopRecording();
-        engine::AudioListener::SetVolume(1.0f);
-        SettingsTest::TearDown();
     }
     static void PlayLoop(const char* name, std::int16_t level) {
         auto* source = engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();

@@ -4,9 +4,9 @@
 #include "engine/data/AssetRegistry.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Common/Catalogues.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Common/SceneTransition/SceneTransitionPanel.h"
+#include "game/Root/Catalogues.h"
 #include "tests/game/StartGame/FrontFixture.h"
 
 using game::SceneTransitionConfig;

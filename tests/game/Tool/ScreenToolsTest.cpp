@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Common/AndriotFit/FullScreenBackground.h"
+#include "game/Common/UILineTool.h"
 #include "game/Tool/BackgroundColorTest.h"
 #include "game/Tool/BackgroundEffect.h"
-#include "game/Tool/UILineTool.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;

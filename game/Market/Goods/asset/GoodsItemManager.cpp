@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/Common/CatalogueEnumNames.h"
-#include "game/Common/Catalogues.h"
+#include "game/Common/LoadedCatalogue.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ bool IsUnlockedFood(const GoodsItemPtr& item) {
 void GoodsItemManager::Awake() {
     if (!ClaimInstance()) return;
     if (!goodsItems.empty()) return;
-    for (const GoodsItem& item : GameCatalogues().goods)
+    for (const GoodsItem& item : LoadedCatalogue<std::vector<GoodsItem>>::Get())
         goodsItems.push_back(std::make_shared<GoodsItem>(item));
 }
 

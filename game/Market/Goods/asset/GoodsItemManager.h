@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Service.h"
-#include "game/Market/Goods/GoodsItem.h"
+#include "game/Common/Player/GoodsItem.h"
 
 namespace game {
 

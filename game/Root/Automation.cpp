@@ -1,4 +1,4 @@
-#include "game/Common/Automation.h"
+#include "game/Root/Automation.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Time.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/testing/DriverCommands.h"
@@ -65,7 +66,9 @@ void RegisterScriptCommands(ScriptRunner& runner) {
         reply["date"] = clock->GetTodayFullDate();
         reply["time"] = TimeOfDay(*clock);
         reply["stopped"] = clock->data->isTimeStopped;
-        reply["timeScale"] = clock->data->realSecondsPerGameSecond;
+        // Game seconds a real second: the clock's rate times the steps a frame runs.
+        reply["timeScale"] = clock->data->realSecondsPerGameSecond *
+                             static_cast<float>(engine::Time::stepsPerFrame());
     });
     runner.Register("state", [](const ScriptRunner::Command&, OrderedJson& reply) {
         if (!UserDataManager::Instance) throw ScriptError("no game record");

@@ -9,6 +9,7 @@
 #include "game/BBQ/Cusumer/Remark/ReviewData.h"
 #include "game/BBQ/Fire/FireTuning.h"
 #include "game/BBQ/Season/SeasonItem.h"
+#include "game/Common/Player/GoodsItem.h"
 #include "game/Common/Player/Records.h"
 #include "game/Common/RedeemCode/RedeemCodeData.h"
 #include "game/Common/SceneTransition/SceneTransitionConfig.h"
@@ -18,19 +19,20 @@
 #include "game/Food/FoodItem.h"
 #include "game/Home/Phone/PhoneProductData.h"
 #include "game/Home/Task/TaskData.h"
-#include "game/Market/Goods/GoodsItem.h"
 #include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
 // Every file of assets/data/, read and checked once before the first scene; the services read
-// it by const reference through GameCatalogues() and keep no copy of their own file.
+// their own by const reference through its LoadedCatalogue slot (game/Common/LoadedCatalogue.h)
+// and keep no copy of their own file; the scenes read the whole through GameCatalogues().
 //
-// A new catalogue joins in three steps: a field here named after its file; its strict reader
+// A new catalogue joins in four steps: a field here named after its file; its strict reader
 // (game/Common/Catalogue.h's ReadCatalogue, a bad entry named with its file) called in
-// ReadEveryFile of Catalogues.cpp; and its cross checks against the fields already read in
-// CheckReferences there (every name it uses exists elsewhere). Tests get the shipped value
-// through the same LoadCatalogues (tests/game/Common/CatalogueFixture.h).
+// ReadEveryFile of Catalogues.cpp; its cross checks against the fields already read in
+// CheckReferences there (every name it uses exists elsewhere); and its slot pointed at the
+// field in PointSlots there. Tests get the shipped value through the same LoadCatalogues
+// (tests/game/Common/CatalogueFixture.h).
 struct Catalogues {
     std::vector<GoodsItem> goods;                      // goods.json
     std::vector<FoodItem> foods;                       // foods.json

@@ -1,10 +1,10 @@
-#include "game/StartGame/Achievement/AchievementManager.h"
+#include "game/Common/Achievement/AchievementManager.h"
 
 #include <set>
 
 #include "engine/core/Debug.h"
 #include "game/Common/Catalogue.h"
-#include "game/Common/Catalogues.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/UserDataManager.h"
 
 namespace game {
@@ -52,7 +52,8 @@ bool AchievementManager::ReadCatalogue(std::vector<AchievementData>& out, std::s
 void AchievementManager::Awake() {
     if (!ClaimInstance()) return;
     // A copy: the progress is the manager's own.
-    if (achievementList.empty()) achievementList = GameCatalogues().achievements;
+    if (achievementList.empty())
+        achievementList = LoadedCatalogue<std::vector<AchievementData>>::Get();
 }
 
 void AchievementManager::Start() {

@@ -1,4 +1,4 @@
-#include "game/Tool/UILineTool.h"
+#include "game/Common/UILineTool.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

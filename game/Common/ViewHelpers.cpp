@@ -1,8 +1,6 @@
-#include "game/BBQ/Stall/ViewHelpers.h"
+#include "game/Common/ViewHelpers.h"
 
 #include "engine/ui/Image.h"
-#include "game/BBQ/Grill/GrillManager.h"
-#include "game/BBQ/Order/OrderManager.h"
 
 namespace game {
 
@@ -32,12 +30,6 @@ void ShowPicture(engine::Image* image, engine::PictureRef picture) {
     if (!image) return;
     image->sprite = picture;
     image->SetEnabled(static_cast<bool>(picture));
-}
-
-const OrderData* OrderInTheWorks() {
-    if (GrillManager::Instance && GrillManager::Instance->currentMakeOrder)
-        return GrillManager::Instance->currentMakeOrder.get();
-    return OrderManager::Instance ? OrderManager::Instance->PeekCurrentMakeOrder().get() : nullptr;
 }
 
 }  // namespace game

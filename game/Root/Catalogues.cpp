@@ -1,19 +1,21 @@
-#include "game/Common/Catalogues.h"
+#include "game/Root/Catalogues.h"
 
 #include <filesystem>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/AssetRegistry.h"
 #include "game/BBQ/Cusumer/Remark/ReviewCatalogue.h"
 #include "game/BBQ/Season/SeasonCatalogue.h"
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/Catalogue.h"
 #include "game/Common/CatalogueEnumNames.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
 #include "game/Common/RequireService.h"
 #include "game/Food/FoodCatalogue.h"
 #include "game/Home/Phone/PhoneProductData.h"
 #include "game/Home/Task/TaskData.h"
 #include "game/Market/Goods/GoodsCatalogue.h"
-#include "game/StartGame/Achievement/AchievementManager.h"
 
 namespace game {
 
@@ -28,6 +30,9 @@ Store& TheStore() {
     static Store store;
     return store;
 }
+// The pictures they name were forgotten by the asset registry: a new run loads them again.
+const engine::OnReset kCataloguesReset{engine::ResetStage::Game, "catalogues",
+                                       [] { TheStore() = Store{}; }};
 
 const GoodsItem* FindGood(const std::vector<GoodsItem>& goods, GoodsId id) {
     for (const GoodsItem& item : goods)
@@ -111,6 +116,28 @@ bool ReadEveryFile(Catalogues& next, std::string& error) {
            ReadStoryCatalogue(kStoryCatalogueFile, next.stories, error);
 }
 
+// Each area's rules read their catalogue through its slot; the store's fields stay where they
+// are when a later load replaces their values.
+void PointSlots(const Catalogues& all) {
+    LoadedCatalogue<std::vector<GoodsItem>>::Point(all.goods);
+    LoadedCatalogue<std::vector<FoodItem>>::Point(all.foods);
+    LoadedCatalogue<std::vector<std::shared_ptr<SeasonItem>>>::Point(all.seasons);
+    LoadedCatalogue<std::vector<SoundEntry>>::Point(all.sounds);
+    LoadedCatalogue<std::vector<GoodReviewData>>::Point(all.goodReviews);
+    LoadedCatalogue<std::vector<BadReviewData>>::Point(all.badReviews);
+    LoadedCatalogue<CustomerTuning>::Point(all.customers);
+    LoadedCatalogue<FireTuning>::Point(all.fire);
+    LoadedCatalogue<ContactDatabase>::Point(all.contacts);
+    LoadedCatalogue<std::vector<RedeemCodeData>>::Point(all.redeemCodes);
+    LoadedCatalogue<SettingConfig>::Point(all.settings);
+    LoadedCatalogue<std::vector<PhoneProductData>>::Point(all.phoneProducts);
+    LoadedCatalogue<std::vector<TaskData>>::Point(all.tasks);
+    LoadedCatalogue<std::vector<AchievementData>>::Point(all.achievements);
+    LoadedCatalogue<MarketCatalogue>::Point(all.market);
+    LoadedCatalogue<std::vector<SceneTransitionConfig>>::Point(all.passages);
+    LoadedCatalogue<std::vector<StoryData>>::Point(all.stories);
+}
+
 }  // namespace
 
 bool LoadCatalogues(std::string& error) {
@@ -119,6 +146,7 @@ bool LoadCatalogues(std::string& error) {
         !next.market.CheckGoods(next.goods, error))
         return false;
     TheStore() = {std::move(next), true};
+    PointSlots(TheStore().catalogues);
     return true;
 }
 

@@ -12,9 +12,7 @@ class Image;
 
 namespace game {
 
-struct OrderData;
-
-// Small operations the stall's views share.
+// Small operations the screens of every area share.
 
 // Marks every child for removal at the end of the frame (lists rebuild this way).
 void DestroyChildren(engine::GameObject* parent);
@@ -25,8 +23,5 @@ void DestroyAll(std::vector<engine::GameObject*>& objects);
 engine::GameObject* FindActiveByName(engine::GameObject* root, const std::string& name);
 // Shows the picture, or hides the image when there is none (rather than a blank box).
 void ShowPicture(engine::Image* image, engine::PictureRef picture);
-// The order the player is working on: the one on the grill, else the order being made (chosen,
-// or the first open one); null when there is none.
-const OrderData* OrderInTheWorks();
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/Home/Settlement/SettlementManager.h"
+#include "game/Common/Settlement/SettlementManager.h"
 
 #include <utility>
 

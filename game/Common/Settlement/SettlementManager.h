@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Service.h"
-#include "game/Home/Settlement/SettlementData.h"
+#include "game/Common/Settlement/SettlementData.h"
 
 namespace game {
 
