@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/Common/GameTime/Calendar.h"
-#include "game/Common/Player/UserData.h"
 #include "game/Common/Player/GoodsItem.h"
+#include "game/Common/Player/UserData.h"
 
 namespace game {
 
