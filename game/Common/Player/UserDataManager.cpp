@@ -1,12 +1,12 @@
 #include "game/Common/Player/UserDataManager.h"
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
-#include "engine/data/Json.h"
-#include "engine/data/PreferenceStore.h"
-#include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/SeasonStock.h"
 #include "game/Common/Player/TrainingDays.h"
@@ -15,37 +15,32 @@
 namespace game {
 
 namespace {
-engine::PreferenceStore& Store() {
-    return engine::PreferenceStore::Instance();
-}
-
 std::string NowText() {
     return engine::DeviceClock::Now().ToString();
 }
 
-// Why the game cannot save, in the player's words.
-std::string SaveProblemText(engine::PreferenceStore::WriteProblem problem) {
-    using P = engine::PreferenceStore::WriteProblem;
-    switch (problem) {
-        case P::DiskFull:
-            return "存储空间已满";
-        case P::ReadOnly:
-            return "存档文件夹不允许写入";
-        case P::Unreadable:
-            return "原有存档无法读取，为保护它不再写入";
-        case P::NotKeptAside:
-            return "原有存档无法备份，为保护它不再写入";
-        default:
-            return "写入存档时出错";
-    }
+// How the parts save: a full save of the live record.
+std::function<void()> SaveOf(UserDataManager* store) {
+    return [store] { store->Save(); };
 }
 }  // namespace
 
+UserDataManager::UserDataManager()
+    : StockLedger(userData_, SaveOf(this), [this] { return Today(); }),
+      MoneyAndStamina(userData_, SaveOf(this)),
+      CountersAndLogs(userData_, SaveOf(this)),
+      TasksAndAchievements(userData_, SaveOf(this)),
+      RegularCustomers(userData_),
+      CodesAndProducts(userData_, SaveOf(this)),
+      storage_(kStoreKey, userData_) {}
+
 void UserDataManager::Awake() {
     if (!ClaimInstance()) return;
-    std::optional<UserData> stored = ReadStoredRecord();
-    if (stored) Tidy(*stored);
-    hasGameToKeep_ = stored.has_value();
+    std::optional<UserData> stored = storage_.Read();
+    if (stored) {
+        Tidy(*stored);
+        storage_.KeepReadGame();
+    }
     userData_ = stored ? std::move(*stored) : UserData{};
 }
 
@@ -58,63 +53,15 @@ void UserDataManager::Start() {
 }
 
 void UserDataManager::OnApplicationQuit() {
-    if (hasGameToKeep_) Save();
+    if (storage_.HasGameToKeep()) Save();
 }
 
 void UserDataManager::OnApplicationPause(bool paused) {
-    if (paused && hasGameToKeep_) Save();
-}
-
-std::optional<UserData> UserDataManager::ReadStoredRecord() {
-    if (!Store().HasKey(kStoreKey)) return std::nullopt;
-    const bool isText = Store().HoldsString(kStoreKey);
-    const bool repeated = Store().openedWithRepeatedKeys();
-    const std::string text = Store().GetString(kStoreKey);
-    UserData record;
-    int refused = 0;
-    const bool read = isText && engine::FromJsonOverwrite(text, record, kStoreKey, &refused);
-    if (read && refused == 0 && !repeated) return record;
-    // Whatever was not used goes aside as it was found before any save can write over it: the
-    // record's own text when it is one, else the whole file.
-    const std::string aside =
-        isText && !repeated ? Store().KeepAside(kStoreKey, text) : Store().KeepOpenedFileAside();
-    if (aside.empty()) {
-        Store().RefuseWrites(engine::PreferenceStore::WriteProblem::NotKeptAside,
-                             "the saved game could not be copied aside");
-        engine::Debug::LogWarning(
-            "the saved game ({}) could not be {} nor kept aside; the game plays on without saving",
-            kStoreKey, read ? "read whole" : "read");
-        return read ? std::optional<UserData>(std::move(record)) : std::nullopt;
-    }
-    if (read) {
-        engine::Debug::LogWarning(
-            "the saved game ({}) was read in part (see above); the original was kept as {}",
-            kStoreKey, aside);
-        return record;
-    }
-    // Safe in its own file now: the store forgets it, so later launches do not copy it again.
-    Store().DeleteKey(kStoreKey);
-    FlushStore();
-    engine::Debug::LogWarning(
-        "the saved game ({}) could not be read; it was kept as {}; a new game record is used",
-        kStoreKey, aside);
-    return std::nullopt;
-}
-
-bool UserDataManager::FlushStore() {
-    if (Store().Flush()) return true;
-    const engine::PreferenceStore::WriteProblem problem = Store().lastWriteProblem();
-    const std::string cause = SaveProblemText(problem);
-    if (toldSaveProblems_.insert(cause).second) {
-        engine::Debug::LogError("the saved game could not be written: {}",
-                                Store().lastWriteError());
-        Feedback::Toast("无法保存游戏：" + cause + "。可以继续玩，但进度不会保存。", 1);
-    }
-    return false;
+    if (paused && storage_.HasGameToKeep()) Save();
 }
 
 UserData UserDataManager::Load() {
-    std::optional<UserData> stored = ReadStoredRecord();
+    std::optional<UserData> stored = storage_.Read();
     if (!stored) return UserData{};
     Tidy(*stored);
     return std::move(*stored);
@@ -146,22 +93,6 @@ void UserDataManager::InitUserData() {
     SaveInit();
 }
 
-bool UserDataManager::Write(const UserData& data) {
-    if (batchDepth_ > 0 && &data == &userData_) {
-        batchedWrite_ = true;
-        return true;
-    }
-    Store().SetString(kStoreKey, engine::ToJson(data));
-    hasGameToKeep_ = true;
-    return FlushStore();
-}
-
-void UserDataManager::EndSaveBatch() {
-    if (--batchDepth_ > 0 || !batchedWrite_) return;
-    batchedWrite_ = false;
-    Write(userData_);
-}
-
 void UserDataManager::Save() {
     Save(userData_);
 }
@@ -181,11 +112,11 @@ void UserDataManager::Save(UserData& data) {
     }
     // The settings show when the game last saved: a save that wrote nothing leaves that time.
     std::string lastSaved = std::exchange(data.saveTimeStr, NowText());
-    if (!Write(data)) data.saveTimeStr = std::move(lastSaved);
+    if (!storage_.Write(data)) data.saveTimeStr = std::move(lastSaved);
 }
 
 void UserDataManager::SaveInit() {
-    Write(userData_);
+    storage_.Write(userData_);
 }
 
 void UserDataManager::SaveIsFirstPlay() {
@@ -198,23 +129,21 @@ void UserDataManager::saveDate(std::shared_ptr<GameTimeData> gameTimeData) {
         return;
     }
     userData_.gameTimeData = std::move(gameTimeData);
-    Write(userData_);
+    storage_.Write(userData_);
 }
 
 void UserDataManager::SaveMusicVolume(float volume) {
     userData_.musicVolume = volume;
-    FlushStore();
+    storage_.Flush();
 }
 
 void UserDataManager::SaveSoundVolume(float volume) {
     userData_.soundVolume = volume;
-    FlushStore();
+    storage_.Flush();
 }
 
 void UserDataManager::DeleteSave() {
-    Store().DeleteKey(kStoreKey);
-    FlushStore();
-    hasGameToKeep_ = false;
+    storage_.Delete();
 }
 
 CalendarDate UserDataManager::Today() const {

@@ -1,14 +1,18 @@
-// The stock ledger: dated lots of goods and of prepared dishes. Consumption always takes from
-// the lot that expires first; every change of a list is saved at once.
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "game/Common/Player/CodesAndProducts.h"
 #include "game/Common/Player/SaturatingMath.h"
-#include "game/Common/Player/UserDataManager.h"
+#include "game/Common/Player/StockLedger.h"
 
 namespace game {
+
+StockLedger::StockLedger(UserData& record, std::function<void()> save,
+                         std::function<CalendarDate()> today)
+    : record_(record), save_(std::move(save)), today_(std::move(today)) {}
 
 namespace {
 template <class Lot>
@@ -60,19 +64,21 @@ int SumOfCounts(const std::vector<std::shared_ptr<Lot>>& lots, Key Lot::*key, Ke
 }
 }  // namespace
 
-CalendarDate UserDataManager::LotExpiryFromToday() const {
-    const CalendarDate today = Today();
+CalendarDate StockLedger::LotExpiryFromToday() const {
+    const CalendarDate today = today_();
     CalendarDate expiry = today;
-    if (HasPhoneProduct(PhoneProductId::RefrigeratorGrade3)) expiry = calendar::AddDays(today, 1);
-    if (HasPhoneProduct(PhoneProductId::RefrigeratorGrade1)) expiry = calendar::AddDays(today, 3);
+    if (OwnsPhoneProduct(record_, PhoneProductId::RefrigeratorGrade3))
+        expiry = calendar::AddDays(today, 1);
+    if (OwnsPhoneProduct(record_, PhoneProductId::RefrigeratorGrade1))
+        expiry = calendar::AddDays(today, 3);
     return expiry;
 }
 
-void UserDataManager::AddGoodsCount(const GoodsItem& goodsItem, int count) {
+void StockLedger::AddGoodsCount(const GoodsItem& goodsItem, int count) {
     if (count <= 0) return;
     const CalendarDate expiry = LotExpiryFromToday();
-    const int today = calendar::Pack(Today());
-    auto& lots = userData_.goodsCountData;
+    const int today = calendar::Pack(today_());
+    auto& lots = record_.goodsCountData;
     auto it = std::find_if(lots.begin(), lots.end(), [&](const auto& lot) {
         return lot && lot->goodsId == goodsItem.goodsId && lot->payYearMothDay == today;
     });
@@ -90,53 +96,53 @@ void UserDataManager::AddGoodsCount(const GoodsItem& goodsItem, int count) {
         lot->payYearMothDay = today;
         lots.push_back(std::move(lot));
     }
-    Save(userData_);
+    save_();
 }
 
-void UserDataManager::SubGoodsCountData(GoodsId goodsId, int count) {
-    if (TakeEarliestExpiringFirst(userData_.goodsCountData, count, [&](const GoodsCountData& lot) {
+void StockLedger::SubGoodsCountData(GoodsId goodsId, int count) {
+    if (TakeEarliestExpiringFirst(record_.goodsCountData, count, [&](const GoodsCountData& lot) {
             return lot.goodsId == goodsId;
         }))
-        Save(userData_);
+        save_();
 }
 
-void UserDataManager::ClearGoodsCountData(GoodsId goodsId) {
-    std::erase_if(userData_.goodsCountData,
+void StockLedger::ClearGoodsCountData(GoodsId goodsId) {
+    std::erase_if(record_.goodsCountData,
                   [&](const auto& lot) { return !lot || lot->goodsId == goodsId; });
-    Save(userData_);
+    save_();
 }
 
-void UserDataManager::ClearAllGoodsFoodData() {
-    auto& lots = userData_.goodsCountData;
+void StockLedger::ClearAllGoodsFoodData() {
+    auto& lots = record_.goodsCountData;
     if (lots.empty()) return;
-    const CalendarDate today = Today();
+    const CalendarDate today = today_();
     for (const auto& lot : lots)
         if (lot && ExpiresBy(*lot, today)) lot->isExpirate = true;
     // Coal does not spoil: it stays flagged and can still be used.
     std::erase_if(lots,
                   [](const auto& lot) { return !lot || (lot->isExpirate && lot->isFoodItem); });
-    Save(userData_);
+    save_();
 }
 
-int UserDataManager::GetGoodsCount(GoodsId goodsId) const {
-    return SumOfCounts(userData_.goodsCountData, &GoodsCountData::goodsId, goodsId);
+int StockLedger::GetGoodsCount(GoodsId goodsId) const {
+    return SumOfCounts(record_.goodsCountData, &GoodsCountData::goodsId, goodsId);
 }
 
-std::vector<std::shared_ptr<GoodsCountData>>& UserDataManager::GetAllGoodsCount() {
-    return userData_.goodsCountData;
+std::vector<std::shared_ptr<GoodsCountData>>& StockLedger::GetAllGoodsCount() {
+    return record_.goodsCountData;
 }
 
-std::vector<std::shared_ptr<GoodsCountData>> UserDataManager::GetAllFoodGoodsCount() const {
+std::vector<std::shared_ptr<GoodsCountData>> StockLedger::GetAllFoodGoodsCount() const {
     std::vector<std::shared_ptr<GoodsCountData>> food;
-    for (const auto& lot : userData_.goodsCountData)
+    for (const auto& lot : record_.goodsCountData)
         if (lot && lot->goodsId != GoodsId::Coal && lot->goodsId != GoodsId::Season)
             food.push_back(lot);
     return food;
 }
 
-void UserDataManager::AddFoodItemCount(std::shared_ptr<FoodItemCount> foodItemCount) {
+void StockLedger::AddFoodItemCount(std::shared_ptr<FoodItemCount> foodItemCount) {
     if (!foodItemCount || foodItemCount->count <= 0) return;
-    auto& lots = userData_.foodItemCounts;
+    auto& lots = record_.foodItemCounts;
     auto twin = GetFoodItemCountByPayDateAndFoodType(foodItemCount->payYearMonthDay,
                                                      foodItemCount->foodType);
     if (twin) {
@@ -144,41 +150,41 @@ void UserDataManager::AddFoodItemCount(std::shared_ptr<FoodItemCount> foodItemCo
         // The rate belongs to the price: the new lot's was worked out for the price it brings.
         twin->sellPrice = foodItemCount->sellPrice;
         twin->profitRate = foodItemCount->profitRate;
-        Save(userData_);
+        save_();
         engine::Debug::Log("UpdateStream");
         return;
     }
     lots.push_back(std::move(foodItemCount));
-    Save(userData_);
+    save_();
 }
 
-void UserDataManager::UpdateFoodItemCountPrice(const FoodItemCount& foodItemCount) {
+void StockLedger::UpdateFoodItemCountPrice(const FoodItemCount& foodItemCount) {
     auto twin =
         GetFoodItemCountByPayDateAndFoodType(foodItemCount.payYearMonthDay, foodItemCount.foodType);
     if (!twin) return;
     twin->sellPrice = foodItemCount.sellPrice;
     twin->profitRate = foodItemCount.profitRate;
-    Save(userData_);
+    save_();
 }
 
-std::shared_ptr<FoodItemCount> UserDataManager::GetFoodItemCountByPayDateAndFoodType(
+std::shared_ptr<FoodItemCount> StockLedger::GetFoodItemCountByPayDateAndFoodType(
     int payDate, FoodType foodType) const {
-    for (const auto& lot : userData_.foodItemCounts)
+    for (const auto& lot : record_.foodItemCounts)
         if (lot && lot->payYearMonthDay == payDate && lot->foodType == foodType) return lot;
     return nullptr;
 }
 
-void UserDataManager::SubFoodItemCount(int count, FoodType foodType) {
-    if (TakeEarliestExpiringFirst(userData_.foodItemCounts, count, [&](const FoodItemCount& lot) {
+void StockLedger::SubFoodItemCount(int count, FoodType foodType) {
+    if (TakeEarliestExpiringFirst(record_.foodItemCounts, count, [&](const FoodItemCount& lot) {
             return lot.foodType == foodType;
         }))
-        Save(userData_);
+        save_();
 }
 
-void UserDataManager::ClearAllFoodCountData() {
-    auto& lots = userData_.foodItemCounts;
+void StockLedger::ClearAllFoodCountData() {
+    auto& lots = record_.foodItemCounts;
     if (lots.empty()) return;
-    const CalendarDate today = Today();
+    const CalendarDate today = today_();
     for (const auto& lot : lots) {
         if (lot && ExpiresBy(*lot, today)) {
             engine::Debug::Log("过期了");
@@ -186,19 +192,19 @@ void UserDataManager::ClearAllFoodCountData() {
         }
     }
     std::erase_if(lots, [](const auto& lot) { return !lot || lot->isExpirate; });
-    Save(userData_);
+    save_();
 }
 
-int UserDataManager::GetFoodCount(FoodType foodType) const {
-    return SumOfCounts(userData_.foodItemCounts, &FoodItemCount::foodType, foodType);
+int StockLedger::GetFoodCount(FoodType foodType) const {
+    return SumOfCounts(record_.foodItemCounts, &FoodItemCount::foodType, foodType);
 }
 
-std::vector<std::shared_ptr<FoodItemCount>>& UserDataManager::GetAllFoodItemCounts() {
-    return userData_.foodItemCounts;
+std::vector<std::shared_ptr<FoodItemCount>>& StockLedger::GetAllFoodItemCounts() {
+    return record_.foodItemCounts;
 }
 
-std::shared_ptr<FoodItemCount> UserDataManager::GetRandomFoodItemCount() const {
-    const auto& lots = userData_.foodItemCounts;
+std::shared_ptr<FoodItemCount> StockLedger::GetRandomFoodItemCount() const {
+    const auto& lots = record_.foodItemCounts;
     if (lots.empty()) {
         engine::Debug::LogWarning("no dish lot to choose from");
         return nullptr;
@@ -206,8 +212,8 @@ std::shared_ptr<FoodItemCount> UserDataManager::GetRandomFoodItemCount() const {
     return lots[engine::Random::Range(0, static_cast<int>(lots.size()))];
 }
 
-SeasonTimeData* UserDataManager::getSeasonTimeDataBySeasonType(SeasonType seasonType) {
-    for (SeasonTimeData& stock : userData_.seasonTimeDatas)
+SeasonTimeData* StockLedger::getSeasonTimeDataBySeasonType(SeasonType seasonType) {
+    for (SeasonTimeData& stock : record_.seasonTimeDatas)
         if (stock.seasonType == seasonType) return &stock;
     return nullptr;
 }
