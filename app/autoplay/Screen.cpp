@@ -39,6 +39,11 @@ bool Screen::Active(const std::string& path) {
     return !answer.is_null() && answer.value("active", false);
 }
 
+int Screen::Count(const std::string& path) {
+    const OrderedJson answer = Ask("count " + path);
+    return answer.is_null() ? 0 : answer.value("count", 0);
+}
+
 OrderedJson Screen::Tree(const std::string& path) {
     const OrderedJson answer = Ask("tree " + path);
     return answer.is_null() ? OrderedJson() : answer["tree"];

@@ -25,6 +25,8 @@ class Screen {
     // The whole number a label shows first ("12 串", "¥ 900", "￥-20"), or none.
     std::optional<int> Number(const std::string& path);
     bool Active(const std::string& path);
+    // How many objects on screen PATH matches.
+    int Count(const std::string& path);
     // The subtree at PATH (names, active flags, texts); null when it is not on screen.
     engine::OrderedJson Tree(const std::string& path);
 

@@ -92,6 +92,22 @@ bool EndsWith(const GameObject* o, const std::vector<Segment>& segments) {
     return true;
 }
 
+// Calls `take` on each active object PATH matches, in tree order, until it returns false.
+void ForEachMatch(const std::string& path, const std::function<bool(GameObject*)>& take) {
+    const auto segments = ParsePath(path);
+    if (!segments) return;
+    bool more = true;
+    std::function<void(GameObject*)> visit = [&](GameObject* o) {
+        if (!o->activeSelf() || o->pendingDestroy()) return;
+        if (EndsWith(o, *segments)) more = take(o);
+        for (std::size_t i = 0; i < o->childCount() && more; ++i)
+            visit(o->child(i));
+    };
+    Engine::ForEachRoot([&](GameObject* root) {
+        if (more) visit(root);
+    });
+}
+
 void Step() {
     ScriptRunner::RunFrames(1);
 }
@@ -161,19 +177,11 @@ RectTransform* PlacedRect(GameObject* o) {
 }  // namespace
 
 GameObject* Driver::Find(const std::string& path) {
-    const auto segments = ParsePath(path);
-    if (!segments) return nullptr;
     GameObject* found = nullptr;
-    std::function<void(GameObject*)> visit = [&](GameObject* o) {
-        if (found || !o->activeSelf() || o->pendingDestroy()) return;
-        if (EndsWith(o, *segments)) {
-            found = o;
-            return;
-        }
-        for (std::size_t i = 0; i < o->childCount() && !found; ++i)
-            visit(o->child(i));
-    };
-    Engine::ForEachRoot(visit);
+    ForEachMatch(path, [&](GameObject* o) {
+        found = o;
+        return false;
+    });
     return found;
 }
 
@@ -236,6 +244,15 @@ std::optional<std::string> Driver::TextOf(const std::string& path) {
 
 bool Driver::Active(const std::string& path) {
     return Find(path) != nullptr;
+}
+
+int Driver::Count(const std::string& path) {
+    int count = 0;
+    ForEachMatch(path, [&](GameObject*) {
+        ++count;
+        return true;
+    });
+    return count;
 }
 
 OrderedJson Driver::Tree(const std::string& path) {

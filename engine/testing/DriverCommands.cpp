@@ -65,6 +65,9 @@ void RegisterDriverCommands(ScriptRunner& runner) {
     runner.Register("active", [](const Command& c, OrderedJson& reply) {
         reply["active"] = Driver::Active(OnePath(c));
     });
+    runner.Register("count", [](const Command& c, OrderedJson& reply) {
+        reply["count"] = Driver::Count(OnePath(c));
+    });
     runner.Register("tree", [](const Command& c, OrderedJson& reply) {
         if (!c.rest.empty() && !Driver::Find(c.rest)) throw ScriptError("not found");
         reply["tree"] = Driver::Tree(c.rest);
