@@ -92,19 +92,24 @@ bool EndsWith(const GameObject* o, const std::vector<Segment>& segments) {
     return true;
 }
 
+// Calls `take` on each active object at or below `o` that `segments` match, in tree order;
+// false once `take` has said it wants no more. A plain recursion: every query walks the scene.
+bool VisitMatches(GameObject* o, const std::vector<Segment>& segments,
+                  const std::function<bool(GameObject*)>& take) {
+    if (!o->activeSelf() || o->pendingDestroy()) return true;
+    if (EndsWith(o, segments) && !take(o)) return false;
+    for (std::size_t i = 0; i < o->childCount(); ++i)
+        if (!VisitMatches(o->child(i), segments, take)) return false;
+    return true;
+}
+
 // Calls `take` on each active object PATH matches, in tree order, until it returns false.
 void ForEachMatch(const std::string& path, const std::function<bool(GameObject*)>& take) {
     const auto segments = ParsePath(path);
     if (!segments) return;
     bool more = true;
-    std::function<void(GameObject*)> visit = [&](GameObject* o) {
-        if (!o->activeSelf() || o->pendingDestroy()) return;
-        if (EndsWith(o, *segments)) more = take(o);
-        for (std::size_t i = 0; i < o->childCount() && more; ++i)
-            visit(o->child(i));
-    };
     Engine::ForEachRoot([&](GameObject* root) {
-        if (more) visit(root);
+        if (more) more = VisitMatches(root, *segments, take);
     });
 }
 
@@ -236,9 +241,12 @@ std::string Driver::Slide(const std::string& path, double fraction) {
 
 std::optional<std::string> Driver::TextOf(const std::string& path) {
     const GameObject* o = Find(path);
-    if (!o) return std::nullopt;
-    if (auto text = TextOn(o)) return text;
-    if (const auto* inner = o->GetComponentInChildren<Text>()) return inner->text;
+    return o ? TextOf(*o) : std::nullopt;
+}
+
+std::optional<std::string> Driver::TextOf(const GameObject& object) {
+    if (auto text = TextOn(&object)) return text;
+    if (const auto* inner = object.GetComponentInChildren<Text>()) return inner->text;
     return std::nullopt;
 }
 

@@ -32,6 +32,7 @@ class Driver {
 
     // The text shown by the object: its label, its input field, or the first label inside it.
     static std::optional<std::string> TextOf(const std::string& path);
+    static std::optional<std::string> TextOf(const GameObject& object);
     static bool Active(const std::string& path);
     // How many active objects PATH matches ("GrillFoodView[0]/seasonEffectRoot/SeasonEffect"):
     // a count without the cost of a tree.

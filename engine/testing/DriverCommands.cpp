@@ -56,9 +56,9 @@ void RegisterDriverCommands(ScriptRunner& runner) {
         Succeed(Driver::Slide(c.args[0], ScriptRunner::ParseNumber(c.args[1])));
     });
     runner.Register("text", [](const Command& c, OrderedJson& reply) {
-        const std::string& path = OnePath(c);
-        if (!Driver::Find(path)) throw ScriptError("not found");
-        auto text = Driver::TextOf(path);
+        const GameObject* o = Driver::Find(OnePath(c));
+        if (!o) throw ScriptError("not found");
+        auto text = Driver::TextOf(*o);
         if (!text) throw ScriptError("no text");
         reply["text"] = *text;
     });
