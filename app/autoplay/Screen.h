@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,9 +49,13 @@ class Screen {
 
   private:
     engine::OrderedJson Ask(const std::string& line);
+    // Ask for a question whose answer only a frame can change, answered once between frames.
+    engine::OrderedJson Look(const std::string& line);
 
     engine::ScriptRunner& runner_;
     long long frame_ = 0;
+    std::map<std::string, engine::OrderedJson> looked_;  // since frame `lookedAt_`
+    long long lookedAt_ = -1;
 };
 
 // The first whole number in a text, negative when a minus stands just before it.
