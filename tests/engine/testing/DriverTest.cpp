@@ -137,6 +137,17 @@ TEST_F(DriverTest, ScriptCommandsSlideTypeAndShowTheTree) {
 
 }  // namespace
 
+TEST(ScriptRunnerTest, WordsSplitOnAnyWhiteSpaceWhileTheRestStandsAsTyped) {
+    ScriptRunner runner;
+    ScriptRunner::Command seen;
+    runner.Register("echo", [&](const ScriptRunner::Command& c, OrderedJson&) { seen = c; });
+    EXPECT_EQ(runner.RunLine("\xEF\xBB\xBF echo\ta  b\v羊肉\r\n")["ok"], true);
+    EXPECT_EQ(seen.name, "echo");
+    EXPECT_EQ(seen.args, (std::vector<std::string>{"a", "b", "羊肉"}));
+    EXPECT_EQ(seen.rest, "a  b\v羊肉");
+    EXPECT_EQ(runner.RunLine("\v")["error"], "unknown command");
+}
+
 TEST(ScriptRunnerTest, NumbersArePlainDecimalsOnly) {
     const std::pair<const char*, double> plain[] = {
         {"12", 12}, {"-2.5", -2.5}, {"1e3", 1000}, {".5", 0.5}, {"2E-1", 0.2}};
