@@ -17,6 +17,16 @@ OrderedJson Screen::Ask(const std::string& line) {
     return answer.is_object() && answer.value("ok", false) ? answer : OrderedJson();
 }
 
+OrderedJson Screen::Look(const std::string& line) {
+    if (lookedAt_ != frame_) {
+        looked_.clear();
+        lookedAt_ = frame_;
+    }
+    auto [answer, asked] = looked_.try_emplace(line);
+    if (asked) answer->second = Ask(line);
+    return answer->second;
+}
+
 bool Screen::Click(const std::string& path) {
     const bool taken = !Ask("click " + path).is_null();
     ++frame_;
@@ -24,7 +34,7 @@ bool Screen::Click(const std::string& path) {
 }
 
 std::optional<std::string> Screen::Text(const std::string& path) {
-    const OrderedJson answer = Ask("text " + path);
+    const OrderedJson answer = Look("text " + path);
     if (answer.is_null()) return std::nullopt;
     return answer["text"].get<std::string>();
 }
@@ -35,8 +45,13 @@ std::optional<int> Screen::Number(const std::string& path) {
 }
 
 bool Screen::Active(const std::string& path) {
-    const OrderedJson answer = Ask("active " + path);
+    const OrderedJson answer = Look("active " + path);
     return !answer.is_null() && answer.value("active", false);
+}
+
+int Screen::Count(const std::string& path) {
+    const OrderedJson answer = Look("count " + path);
+    return answer.is_null() ? 0 : answer.value("count", 0);
 }
 
 OrderedJson Screen::Tree(const std::string& path) {

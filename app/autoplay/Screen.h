@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ class Screen {
     // The whole number a label shows first ("12 串", "¥ 900", "￥-20"), or none.
     std::optional<int> Number(const std::string& path);
     bool Active(const std::string& path);
+    // How many objects on screen PATH matches.
+    int Count(const std::string& path);
     // The subtree at PATH (names, active flags, texts); null when it is not on screen.
     engine::OrderedJson Tree(const std::string& path);
 
@@ -46,9 +49,13 @@ class Screen {
 
   private:
     engine::OrderedJson Ask(const std::string& line);
+    // Ask for a question whose answer only a frame can change, answered once between frames.
+    engine::OrderedJson Look(const std::string& line);
 
     engine::ScriptRunner& runner_;
     long long frame_ = 0;
+    std::map<std::string, engine::OrderedJson> looked_;  // since frame `lookedAt_`
+    long long lookedAt_ = -1;
 };
 
 // The first whole number in a text, negative when a minus stands just before it.

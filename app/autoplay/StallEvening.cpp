@@ -212,10 +212,7 @@ void StallEvening::Serve() {
 
 int StallEvening::Specks() {
     // A shake leaves one speck on every skewer.
-    int specks = 0;
-    for (const OrderedJson& part : ActiveChildren(screen_.Tree("GrillFoodView/seasonEffectRoot")))
-        specks += part.value("name", "") == "SeasonEffect" ? 1 : 0;
-    return specks;
+    return screen_.Count("GrillFoodView[0]/seasonEffectRoot/SeasonEffect");
 }
 
 bool StallEvening::SeasoningLanded() {

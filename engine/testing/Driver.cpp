@@ -92,6 +92,27 @@ bool EndsWith(const GameObject* o, const std::vector<Segment>& segments) {
     return true;
 }
 
+// Calls `take` on each active object at or below `o` that `segments` match, in tree order;
+// false once `take` has said it wants no more. A plain recursion: every query walks the scene.
+bool VisitMatches(GameObject* o, const std::vector<Segment>& segments,
+                  const std::function<bool(GameObject*)>& take) {
+    if (!o->activeSelf() || o->pendingDestroy()) return true;
+    if (EndsWith(o, segments) && !take(o)) return false;
+    for (std::size_t i = 0; i < o->childCount(); ++i)
+        if (!VisitMatches(o->child(i), segments, take)) return false;
+    return true;
+}
+
+// Calls `take` on each active object PATH matches, in tree order, until it returns false.
+void ForEachMatch(const std::string& path, const std::function<bool(GameObject*)>& take) {
+    const auto segments = ParsePath(path);
+    if (!segments) return;
+    bool more = true;
+    Engine::ForEachRoot([&](GameObject* root) {
+        if (more) more = VisitMatches(root, *segments, take);
+    });
+}
+
 void Step() {
     ScriptRunner::RunFrames(1);
 }
@@ -161,19 +182,11 @@ RectTransform* PlacedRect(GameObject* o) {
 }  // namespace
 
 GameObject* Driver::Find(const std::string& path) {
-    const auto segments = ParsePath(path);
-    if (!segments) return nullptr;
     GameObject* found = nullptr;
-    std::function<void(GameObject*)> visit = [&](GameObject* o) {
-        if (found || !o->activeSelf() || o->pendingDestroy()) return;
-        if (EndsWith(o, *segments)) {
-            found = o;
-            return;
-        }
-        for (std::size_t i = 0; i < o->childCount() && !found; ++i)
-            visit(o->child(i));
-    };
-    Engine::ForEachRoot(visit);
+    ForEachMatch(path, [&](GameObject* o) {
+        found = o;
+        return false;
+    });
     return found;
 }
 
@@ -228,14 +241,26 @@ std::string Driver::Slide(const std::string& path, double fraction) {
 
 std::optional<std::string> Driver::TextOf(const std::string& path) {
     const GameObject* o = Find(path);
-    if (!o) return std::nullopt;
-    if (auto text = TextOn(o)) return text;
-    if (const auto* inner = o->GetComponentInChildren<Text>()) return inner->text;
+    return o ? TextOf(*o) : std::nullopt;
+}
+
+std::optional<std::string> Driver::TextOf(const GameObject& object) {
+    if (auto text = TextOn(&object)) return text;
+    if (const auto* inner = object.GetComponentInChildren<Text>()) return inner->text;
     return std::nullopt;
 }
 
 bool Driver::Active(const std::string& path) {
     return Find(path) != nullptr;
+}
+
+int Driver::Count(const std::string& path) {
+    int count = 0;
+    ForEachMatch(path, [&](GameObject*) {
+        ++count;
+        return true;
+    });
+    return count;
 }
 
 OrderedJson Driver::Tree(const std::string& path) {

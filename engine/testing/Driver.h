@@ -32,7 +32,11 @@ class Driver {
 
     // The text shown by the object: its label, its input field, or the first label inside it.
     static std::optional<std::string> TextOf(const std::string& path);
+    static std::optional<std::string> TextOf(const GameObject& object);
     static bool Active(const std::string& path);
+    // How many active objects PATH matches ("GrillFoodView[0]/seasonEffectRoot/SeasonEffect"):
+    // a count without the cost of a tree.
+    static int Count(const std::string& path);
     // Names, active flags and texts of the subtree at PATH (every root when empty), nested.
     static OrderedJson Tree(const std::string& path = "");
 

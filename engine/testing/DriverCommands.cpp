@@ -56,14 +56,17 @@ void RegisterDriverCommands(ScriptRunner& runner) {
         Succeed(Driver::Slide(c.args[0], ScriptRunner::ParseNumber(c.args[1])));
     });
     runner.Register("text", [](const Command& c, OrderedJson& reply) {
-        const std::string& path = OnePath(c);
-        if (!Driver::Find(path)) throw ScriptError("not found");
-        auto text = Driver::TextOf(path);
+        const GameObject* o = Driver::Find(OnePath(c));
+        if (!o) throw ScriptError("not found");
+        auto text = Driver::TextOf(*o);
         if (!text) throw ScriptError("no text");
         reply["text"] = *text;
     });
     runner.Register("active", [](const Command& c, OrderedJson& reply) {
         reply["active"] = Driver::Active(OnePath(c));
+    });
+    runner.Register("count", [](const Command& c, OrderedJson& reply) {
+        reply["count"] = Driver::Count(OnePath(c));
     });
     runner.Register("tree", [](const Command& c, OrderedJson& reply) {
         if (!c.rest.empty() && !Driver::Find(c.rest)) throw ScriptError("not found");

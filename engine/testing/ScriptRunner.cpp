@@ -1,11 +1,12 @@
 #include "engine/testing/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
-#include <sstream>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -29,6 +30,19 @@ std::string Trim(const std::string& s) {
     if (first == std::string::npos) return "";
     const auto last = s.find_last_not_of(" \t\r\n");
     return s.substr(first, last - first + 1);
+}
+
+// The words of a line, split on white space as an input stream splits them, without making one:
+// a bot asks some hundred thousand questions an evening.
+std::vector<std::string> Words(std::string_view line) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    std::vector<std::string> words;
+    for (std::size_t at = line.find_first_not_of(kSpace); at != std::string_view::npos;) {
+        const std::size_t end = std::min(line.find_first_of(kSpace, at), line.size());
+        words.emplace_back(line.substr(at, end - at));
+        at = line.find_first_not_of(kSpace, end);
+    }
+    return words;
 }
 
 double OneNumberIn(const ScriptRunner::Command& c, double max, const char* unit) {
@@ -94,10 +108,11 @@ OrderedJson ScriptRunner::RunLine(const std::string& rawLine) {
     const std::string line = Trim(std::string(unmarked));
     if (line.empty() || line[0] == '#') return nullptr;
     Command command;
-    std::istringstream words(line);
-    words >> command.name;
-    for (std::string word; words >> word;)
-        command.args.push_back(word);
+    command.args = Words(line);
+    if (!command.args.empty()) {
+        command.name = std::move(command.args.front());
+        command.args.erase(command.args.begin());
+    }
     command.rest = Trim(line.substr(command.name.size()));
 
     OrderedJson reply = OrderedJson::object();

@@ -68,6 +68,27 @@ TEST_F(DriverTest, PathsAreSuffixesOverActiveObjectsWithSiblingIndexes) {
     EXPECT_FALSE(Driver::Active("Overlay"));
 }
 
+TEST_F(DriverTest, CountTakesEveryMatchFindWould) {
+    // Columns: path, objects on screen it matches.
+    const struct {
+        const char* path;
+        int count;
+    } cases[] = {
+        {"row", 2},  // the hidden row is not counted
+        {"Panel/row/label", 2},
+        {"row[1]/label", 1},
+        {"nameField/Text", 1},
+        {"Overlay", 0},
+        {"row[x]", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Driver::Count(c.path), c.count) << c.path;
+    ScriptRunner runner;
+    RegisterDriverCommands(runner);
+    EXPECT_EQ(runner.RunLine("count Panel/row")["count"], 2);
+    EXPECT_EQ(runner.RunLine("count row label")["error"], "expects one PATH");
+}
+
 TEST_F(DriverTest, ClickGoesThroughTheRaycastAndNamesWhatBlocksIt) {
     EXPECT_EQ(Driver::Click("okButton"), "");
     EXPECT_EQ(clicks, 1);
@@ -115,6 +136,17 @@ TEST_F(DriverTest, ScriptCommandsSlideTypeAndShowTheTree) {
 }
 
 }  // namespace
+
+TEST(ScriptRunnerTest, WordsSplitOnAnyWhiteSpaceWhileTheRestStandsAsTyped) {
+    ScriptRunner runner;
+    ScriptRunner::Command seen;
+    runner.Register("echo", [&](const ScriptRunner::Command& c, OrderedJson&) { seen = c; });
+    EXPECT_EQ(runner.RunLine("\xEF\xBB\xBF echo\ta  b\v羊肉\r\n")["ok"], true);
+    EXPECT_EQ(seen.name, "echo");
+    EXPECT_EQ(seen.args, (std::vector<std::string>{"a", "b", "羊肉"}));
+    EXPECT_EQ(seen.rest, "a  b\v羊肉");
+    EXPECT_EQ(runner.RunLine("\v")["error"], "unknown command");
+}
 
 TEST(ScriptRunnerTest, NumbersArePlainDecimalsOnly) {
     const std::pair<const char*, double> plain[] = {
