@@ -245,8 +245,8 @@ void BM_BusyEveningPeakMemory(benchmark::State& state) {
 BENCHMARK(BM_BusyEveningPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The share of one core the game takes over five seconds on an untouched screen, after three
-// seconds to start: 0 a new player's menu, 1 the home, 2 the market, 3 the stall open before
-// its first customer of the evening.
+// seconds to start: 0 a new player's menu, 1 the home, 2 the market, 3 the stall at 18:00 with
+// the evening's first customers waiting and no one serving them.
 void BM_IdleProcessorShare(benchmark::State& state) {
     Setup& setup = Processes();
     static constexpr const char* kScenes[] = {nullptr, "Home", "Market", "WorkPlace"};
