@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/data/AtomicFile.h"
 #include "engine/platform/Platform.h"
 #include "game/Root/Bootstrap.h"
 #include "game/StartGame/MenuIntro.h"
@@ -59,6 +60,14 @@ TEST_F(StillScreensTest, TheMenuIsStillOnceItsSignHasStoppedSwinging) {
     game::StartNewGame();
     EXPECT_EQ(RedrawnFramesOnceSettled("StartGame", game::MenuIntro::kSignSwingTime), 0)
         << "a returning player's menu";
+}
+
+TEST_F(StillScreensTest, TheHomeAndTheMarketAreStillWhenLeftAlone) {
+    const auto record = engine::ReadWholeFile(NG_SOURCE_DIR "/tests/e2e/StallEvening.json");
+    ASSERT_TRUE(record);
+    StoreRecordText(*record);
+    for (const char* scene : {"Home", "Market"})
+        EXPECT_EQ(RedrawnFramesOnceSettled(scene, 5.0), 0) << scene;
 }
 
 TEST_F(StillScreensTest, TheSignSwingsLessAndLessAndComesToHangLevel) {
