@@ -117,6 +117,10 @@ void DayPlayer::Shop(DayRow& row) {
     MarketVisit market(screen_);
     bought_ = market.Shop(SuppliesIn(screen_.Record()), larder_);
     const bool firstVisit = offered_.empty();
+    for (const ShelfTag& tag : market.shelf()) {
+        row.forecastLow += tag.forecastLow;
+        row.forecastHigh += tag.forecastHigh;
+    }
     for (const ShelfTag& tag : market.shelf())
         if (offered_.insert(tag.good).second && !firstVisit) row.newGoods.push_back(tag.good);
 }
@@ -128,8 +132,10 @@ void DayPlayer::Add(const EveningTally& evening, DayRow& row) {
     row.faults += evening.faults;
     if (evening.goodRate) goodRate_ = *evening.goodRate;
     larder_.LearnEvening(evening.end, evening.served, evening.coalAdded);
-    for (const auto& [food, sales] : evening.dishes)
+    for (const auto& [food, sales] : evening.dishes) {
         larder_.LearnDish(food, sales.wanted, sales.left);
+        row.asked += sales.wanted;
+    }
 }
 
 }  // namespace autoplay

@@ -15,12 +15,14 @@ constexpr int kBarCells = 30;
 }
 
 std::string CsvHeader() {
-    return "day,date,money,served,perfect,success,faults,good_rate,thrown_away,fixed_cost";
+    return "day,date,money,served,perfect,success,faults,good_rate,thrown_away,fixed_cost,asked,"
+           "forecast_low,forecast_high";
 }
 
 std::string CsvLine(const DayRow& r) {
-    return fmt::format("{},{},{},{},{},{},{},{},{},{}", r.day, r.date, r.money, r.served, r.perfect,
-                       r.success, r.faults, r.goodRate, r.thrownAway, r.fixedCost);
+    return fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{}", r.day, r.date, r.money, r.served,
+                       r.perfect, r.success, r.faults, r.goodRate, r.thrownAway, r.fixedCost,
+                       r.asked, r.forecastLow, r.forecastHigh);
 }
 
 std::string DayLine(const DayRow& r) {

@@ -18,6 +18,10 @@ struct DayRow {
     int goodRate = 0;    // percent of good reviews
     int thrownAway = 0;  // servings and goods units that expired at the rest
     int fixedCost = 0;
+    int asked = 0;  // skewers the evening's customers asked for, served or refused
+    // The market's guesses of tonight's skewers, summed over the foods' tags; 0 without any.
+    int forecastLow = 0;
+    int forecastHigh = 0;
     std::string stallShut;              // why the home kept the player from the stall, when it did
     std::vector<std::string> newGoods;  // first offered at the market today
 };

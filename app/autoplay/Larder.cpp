@@ -90,7 +90,11 @@ std::vector<Purchase> PlanShopping(const std::vector<ShelfTag>& shelf, const Sup
     std::stable_sort(foods.begin(), foods.end(),
                      [](const ShelfTag& a, const ShelfTag& b) { return a.price < b.price; });
     for (const ShelfTag& food : foods) {
-        const int units = larder.UnitsToBuy(food.good);
+        int units = larder.UnitsToBuy(food.good);
+        if (food.forecastHigh > 0 && food.servingsPerUnit > 0) {
+            const int guess = (food.forecastHigh + food.servingsPerUnit - 1) / food.servingsPerUnit;
+            units = units > 0 ? std::min(units, guess) : guess;
+        }
         if (units > 0)
             buy(food, units);
         else if (food.price <= left)

@@ -50,7 +50,11 @@ class Larder {
 
 struct ShelfTag {
     std::string good;
-    int price = 0;  // a unit
+    int price = 0;            // a unit
+    int servingsPerUnit = 0;  // 0: the tag does not say
+    // The skewers the tag expects tonight, "今晚约 160-340 串"; 0: no guess.
+    int forecastLow = 0;
+    int forecastHigh = 0;
 };
 struct Supplies {
     int coalHeld = 0;
@@ -63,7 +67,9 @@ struct Purchase {
 };
 
 // The morning's shopping: coal up to a few evenings' stock, a seasoning pack when a seasoning
-// runs low, then the foods, cheapest first, as the larder advises and the budget allows.
+// runs low, then the foods, cheapest first, as the larder advises and the budget allows. The
+// tag's guess of tonight's skewers is bought for a food the larder knows nothing of, and caps
+// what the larder asks for one it knows.
 std::vector<Purchase> PlanShopping(const std::vector<ShelfTag>& shelf, const Supplies& supplies,
                                    const Larder& larder);
 

@@ -1,6 +1,7 @@
 #include "app/autoplay/MarketVisit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/autoplay/Screen.h"
 
@@ -12,6 +13,23 @@ namespace {
 constexpr int kTalkLines = 30;
 // More presses of a line's plus or minus than any morning needs.
 constexpr int kMostPresses = 200;
+
+// The last whole number of "今晚约 160-340 串", the high end of the guess.
+std::optional<int> LastNumber(const std::string& text) {
+    const auto end = text.find_last_of("0123456789");
+    if (end == std::string::npos) return std::nullopt;
+    const auto start = text.find_last_not_of("0123456789", end);
+    return LeadingNumber(text.substr(start == std::string::npos ? 0 : start + 1));
+}
+
+// "5个 → 50串": servings a unit makes; 0 when the tag names no servings.
+int ServingsPerUnit(const std::string& text) {
+    const auto arrow = text.find("→");
+    if (arrow == std::string::npos || text.find("串", arrow) == std::string::npos) return 0;
+    const int units = LeadingNumber(text).value_or(0);
+    const int servings = LeadingNumber(text.substr(arrow)).value_or(0);
+    return units > 0 ? servings / units : 0;
+}
 }  // namespace
 
 std::map<std::string, int> MarketVisit::Shop(const Supplies& supplies, const Larder& larder) {
@@ -44,8 +62,11 @@ void MarketVisit::ReadShelf() {
     int index = 0;
     for (const OrderedJson& tag : ActiveChildren(screen_.Tree("shopItemRack"))) {
         if (tag.value("name", "") != "GoodsUI") continue;
-        shelf_.push_back(
-            {TextIn(tag, "goodsName"), LeadingNumber(TextIn(tag, "currentPriceText")).value_or(0)});
+        shelf_.push_back({TextIn(tag, "goodsName"),
+                          LeadingNumber(TextIn(tag, "currentPriceText")).value_or(0),
+                          ServingsPerUnit(TextIn(tag, "unitsText")),
+                          LeadingNumber(TextIn(tag, "forecastText")).value_or(0),
+                          LastNumber(TextIn(tag, "forecastText")).value_or(0)});
         tagPaths_.push_back("GoodsUI[" + std::to_string(index++) + "]");
     }
 }
@@ -55,7 +76,8 @@ std::string MarketVisit::CartLine(const std::string& good) {
     for (const OrderedJson& line : ActiveChildren(screen_.Tree("CartPanelUI/contentRoot"))) {
         if (line.value("name", "") != "CartItemUI") continue;
         const std::string path = "CartItemUI[" + std::to_string(index++) + "]";
-        if (TextIn(line, "nameText").rfind(good + " x", 0) == 0) return path;
+        // "鸡翅 10个": the good's name, then the units.
+        if (TextIn(line, "nameText").rfind(good + " ", 0) == 0) return path;
     }
     return "";
 }

@@ -42,13 +42,14 @@ engine::Button* TopButton(GameObject* row, const std::string& name, const std::s
 }
 
 void TagRack(GameObject* screen, GameObject* shoppingList) {
+    // Three tags a row, three rows for the whole catalogue, between the buttons and the hint.
     RectTransform* rack = engine::CreateUIRect("shopItemRack", screen);
-    rack->Place({0.0f, 1.0f}, {64.0f, -196.0f}, {1112.0f, 680.0f});
+    rack->Place({0.0f, 1.0f}, {64.0f, -170.0f}, {1112.0f, 786.0f});
     auto* grid = rack->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {260.0f, 320.0f};
-    grid->spacing = {24.0f, 36.0f};
+    grid->cellSize = market::kTagSize;
+    grid->spacing = {28.0f, 18.0f};
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 4;
+    grid->constraintCount = 3;
     for (GoodsId id : kTagOrder)
         market::BuildGoodsTag(rack->gameObject(), id, shoppingList);
     engine::Text* hint = Label("marketHint", screen, "点价签把货放进购物车，在购物清单里结账", 32,

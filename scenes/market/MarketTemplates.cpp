@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/BBQ/Cusumer/DemandForecast.h"
 #include "game/Common/BackKey.h"
 #include "game/Market/Cart/CartItemUI.h"
 #include "game/Market/Cart/CartPanelUI.h"
@@ -29,6 +30,8 @@ constexpr engine::Vector2 kCartLineSize{680.0f, 96.0f};
 constexpr engine::Color kTalkBackdrop{0.0f, 0.0f, 0.0f, 0.9f};
 // The lantern red is too light on the tag's yellow band to read.
 constexpr engine::Color kTagPrice = engine::Color::FromBytes(0x9a, 0x21, 0x18);
+// Tonight's guess in a deep green on the cream, apart from the price's red.
+constexpr engine::Color kTagForecast = engine::Color::FromBytes(0x22, 0x69, 0x38);
 
 // A round red button with a sign on it, as large as a fingertip needs.
 engine::Button* SignButton(const std::string& name, GameObject* parent, const std::string& sign,
@@ -72,19 +75,27 @@ GameObject* BuildGoodsTag(GameObject* parent, game::GoodsId goodsId,
                           GameObject* shoppingListPanel) {
     engine::BuildScope scope;
     GameObject* tag = engine::CreateUIObject("GoodsUI", parent);
-    tag->GetComponent<engine::RectTransform>()->sizeDelta = {260, 320};
-    tag->AddComponent<engine::Image>()->SetSprite("market/price_tag");
+    tag->GetComponent<engine::RectTransform>()->sizeDelta = kTagSize;
+    engine::Image* card = tag->AddComponent<engine::Image>();
+    card->SetSprite("market/price_tag");
+    card->preserveAspect = false;
     auto* goods = tag->AddComponent<game::GoodsUI>();
     goods->goodsId = goodsId;
     goods->tagButton = tag->AddComponent<engine::Button>();
     goods->shoppingListPanel = shoppingListPanel;
+    goods->tonightsForecast = game::TonightsForecastText;
+    // The picture and the name with what a click buys beside it, tonight's guess under them and
+    // the price in the yellow band at the bottom (from y 184 of the tag).
     goods->goodsIcon = Picture("goodsIcon", tag, "");
-    AtTopLeft(goods->goodsIcon->rectTransform(), 50, 48, 160, 140);
-    // The name sits above the yellow band's edge (y 240 of the tag), the price inside the band.
-    goods->goodsName = LabelAt("goodsName", tag, "", 32, palette::kInk, 20, 190, 220, 44,
-                               TextAnchor::MiddleCenter, true);
-    goods->currentPriceText = LabelAt("currentPriceText", tag, "", 34, kTagPrice, 20, 250, 220, 48,
-                                      TextAnchor::MiddleCenter, true);
+    AtTopLeft(goods->goodsIcon->rectTransform(), 16, 30, 100, 100);
+    goods->goodsName = LabelAt("goodsName", tag, "", 36, palette::kInk, 124, 28, 216, 52,
+                               TextAnchor::MiddleLeft, true);
+    goods->unitsText =
+        LabelAt("unitsText", tag, "", 32, palette::kInk, 124, 80, 216, 48, TextAnchor::MiddleLeft);
+    goods->forecastText = LabelAt("forecastText", tag, "", 32, kTagForecast, 16, 132, 320, 48,
+                                  TextAnchor::MiddleLeft, true);
+    goods->currentPriceText = LabelAt("currentPriceText", tag, "", 34, kTagPrice, 20, 188,
+                                      kTagSize.x - 40, 52, TextAnchor::MiddleCenter, true);
     return tag;
 }
 
@@ -95,15 +106,21 @@ GameObject* BuildCartItem(GameObject* parent) {
     GameObject* line = rect->gameObject();
     auto* item = line->AddComponent<game::CartItemUI>();
     item->icon = Picture("icon", line, "");
-    AtTopLeft(item->icon->rectTransform(), 4, 12, 72, 72);
-    item->nameText = LabelAt("nameText", line, "", 30, palette::kInk, 84, 2, 196, 48,
+    AtTopLeft(item->icon->rectTransform(), 0, 16, 64, 64);
+    // "鸡翅 10个" over "￥330 → 100串": the units as bought and what they make at home.
+    item->nameText = LabelAt("nameText", line, "", 32, palette::kInk, 70, 0, 264, 48,
                              TextAnchor::MiddleLeft, true);
-    item->priceText = LabelAt("priceText", line, "", 28, palette::kLantern, 84, 48, 196, 44,
+    item->priceText = LabelAt("priceText", line, "", 32, palette::kLanternInk, 70, 48, 120, 48,
                               TextAnchor::MiddleLeft, true);
-    item->minusButton = SignButton("minusButton", line, "−", 284);
-    item->countText = LabelAt("countText", line, "", 34, palette::kInk, 380, 0, 76, 96,
+    item->priceText->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    item->yieldText = LabelAt("yieldText", line, "", 32, palette::kInk, 190, 48, 144, 48,
+                              TextAnchor::MiddleRight);
+    item->yieldText->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    item->minusButton = SignButton("minusButton", line, "−", 336);
+    item->countText = LabelAt("countText", line, "", 34, palette::kInk, 432, 0, 56, 96,
                               TextAnchor::MiddleCenter, true);
-    item->plusButton = SignButton("plusButton", line, "+", 456);
+    item->countText->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    item->plusButton = SignButton("plusButton", line, "+", 488);
     item->deleteButton = SignButton("deleteButton", line, "×", 584);
     item->deleteButton->gameObject()->GetComponent<engine::Image>()->SetSprite(
         "market/button_delete");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Vector2.h"
 #include "game/Common/Player/Enums.h"
 
 // The market's templates. Each creates its view under `parent`, named after its class, with
@@ -8,7 +9,10 @@
 // canvas units (1920x1080).
 namespace scenes::market {
 
-// "GoodsUI": one price tag of the stall, 260 x 320, for `goodsId`; a click on it adds the good.
+// The size of one price tag.
+inline constexpr engine::Vector2 kTagSize{352.0f, 250.0f};
+
+// "GoodsUI": one price tag of the stall, kTagSize, for `goodsId`; a click on it adds the good.
 engine::GameObject* BuildGoodsTag(engine::GameObject* parent, game::GoodsId goodsId,
                                   engine::GameObject* shoppingListPanel);
 

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/data/AssetRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -89,29 +90,38 @@ constexpr float kCaptionHeight = 34.0f;
 
 // A chip with a word, for the bottle's cues.
 engine::Text* Chip(GameObject* bottle, const std::string& name, engine::Color color,
-                   engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
+                   engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                   int fontSize) {
     engine::RectTransform* chip = engine::CreateUIRect(name, bottle);
     chip->Place(anchor, position, size);
-    Backing(chip->gameObject(), color);
-    engine::Text* label =
-        Label("text", chip->gameObject(), "", 26, palette::kCream, TextAnchor::MiddleCenter, true);
+    Backing(chip->gameObject(), color)->preserveAspect = false;
+    engine::Text* label = Label("text", chip->gameObject(), "", fontSize, palette::kCream,
+                                TextAnchor::MiddleCenter, true);
     label->rectTransform()->StretchToParent();
+    label->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     chip->gameObject()->SetActive(false);
     return label;
 }
+
+// A deep green that keeps the cream words readable.
+constexpr engine::Color kWishMet = engine::Color::FromBytes(0x22, 0x69, 0x38);
 
 // The order's wish at the bottle's top and the empty stock over its middle.
 void BottleCues(GameObject* bottle, game::SeasonBottleUI* ui) {
     auto* cue = bottle->AddComponent<game::SeasonBottleCue>();
     cue->bottle = ui;
-    cue->wishText =
-        Chip(bottle, "wishBadge", palette::kLanternInk, {1.0f, 1.0f}, {0.0f, 0.0f}, {64.0f, 36.0f});
+    cue->wishText = Chip(bottle, "wishBadge", palette::kLanternInk, {1.0f, 1.0f}, {0.0f, 0.0f},
+                         {100.0f, 48.0f}, 32);
     cue->wishBadge = cue->wishText->gameObject()->parent();
     cue->wishChip = cue->wishBadge->GetComponent<engine::Image>();
     cue->wantedColor = palette::kLanternInk;
     cue->unwantedColor = palette::kInkSoft;  // a dark chip would vanish on the night street
-    engine::Text* empty =
-        Chip(bottle, "emptyBadge", palette::kCharcoal, {0.5f, 0.5f}, {0.0f, 20.0f}, {72.0f, 36.0f});
+    cue->metColor = kWishMet;
+    cue->textColor = palette::kCream;
+    cue->warningPicture = engine::AssetRegistry::Instance().Picture("stall/wish_warning");
+    cue->warningTextColor = palette::kInk;
+    engine::Text* empty = Chip(bottle, "emptyBadge", palette::kCharcoal, {0.5f, 0.5f},
+                               {0.0f, 20.0f}, {72.0f, 36.0f}, 26);
     empty->text = "用完";
     cue->emptyBadge = empty->gameObject()->parent();
 }

@@ -14,6 +14,7 @@
 #include "game/BBQ/Grill/GrillFireView.h"
 #include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/PlateUI.h"
+#include "game/BBQ/Grill/SideGauge.h"
 #include "game/BBQ/Grill/SkewerCues.h"
 #include "game/BBQ/Order/OrderReadyButton.h"
 #include "game/BBQ/Season/SeasonActionArea.h"
@@ -39,7 +40,8 @@ constexpr int kCoalSlots = 20;
 // score badges overlap the picture's empty upper edge.
 constexpr Vector2 kSkewerCell{210.0f, 96.0f};
 constexpr Vector2 kSkewerPicture{208.0f, 56.0f};
-constexpr float kBadgeTop = 14.0f, kBadgeHeight = 34.0f;
+constexpr float kBadgeTop = 0.0f, kBadgeHeight = 48.0f, kBadgeWidth = 104.0f;
+constexpr float kBadgeTextHeight = 34.0f;
 constexpr int kSkewersPerRow = 4;
 constexpr int kSkewerRows = 3;
 constexpr Vector2 kSkewerSpacing{12.0f, -20.0f};
@@ -73,21 +75,63 @@ void CoalBed(GameObject* grill) {
     fire->glow->rectTransform()->SetOffsetMax({0.0f, 40.0f});
 }
 
-engine::Text* ScoreBadge(const std::string& name, GameObject* view, const char* side, float x) {
+// One bar part of a side's gauge, spanning the bar's height less `inset` at top and bottom;
+// the gauge places it along the bar.
+engine::RectTransform* BarPart(const std::string& name, GameObject* bar, engine::Color color,
+                               float inset) {
+    engine::Image* part = Fill(name, bar, color);
+    engine::RectTransform* rect = part->rectTransform();
+    rect->SetOffsetMin({0.0f, inset});
+    rect->SetOffsetMax({0.0f, -inset});
+    return rect;
+}
+
+// A side's badge: its standing in words and its score, the front side's on the left and the
+// back's on the right, over its gauge: the done band a bracket taller than the track, its
+// near-burnt end and the burnt zone beyond, and the needle at the score.
+engine::Text* ScoreBadge(const std::string& name, GameObject* view, float x,
+                         game::SideGauge** gauge, GameObject** turnNowHint) {
     engine::RectTransform* badge = engine::CreateUIRect(name + "Badge", view);
-    AtTopLeft(badge, x, kBadgeTop, 86, kBadgeHeight);
-    Backing(badge->gameObject(), palette::kCharcoal.WithAlpha(0.78f));
-    LabelAt("side", badge->gameObject(), side, 24, palette::kWarmYellow, 2, 0, 28, kBadgeHeight,
-            TextAnchor::MiddleCenter, true);
-    engine::Text* score = LabelAt(name, badge->gameObject(), "0", 24, palette::kCream, 30, 0, 54,
-                                  kBadgeHeight, TextAnchor::MiddleCenter, true);
+    AtTopLeft(badge, x, kBadgeTop, kBadgeWidth, kBadgeHeight);
+    Backing(badge->gameObject(), palette::kCharcoal.WithAlpha(0.85f));
+    auto* readout = badge->gameObject()->AddComponent<game::SideGauge>();
+    readout->wordText = LabelAt("standingText", badge->gameObject(), "", 24, palette::kWarmYellow,
+                                4, 0, 52, kBadgeTextHeight, TextAnchor::MiddleLeft, true);
+    engine::Text* score = LabelAt(name, badge->gameObject(), "0", 24, palette::kCream, 54, 0, 46,
+                                  kBadgeTextHeight, TextAnchor::MiddleRight, true);
     score->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    // Over the word while the side lies on the coals about to burn (SkewerCues shows it).
+    engine::Image* turnNow = Picture("turnNowHint", badge->gameObject(), "stall/turn_now");
+    turnNow->preserveAspect = false;
+    AtTopLeft(turnNow->rectTransform(), 0, 0, 60, kBadgeTextHeight);
+    Label("turnNowText", turnNow->gameObject(), "快翻", 24, palette::kInk, TextAnchor::MiddleCenter,
+          true)
+        ->rectTransform()
+        ->StretchToParent();
+    turnNow->gameObject()->SetActive(false);
+    *turnNowHint = turnNow->gameObject();
+
+    engine::RectTransform* bar = engine::CreateUIRect("doneBar", badge->gameObject());
+    AtTopLeft(bar, 6, kBadgeTextHeight, kBadgeWidth - 12, kBadgeHeight - kBadgeTextHeight - 2);
+    BarPart("track", bar->gameObject(), palette::kInkSoft, 3);
+    readout->doneBand = BarPart("doneBand", bar->gameObject(), palette::kCream, 0);
+    readout->nearBurntBand = BarPart("nearBurntBand", bar->gameObject(), palette::kAmber, 0);
+    readout->burntZone = BarPart("burntZone", bar->gameObject(), palette::kLantern, 3);
+    // Taller than the bracket and framed dark, so it stands out of whatever part it is in.
+    readout->needle = Fill("needle", bar->gameObject(), palette::kCharcoal)->rectTransform();
+    readout->needle->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {8.0f, 18.0f});
+    readout->needle->pivot = {0.5f, 0.5f};
+    engine::RectTransform* core =
+        Fill("needleCore", readout->needle->gameObject(), engine::Color::white())->rectTransform();
+    core->SetOffsetMin({2.0f, 2.0f});
+    core->SetOffsetMax({-2.0f, -2.0f});
+    *gauge = readout;
     return score;
 }
 
 // The cues of the side on the coals: puffs rising from the middle of the meat, and the 翻 chip
 // on the handle.
-void SideOnTheCoals(GameObject* view, game::GrillFoodView* food) {
+game::SkewerCues* SideOnTheCoals(GameObject* view, game::GrillFoodView* food) {
     auto* cues = view->AddComponent<game::SkewerCues>();
     cues->view = food;
     auto& assets = engine::AssetRegistry::Instance();
@@ -109,6 +153,7 @@ void SideOnTheCoals(GameObject* view, game::GrillFoodView* food) {
         ->StretchToParent();
     chip->gameObject()->SetActive(false);
     cues->flipHint = chip->gameObject();
+    return cues;
 }
 
 }  // namespace
@@ -136,9 +181,11 @@ GameObject* BuildGrillFoodView(GameObject* parent) {
         point->anchoredPosition = spot;
         food->seasonPoints.push_back(point);
     }
-    SideOnTheCoals(view, food);
-    food->frontScoreText = ScoreBadge("frontScoreText", view, "正", 4);
-    food->backScoreText = ScoreBadge("backScoreText", view, "反", kSkewerCell.x - 90);
+    auto* cues = SideOnTheCoals(view, food);
+    food->frontScoreText =
+        ScoreBadge("frontScoreText", view, 0, &food->frontGauge, &cues->frontTurnNowHint);
+    food->backScoreText = ScoreBadge("backScoreText", view, kSkewerCell.x - kBadgeWidth,
+                                     &food->backGauge, &cues->backTurnNowHint);
     return view;
 }
 

@@ -20,8 +20,8 @@ namespace scenes {
 engine::GameObject* BuildGrill(engine::GameObject* parent);
 
 // One skewer "GrillFoodView", 210 x 96: the skewer's picture (king crab five times as wide, up
-// to a row of four), both sides' scores in badges above it, and the points its seasoning specks
-// go to.
+// to a row of four), both sides' standing, score and gauge in badges above it (front left, back
+// right), and the points its seasoning specks go to.
 engine::GameObject* BuildGrillFoodView(engine::GameObject* parent);
 
 // The plate "RightBottomMeat" (a PlateUI), 480 x 270.

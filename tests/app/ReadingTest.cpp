@@ -61,8 +61,9 @@ TEST(DayReport, CsvRowsAndTheProgressBar) {
     row.thrownAway = 4;
     row.fixedCost = 40;
     EXPECT_EQ(autoplay::CsvHeader(),
-              "day,date,money,served,perfect,success,faults,good_rate,thrown_away,fixed_cost");
-    EXPECT_EQ(autoplay::CsvLine(row), "3,2026-05-24,2310,11,9,1,1,92,4,40");
+              "day,date,money,served,perfect,success,faults,good_rate,thrown_away,fixed_cost,asked,"
+              "forecast_low,forecast_high");
+    EXPECT_EQ(autoplay::CsvLine(row), "3,2026-05-24,2310,11,9,1,1,92,4,40,0,0,0");
 
     EXPECT_EQ(autoplay::ProgressBar(0, 10, 10), "[----------] 0/10 days");
     EXPECT_EQ(autoplay::ProgressBar(5, 10, 10), "[#####-----] 5/10 days");

@@ -1,4 +1,5 @@
 // The player bot, run as `nightgrill --headless --autoplay DAYS`, from a prepared evening.
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,9 +68,10 @@ Evening PlayEvening(const char* style) {
     if (rows.size() != 2u) return {};
     EXPECT_EQ(rows[0],
               (std::vector<std::string>{"day", "date", "money", "served", "perfect", "success",
-                                        "faults", "good_rate", "thrown_away", "fixed_cost"}));
+                                        "faults", "good_rate", "thrown_away", "fixed_cost", "asked",
+                                        "forecast_low", "forecast_high"}));
     const std::vector<std::string>& day = rows[1];
-    EXPECT_EQ(day.size(), 10u);
+    EXPECT_EQ(day.size(), 13u);
     EXPECT_EQ(day[0], "1");
     EXPECT_EQ(day[1], "2026-05-22");
     const Evening evening{std::stoi(day[2]), std::stoi(day[3]), std::stoi(day[4]),
@@ -89,6 +91,39 @@ TEST(Autoplay, ACarefulEveningEarnsAndACarelessOneEarnsLess) {
     EXPECT_GE(careless.served, 5);
     EXPECT_GE(careless.faults, careless.served / 2);
     EXPECT_LT(careless.money, careful.money);
+}
+
+// A new game's first evenings: the market's "今晚约" guess, which the bot buys by, holds what
+// its customers then ask for, whatever the seed draws.
+TEST(Autoplay, TheMarketsGuessHoldsTheSkewersAskedForOnTenSeeds) {
+    constexpr int kSeeds = 10;
+    constexpr const char* kDays = "2";
+    std::vector<e2e::DataFolder> folders(kSeeds);
+    std::vector<std::future<e2e::Output>> runs;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        const std::string folder = folders[seed - 1].path;
+        runs.push_back(std::async(std::launch::async, [folder, seed] {
+            return e2e::RunNightgrill(
+                folder, {"--headless", "--seed", std::to_string(seed), "--autoplay", kDays,
+                         "--report", folder + "/days.csv"});
+        }));
+    }
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const e2e::Output run = runs[seed - 1].get();
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto rows =
+            CsvRows(engine::ReadWholeFile(folders[seed - 1].path + "/days.csv").value_or(""));
+        ASSERT_EQ(rows.size(), 3u);
+        for (std::size_t day = 1; day < rows.size(); ++day) {
+            ASSERT_EQ(rows[day].size(), 13u);
+            const int asked = std::stoi(rows[day][10]);
+            const int low = std::stoi(rows[day][11]), high = std::stoi(rows[day][12]);
+            EXPECT_GT(low, 0) << "day " << day;
+            EXPECT_GE(asked, low) << "day " << day;
+            EXPECT_LE(asked, high) << "day " << day;
+        }
+    }
 }
 
 TEST(Autoplay, RefusesOptionsItCannotPlayWith) {

@@ -133,7 +133,7 @@ TEST_F(FirstDay, ANewPlayerLivesTheFirstDayFromTheMenuToTheWayHomeFromTheStall) 
     // Eighty wings are over the budget: refused, nothing paid.
     const int wingsPrice = Yuan(game.Text("GoodsUI[0]/currentPriceText"));
     Do(game, "click GoodsUI[0]", 16);
-    EXPECT_EQ(game.Text("CartItemUI/nameText"), "鸡翅 x80");
+    EXPECT_EQ(game.Text("CartItemUI/nameText"), "鸡翅 80个");
     EXPECT_EQ(Yuan(game.Text("remainingBudgetText")), money - 80 * wingsPrice);
     Do(game, "click checkoutButton");
     EXPECT_EQ(game.Text("CartItemUI/countText"), "80");
@@ -163,7 +163,7 @@ TEST_F(FirstDay, ANewPlayerLivesTheFirstDayFromTheMenuToTheWayHomeFromTheStall) 
     Do(game, "click goHomeButton");
     Travel(game, "Home");
     Do(game, "click accompanimentButton");
-    EXPECT_EQ(game.Text("DishItemUI/countText"), "100份");
+    EXPECT_EQ(game.Text("DishItemUI/countText"), "100串");
     Do(game, "click saveButton");
     Do(game, "click DishPanelUI/closeButton");
     saved = Record(game, "save");

@@ -48,7 +48,7 @@ TEST(HomeDay, DishesStallAccountsRestAndTheNextMorning) {
     Do(game, "frames 2");
 
     Do(game, "click accompanimentButton");
-    EXPECT_EQ(game.Text("DishItemUI/countText"), "100份");
+    EXPECT_EQ(game.Text("DishItemUI/countText"), "100串");
     Do(game, "click saveButton");
     EXPECT_EQ(game.Send("toast")["toast"], "配菜完成");
     EXPECT_EQ(DishesOf(Record(game, "save"), "鸡翅"), 100);

@@ -70,7 +70,13 @@ TEST_F(MarketVisit, AFirstMorningBuysWingsSeasoningAndCoalBeforeGoingHome) {
     EXPECT_FALSE(game.Send("active GoodsUI[3]").value("active", true));
     EXPECT_FALSE(game.Send("active talkRoot").value("active", true));
     const int wingsPrice = Yuan(game.Text("GoodsUI[0]/currentPriceText"));
-    EXPECT_EQ(game.Text("GoodsUI[0]/currentPriceText"), "¥" + std::to_string(wingsPrice) + "/份");
+    EXPECT_EQ(game.Text("GoodsUI[0]/currentPriceText"), "¥" + std::to_string(wingsPrice) + "/个");
+    // Each tag says what a click buys and what it becomes at home; a food's also guesses tonight.
+    EXPECT_EQ(game.Text("GoodsUI[0]/unitsText"), "5个 → 50串");
+    EXPECT_EQ(game.Text("GoodsUI[1]/unitsText"), "10块");
+    EXPECT_EQ(game.Text("GoodsUI[2]/unitsText"), "1包 → 各50次");
+    EXPECT_EQ(game.Text("GoodsUI[0]/forecastText").rfind("今晚约 ", 0), 0u);
+    EXPECT_FALSE(game.Send("active GoodsUI[1]/forecastText").value("active", true));
     EXPECT_FALSE(game.Send("active CartPanelUI").value("active", true));
 
     RefusedHome(game, "未购买鸡翅");
@@ -78,7 +84,8 @@ TEST_F(MarketVisit, AFirstMorningBuysWingsSeasoningAndCoalBeforeGoingHome) {
     // Forty wings cost more than the budget: the checkout is refused and nothing changes.
     for (int click = 0; click < 8; ++click)
         Do(game, "click GoodsUI[0]");
-    EXPECT_EQ(game.Text("CartItemUI/nameText"), "鸡翅 x40");
+    EXPECT_EQ(game.Text("CartItemUI/nameText"), "鸡翅 40个");
+    EXPECT_EQ(game.Text("CartItemUI/yieldText"), "→ 400串");
     EXPECT_EQ(Yuan(game.Text("remainingBudgetText")), 1000 - 40 * wingsPrice);
     Checkout(game);
     EXPECT_EQ(game.Text("CartItemUI/countText"), "40");
@@ -119,7 +126,8 @@ TEST_F(MarketVisit, AFirstMorningBuysWingsSeasoningAndCoalBeforeGoingHome) {
     Do(game, "click GoodsUI[1]");
     Do(game, "click GoodsUI[1]");
     Do(game, "frames 1");
-    EXPECT_EQ(game.Text("CartItemUI/nameText"), "木炭 x20");
+    EXPECT_EQ(game.Text("CartItemUI/nameText"), "木炭 20块");
+    EXPECT_EQ(game.Text("CartItemUI/yieldText"), "");
     Checkout(game);
     saved = Saved(game);
     EXPECT_EQ(Lot(saved, 4), 20);

@@ -30,7 +30,7 @@ void LeaveAfterSummary(GameSession& game);
 engine::OrderedJson Record(GameSession& game, const char* which = "state");
 // A label's whole number; -1 when it shows none.
 int Number(const std::string& text);
-// The amount of a price label ("￥-30", "¥28/份"): the number after the sign; -9999 without one.
+// The amount of a price label ("￥-30", "¥28/个"): the number after the sign; -9999 without one.
 int Yuan(const std::string& label);
 // How many of a good the record holds, over all its lots.
 int Lot(const engine::OrderedJson& record, int goodsId);

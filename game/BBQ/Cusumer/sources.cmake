@@ -3,6 +3,7 @@ list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ConsumerManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConsumerRules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CustomerTuning.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DemandForecast.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Remark/ReviewCatalogue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Remark/ReviewManager.cpp
 )

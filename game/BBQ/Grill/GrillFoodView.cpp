@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "game/BBQ/Grill/SideGauge.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/ViewHelpers.h"
 
@@ -76,6 +77,8 @@ void GrillFoodView::Refresh() {
         backScoreText->text = ScoreText(runtime->backScore);
         backScoreText->color = frontDown ? upSideColor : fireSideColor;
     }
+    if (frontGauge) frontGauge->Show(*runtime->foodItem, runtime->frontScore);
+    if (backGauge) backGauge->Show(*runtime->foodItem, runtime->backScore);
 }
 
 void GrillFoodView::OnClickFood() {

@@ -17,6 +17,8 @@ class Text;
 
 namespace game {
 
+class SideGauge;
+
 // One skewer on the grill: its picture by the doneness of the side facing up, both sides'
 // scores, and a speck for every seasoning shaken onto it. Redrawn once a second, not every
 // frame; a click turns every skewer over.
@@ -41,12 +43,15 @@ class GrillFoodView : public engine::Behaviour {
     float refreshTimer = 0.0f;  // seconds since the last redraw
     engine::Text* frontScoreText = nullptr;
     engine::Text* backScoreText = nullptr;
+    // Each side against the food's done band (optional).
+    SideGauge* frontGauge = nullptr;
+    SideGauge* backGauge = nullptr;
     // The score of the side lying on the coals is tinted, so the player sees which one cooks.
     engine::Color fireSideColor{1.0f, 0.63f, 0.19f, 1.0f};
     engine::Color upSideColor = engine::Color::white();
 
     void SetData(GrillFoodPtr skewer);
-    // The picture of the side facing up and both scores as whole numbers.
+    // The picture of the side facing up, both scores as whole numbers and where each stands.
     void Refresh();
     // The specks of every seasoning on the skewer, on the points in turn.
     void RefreshSeasonEffects();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/BBQ/Grill/GrillFoodView.h"
+#include "game/BBQ/Grill/SideReadout.h"
 
 namespace game {
 
@@ -39,7 +40,10 @@ bool SkewerCues::ReadyToTurn(const GrillFoodRuntime& skewer) {
 
 void SkewerCues::Update() {
     const GrillFoodRuntime* skewer = view && view->runtime ? view->runtime.get() : nullptr;
-    Show(flipHint, skewer && ReadyToTurn(*skewer));
+    const bool turnNow = skewer && side_readout::TurnNow(*skewer);
+    Show(frontTurnNowHint, turnNow && skewer->frontFacingFire);
+    Show(backTurnNowHint, turnNow && !skewer->frontFacingFire);
+    Show(flipHint, !turnNow && skewer && ReadyToTurn(*skewer));
     ShowSmoke(skewer ? SmokeOf(*skewer) : Smoke::None);
 }
 

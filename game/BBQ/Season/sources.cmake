@@ -3,6 +3,7 @@ list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SeasonManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonShaking.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeasonActionService.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WishMark.cpp
 )
 list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SeasonActionUI.cpp

@@ -12,6 +12,8 @@ namespace game {
 struct GoodsItem {
     GoodsId goodsId = GoodsId::None;
     std::string dishName;
+    // The measure word of one bought unit: "个" in "¥30/个".
+    std::string unitName;
     engine::PictureRef goodsIcon;
     // The price is drawn once per run from minPrice..maxPrice (both inclusive); 0 means not
     // drawn yet.
@@ -31,8 +33,8 @@ struct GoodsItem {
         using engine::Field;
         return std::make_tuple(
             Field("goodsId", &GoodsItem::goodsId), Field("dishName", &GoodsItem::dishName),
-            Field("goodsIcon", &GoodsItem::goodsIcon), Field("minPrice", &GoodsItem::minPrice),
-            Field("maxPrice", &GoodsItem::maxPrice),
+            Field("unitName", &GoodsItem::unitName), Field("goodsIcon", &GoodsItem::goodsIcon),
+            Field("minPrice", &GoodsItem::minPrice), Field("maxPrice", &GoodsItem::maxPrice),
             Field("currentPrice", &GoodsItem::currentPrice),
             Field("stockCount", &GoodsItem::stockCount), Field("foodType", &GoodsItem::foodType),
             Field("isFoodItem", &GoodsItem::isFoodItem), Field("isUnLock", &GoodsItem::isUnLock));

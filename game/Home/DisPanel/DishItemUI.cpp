@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/ViewHelpers.h"
+#include "game/Market/Goods/GoodsUnits.h"
 
 namespace game {
 
@@ -45,8 +46,8 @@ void DishItemUI::RefreshUI() {
     ShowPicture(icon, data->foodItem->foodIcon);
     nameText->text = data->foodItem->foodName;
     kindText->text = data->isFoodData ? "已备好" : "保存后备好";
-    countText->text = fmt::format("{}份", data->totalCanMakeCount);
-    priceText->text = fmt::format("￥{}", data->currentSellPrice);
+    countText->text = units::Servings(data->totalCanMakeCount);
+    priceText->text = fmt::format("￥{}/{}", data->currentSellPrice, units::kServing);
     profit->text = fmt::format("{}%", data->profit);
     profit->color = BandColour(dish::BandOf(data->profit));
 }

@@ -5,7 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/ViewHelpers.h"
+#include "game/Market/Goods/GoodsUnits.h"
+#include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
@@ -23,9 +26,15 @@ void CartItemUI::SetData(CartItemPtr cartData) {
 void CartItemUI::RefreshUI() {
     if (!data || !data->goodsItem) return;
     ShowPicture(icon, data->goodsItem->goodsIcon);
-    nameText->text = fmt::format("{} x{}", data->goodsItem->dishName, data->count);
+    const GoodsItem& goods = *data->goodsItem;
+    nameText->text = goods.dishName + " " + units::GoodsUnits(goods, data->count);
     countText->text = std::to_string(data->count);
     priceText->text = fmt::format("￥{}", data->TotalPrice());
+    if (yieldText) {
+        const std::string yield = units::Yield(
+            goods, data->count, LoadedCatalogue<MarketCatalogue>::Get().seasonUsesPerPack);
+        yieldText->text = yield.empty() ? "" : "→ " + yield;
+    }
 }
 
 GoodsId CartItemUI::goodsId() const {

@@ -16,9 +16,10 @@ namespace game {
 class CartItemUI : public engine::Behaviour {
   public:
     engine::Image* icon = nullptr;
-    engine::Text* nameText = nullptr;   // "鸡翅 x10"
+    engine::Text* nameText = nullptr;   // "鸡翅 10个"
     engine::Text* countText = nullptr;  // "10"
     engine::Text* priceText = nullptr;  // "￥300"
+    engine::Text* yieldText = nullptr;  // "→ 100串": what the line becomes at home
     engine::Button* minusButton = nullptr;
     engine::Button* plusButton = nullptr;
     engine::Button* deleteButton = nullptr;

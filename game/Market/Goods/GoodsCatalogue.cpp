@@ -16,6 +16,7 @@ std::string CheckEntry(const GoodsItem& item) {
     if (!IsMemberBetween(item.goodsId, GoodsId::GarlicChives, GoodsId::KingCrab))
         return "goodsId " + std::to_string(static_cast<int>(item.goodsId)) + " names no good";
     if (item.dishName.empty()) return "dishName is empty";
+    if (item.unitName.empty()) return "unitName is empty";
     if (item.minPrice < 0 || item.maxPrice < item.minPrice || item.maxPrice > kHighestPrice)
         return "needs 0 <= minPrice <= maxPrice <= " + std::to_string(kHighestPrice);
     if (item.currentPrice < 0 || item.currentPrice > kHighestPrice)

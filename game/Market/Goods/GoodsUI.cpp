@@ -1,13 +1,14 @@
 #include "game/Market/Goods/GoodsUI.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/LoadedCatalogue.h"
 #include "game/Common/ViewHelpers.h"
 #include "game/Market/Cart/CartManager2.h"
+#include "game/Market/Goods/GoodsUnits.h"
+#include "game/Market/MarketCatalogue.h"
 
 namespace game {
 
@@ -25,9 +26,19 @@ void GoodsUI::Start() {
 
 void GoodsUI::RefreshUI() {
     if (!goodsItem) return;
-    currentPriceText->text = fmt::format("¥{}/份", goodsItem->currentPrice);
+    currentPriceText->text = units::PerUnitPrice(*goodsItem);
     ShowPicture(goodsIcon, goodsItem->goodsIcon);
     goodsName->text = goodsItem->dishName;
+    const int perClick = CartManager2::Instance->UnitsPerClick(goodsItem->goodsId);
+    if (unitsText)
+        unitsText->text = units::UnitsAndYield(
+            *goodsItem, perClick, LoadedCatalogue<MarketCatalogue>::Get().seasonUsesPerPack);
+    if (forecastText) {
+        const std::string forecast =
+            goodsItem->isFoodItem && tonightsForecast ? tonightsForecast(*goodsItem) : "";
+        forecastText->text = forecast;
+        forecastText->gameObject()->SetActive(!forecast.empty());
+    }
 }
 
 void GoodsUI::OpenShoppingList() {

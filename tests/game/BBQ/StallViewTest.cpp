@@ -25,6 +25,7 @@
 #include "game/BBQ/Grill/GrillFireView.h"
 #include "game/BBQ/Grill/GrillFoodView.h"
 #include "game/BBQ/Grill/PlateUI.h"
+#include "game/BBQ/Grill/SideGauge.h"
 #include "game/BBQ/Grill/SkewerCues.h"
 #include "game/BBQ/NightSummaryPanel.h"
 #include "game/BBQ/Season/GridAutoCellSize.h"
@@ -231,30 +232,32 @@ TEST_F(StallViewTest, SkewerRedrawsOncePerSecond) {
 }
 
 // The picture shows the side facing up; the side on the coals tells itself by smoke once it is
-// cooked through (more and darker puffs once it burns) and by a 翻 chip while the side facing up
-// still needs the fire.
+// cooked through (more and darker puffs once it burns), by a 翻 chip while the side facing up
+// still needs the fire, and by a 快翻 chip instead once it is within a tenth of burning.
 TEST_F(StallViewTest, TheSideOnTheCoalsSmokesWhenDoneAndAsksForATurn) {
-    // Cooked from 85, burned from 100. Columns: front, back, front on the coals -> smoke, puffs
-    // shown, 翻 shown.
+    // Cooked from 85, near-burnt from 90, burned from 100. Columns: front, back, front on the
+    // coals -> smoke, puffs shown, 翻 shown, 快翻 shown.
     const struct {
         float front, back;
         bool frontOnFire;
         SkewerCues::Smoke smoke;
         int puffs;
-        bool turn;
+        bool turn, turnNow;
     } cases[] = {
-        {50, 10, true, SkewerCues::Smoke::None, 0, false},
-        {90, 10, true, SkewerCues::Smoke::Light, 2, true},
-        {10, 90, false, SkewerCues::Smoke::Light, 2, true},
-        {90, 90, true, SkewerCues::Smoke::Light, 2, false},  // both done: serve, not turn
-        {105, 10, true, SkewerCues::Smoke::Thick, 4, false},
-        {10, 105, true, SkewerCues::Smoke::None, 0, false},  // the burned side shows already
+        {50, 10, true, SkewerCues::Smoke::None, 0, false, false},
+        {88, 10, true, SkewerCues::Smoke::Light, 2, true, false},
+        {10, 88, false, SkewerCues::Smoke::Light, 2, true, false},
+        {88, 88, true, SkewerCues::Smoke::Light, 2, false, false},  // both done: serve, not turn
+        {95, 10, true, SkewerCues::Smoke::Light, 2, false, true},
+        {10, 95, false, SkewerCues::Smoke::Light, 2, false, true},
+        {95, 88, true, SkewerCues::Smoke::Light, 2, false, true},  // done, but about to burn
+        {105, 10, true, SkewerCues::Smoke::Thick, 4, false, false},
+        {10, 105, true, SkewerCues::Smoke::None, 0, false, false},  // the burned side shows
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.front << "/" << c.back << " " << c.frontOnFire);
         const GrillFoodPtr skewer = Skewer(PicturedFood(), c.front, c.back, c.frontOnFire);
         EXPECT_EQ(SkewerCues::SmokeOf(*skewer), c.smoke);
-        EXPECT_EQ(SkewerCues::ReadyToTurn(*skewer), c.turn);
         GrillFoodView* view = SkewerView(skewer);
         Frames(1);
         auto* cues = view->gameObject()->GetComponent<SkewerCues>();
@@ -263,8 +266,34 @@ TEST_F(StallViewTest, TheSideOnTheCoalsSmokesWhenDoneAndAsksForATurn) {
                           [](engine::Image* puff) { return puff->gameObject()->activeSelf(); });
         EXPECT_EQ(shown, c.puffs);
         EXPECT_EQ(cues->flipHint->activeSelf(), c.turn);
+        // On the badge of the side that lies on the coals.
+        EXPECT_EQ(cues->frontTurnNowHint->activeSelf(), c.turnNow && c.frontOnFire);
+        EXPECT_EQ(cues->backTurnNowHint->activeSelf(), c.turnNow && !c.frontOnFire);
         engine::GameObject::Destroy(view->gameObject());
     }
+}
+
+// Each side's badge names where it stands and moves its needle along the bar with the score.
+TEST_F(StallViewTest, EachSidesBadgeNamesItsStandingAndPlacesItsNeedleOnTheBand) {
+    // Cooked from 85, burned from 100: the bar runs to 125.
+    GrillFoodView* view = SkewerView(Skewer(PicturedFood(), 50.0f, 95.0f, true));
+    Frames(1);
+    auto word = [view](const char* badge) {
+        return FindNamed(view->gameObject(), badge)
+            ->FindChild("standingText")
+            ->GetComponent<engine::Text>()
+            ->text;
+    };
+    EXPECT_EQ(word("frontScoreTextBadge"), "生");
+    EXPECT_EQ(word("backScoreTextBadge"), "快焦");
+    EXPECT_FLOAT_EQ(view->frontGauge->needle->anchorMin.x, 50.0f / 125.0f);
+    EXPECT_FLOAT_EQ(view->backGauge->needle->anchorMin.x, 95.0f / 125.0f);
+    EXPECT_FLOAT_EQ(view->frontGauge->doneBand->anchorMin.x, 85.0f / 125.0f);
+    EXPECT_FLOAT_EQ(view->frontGauge->doneBand->anchorMax.x, 100.0f / 125.0f);
+    view->runtime->frontScore = 101.0f;
+    view->Refresh();
+    EXPECT_EQ(word("frontScoreTextBadge"), "焦");
+    EXPECT_FLOAT_EQ(view->frontGauge->needle->anchorMin.x, 101.0f / 125.0f);
 }
 
 // King crab is drawn five times as wide as a skewer at the same height, as far as the grill
@@ -801,6 +830,47 @@ TEST_F(StallEveningTest, JarsShowTheWishesOfTheOrderInTheWorksAndTheirEmptyStock
     Orders().Clear();
     Frames(1);
     EXPECT_FALSE(FindNamed(Find("CuminJar"), "wishBadge")->activeSelf());
+}
+
+// The wish marks count down as the shakes land on the skewers, and a wish the shakes break
+// turns into the framed warning chip with dark words.
+TEST_F(StallEveningTest, JarWishMarksCountDownAsTheShakesLand) {
+    OpenStall();
+    LoadOnGrill(PlaceOrder(PicturedFood(), 2,
+                           {{SeasonType::Cumin, RequestLevel::More},
+                            {SeasonType::Onion, RequestLevel::None},
+                            {SeasonType::Sesame, RequestLevel::Normal}}));
+    for (SeasonType type : {SeasonType::Cumin, SeasonType::Onion, SeasonType::Sesame})
+        StockOf(type) = 5;
+    auto mark = [this](const char* jar) {
+        return FindNamed(Find(jar), "wishBadge")->GetComponentInChildren<engine::Text>()->text;
+    };
+    auto warns = [this](const char* jar) {
+        auto* chip = FindNamed(Find(jar), "wishBadge")->GetComponent<engine::Image>();
+        return static_cast<bool>(chip->sprite);
+    };
+    auto shake = [this](const char* jar) {
+        Find(jar)->GetComponent<engine::Button>()->onClick.Invoke();
+        Frames(1);
+    };
+    Frames(1);
+    EXPECT_EQ(mark("CuminJar"), "×2");
+    shake("CuminJar");
+    EXPECT_EQ(mark("CuminJar"), "×1");
+    shake("CuminJar");
+    EXPECT_EQ(mark("CuminJar"), "✓");
+    EXPECT_FALSE(warns("CuminJar"));
+    shake("SesameJar");
+    EXPECT_EQ(mark("SesameJar"), "✓");
+
+    EXPECT_EQ(mark("OnionJar"), "不要");
+    EXPECT_FALSE(warns("OnionJar"));
+    shake("OnionJar");
+    EXPECT_EQ(mark("OnionJar"), "不要!");
+    EXPECT_TRUE(warns("OnionJar"));
+    shake("CuminJar");  // a third shake spoils "多"
+    EXPECT_EQ(mark("CuminJar"), "多了");
+    EXPECT_TRUE(warns("CuminJar"));
 }
 
 // The stall reads on a 16:9 monitor and on a phone's 20:9 screen: its blocks do not overlap,

@@ -203,15 +203,15 @@ TEST_F(HomeScreenTest, PlusAndMinusMoveTheRowPriceAndItsRate) {
     Store().AddGoodsCount(wings, 3);
     OpenHome();
     Click("accompanimentButton");
-    EXPECT_EQ(TextOf("DishItemUI/countText"), "30份");
-    EXPECT_EQ(TextOf("DishItemUI/priceText"), "￥5");
+    EXPECT_EQ(TextOf("DishItemUI/countText"), "30串");  // the skewers the stall sells
+    EXPECT_EQ(TextOf("DishItemUI/priceText"), "￥5/串");
     EXPECT_EQ(TextOf("DishItemUI/profit"), "66%");
     Click("DishItemUI/plusButton");
-    EXPECT_EQ(TextOf("DishItemUI/priceText"), "￥6");
+    EXPECT_EQ(TextOf("DishItemUI/priceText"), "￥6/串");
     EXPECT_EQ(TextOf("DishItemUI/profit"), "100%");
     for (int i = 0; i < 8; ++i)
         Click("DishItemUI/minusButton");
-    EXPECT_EQ(TextOf("DishItemUI/priceText"), "￥1");
+    EXPECT_EQ(TextOf("DishItemUI/priceText"), "￥1/串");
     EXPECT_EQ(TextOf("DishItemUI/profit"), "-66%");
     EXPECT_TRUE(Record().foodItemCounts.empty()) << "nothing is prepared before the save";
 }
