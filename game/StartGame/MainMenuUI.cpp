@@ -92,9 +92,10 @@ void MainMenuUI::PlayIntroAnimation() {
 }
 
 void MainMenuUI::PlaySignAnimation() {
-    signTimer += engine::Time::deltaTime();
-    signResting = signTimer >= MenuIntro::kSignSwingTime;
+    // The first frame shows it as it hangs before the swing.
     if (sign) sign->localRotation = MenuIntro::SignTilt(signTimer);
+    signResting = signTimer >= MenuIntro::kSignSwingTime;
+    signTimer += engine::Time::deltaTime();
 }
 
 void MainMenuUI::OnStartGame() {

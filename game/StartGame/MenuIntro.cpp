@@ -20,7 +20,7 @@ float MenuIntro::SignTilt(float seconds) {
     if (seconds >= kSignSwingTime) return 0.0f;
     // A square fade reaches nothing with no step at its end.
     const float fade = 1.0f - std::max(seconds, 0.0f) / kSignSwingTime;
-    return -kSignTilt * fade * fade * std::cos(kSignSwingRate * seconds);
+    return kSignTilt * fade * fade * std::sin(kSignSwingRate * seconds);
 }
 
 }  // namespace game

@@ -72,7 +72,7 @@ TEST_F(StillScreensTest, TheHomeAndTheMarketAreStillWhenLeftAlone) {
 
 TEST_F(StillScreensTest, TheSignSwingsLessAndLessAndComesToHangLevel) {
     using game::MenuIntro;
-    EXPECT_FLOAT_EQ(MenuIntro::SignTilt(0.0f), -MenuIntro::kSignTilt);
+    EXPECT_EQ(MenuIntro::SignTilt(0.0f), 0.0f) << "the first frame draws it level";
     auto widestBetween = [](float from, float to) {
         float widest = 0.0f;
         for (float t = from; t < to; t += 0.01f)
