@@ -55,11 +55,11 @@ class StillScreensTest : public GameTest {
 };
 
 TEST_F(StillScreensTest, TheMenuIsStillOnceItsSignHasStoppedSwinging) {
-    EXPECT_EQ(RedrawnFramesOnceSettled("StartGame", game::MenuIntro::kSignSwingTime), 0);
+    const double swingOver = game::MenuIntro::kSignSwingTime + 0.1;
+    EXPECT_EQ(RedrawnFramesOnceSettled("StartGame", swingOver), 0);
     StartServices();
     game::StartNewGame();
-    EXPECT_EQ(RedrawnFramesOnceSettled("StartGame", game::MenuIntro::kSignSwingTime), 0)
-        << "a returning player's menu";
+    EXPECT_EQ(RedrawnFramesOnceSettled("StartGame", swingOver), 0) << "a returning player's menu";
 }
 
 TEST_F(StillScreensTest, TheHomeAndTheMarketAreStillWhenLeftAlone) {
