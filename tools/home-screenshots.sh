@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the home, headless, from the prepared evening record (tests/e2e/StallEvening.json:
 # dishes of every food, coal, seasonings): the room by day, the dish panel, the day's accounts,
-# the open phone with its shop, the tasks, the achievements and the room by night, each at
+# the open phone with its shop, the tasks, the achievements, the stamina note, the room by night
+# and the card of the next day; then a new game's first morning with its guide; each at
 # 1920x1080, at a phone's 2400x1080 and at 1280x720.
 #   tools/home-screenshots.sh [BUILD_DIR]   (default build/release, as ./play.sh builds it;
 #                                            the PNGs go into BUILD_DIR/screenshots)
@@ -33,9 +34,20 @@ for size in 1920x1080 2400x1080 1280x720; do
         echo "click achievementButton"
         shot achievements
         echo "click returnBtn"
+        echo "click staminaButton"
+        shot stamina
+        echo "click staminaButton"
         echo "click modeNight"
         shot night
+        echo "click restButton"
+        echo "click endToday"
+        echo "wait 6"
+        shot newday
     } > "$data/script.txt"
+    run_script "$size" --seed 3 --scene Home
+
+    data=$(mktemp -d)
+    shot guide > "$data/script.txt"
     run_script "$size" --seed 3 --scene Home
 done
 ls "$out"/home-*.png

@@ -32,6 +32,8 @@ class SceneManager {
     static bool HasScene(const std::string& name);
     // Honoured at the end of the frame; the last request of a frame wins.
     static void LoadScene(const std::string& name);
+    // Whether a load was asked for this frame: what is shown now goes at its end.
+    static bool LoadPending();
     static std::string ActiveSceneName();
     // Runs before every scene's builder, so services exist whichever scene is first.
     static void SetBootstrap(std::function<void()> bootstrap);

@@ -477,6 +477,10 @@ void SceneManager::LoadScene(const std::string& name) {
     World::Get().pendingLoad = name;
 }
 
+bool SceneManager::LoadPending() {
+    return World::Get().pendingLoad.has_value();
+}
+
 std::string SceneManager::ActiveSceneName() {
     return World::Get().active().name();
 }

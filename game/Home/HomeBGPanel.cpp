@@ -16,6 +16,7 @@
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Home/HomeDayRules.h"
+#include "game/Home/NewDayCard.h"
 #include "game/Home/Phone/PhoneUI.h"
 #include "game/Home/Settlement/SettlementPanel2.h"
 #include "game/Home/Task/TaskManager.h"
@@ -160,6 +161,7 @@ engine::Routine HomeBGPanel::FadeWithDynamicMask() {
     image->color.a = 0.0f;
     engine::GameObject::Destroy(mask);
     fading_ = false;
+    newDayCard->Show();
 }
 
 void HomeBGPanel::ExeAddDay() {

@@ -9,6 +9,7 @@ class Button;
 
 namespace game {
 
+class NewDayCard;
 class PhoneUI;
 class PlayerTopUI;
 class SettlementPanel2;
@@ -39,6 +40,8 @@ class HomeBGPanel : public engine::Behaviour {
     SettlementPanel2* settlementPanel = nullptr;
     PhoneUI* _phoneUI = nullptr;
     engine::GameObject* taskPanel = nullptr;
+    // Shown once the fade of a new day has cleared.
+    NewDayCard* newDayCard = nullptr;
     // Where the panels made on first use go, and the layer the fade's mask covers.
     engine::GameObject* panelLayer = nullptr;
     engine::GameObject* maskLayer = nullptr;

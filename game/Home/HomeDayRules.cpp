@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 #include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/DishExpiry.h"
+#include "game/Common/Player/EnumText.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/Settlement/SettlementManager.h"
+#include "game/Home/HomeGuide.h"
 #include "game/Home/Task/TaskManager.h"
 
 namespace game::home_day {
@@ -38,21 +42,8 @@ void RebaseDishExpiry() {
     }
 }
 
-}  // namespace
-
-bool TryLeaveForMarket() {
-    UserDataManager& store = *UserDataManager::Instance;
-    store.AddOperationLog(OperationType::GotoMarket);
-    UserData& record = store.GetUserData();
-    if (record.currentPower < kMarketPowerNeeded) {
-        Feedback::Sound("reject_click");
-        return false;
-    }
-    if (!store.HasPhoneProduct(PhoneProductId::Ebike)) store.TryConsumePower(kMarketPowerCost);
-    return true;
-}
-
-std::string StallRefusal() {
+// The stall's refusal, or "" when it opens; the variety refusal is announced with its sound.
+std::string Refusal(bool announce) {
     UserDataManager& store = *UserDataManager::Instance;
     const UserData& record = store.GetUserData();
     if (record.isGo) return "夜已经深了，先休息吧";
@@ -65,8 +56,43 @@ std::string StallRefusal() {
         return "注意哟,调料快用完了,买些吧";
     if (static_cast<int>(dishes.size()) > kVarietyLots || record.totalIncome <= kVarietyIncome)
         return "";
-    Feedback::Sound("newJZ");
+    if (announce) Feedback::Sound("newJZ");
     return "您必须得出售3种商品";
+}
+
+}  // namespace
+
+bool TryLeaveForMarket() {
+    UserDataManager& store = *UserDataManager::Instance;
+    store.AddOperationLog(OperationType::GotoMarket);
+    UserData& record = store.GetUserData();
+    if (record.currentPower < kMarketPowerNeeded) {
+        Feedback::Sound("reject_click");
+        return false;
+    }
+    if (!store.HasPhoneProduct(PhoneProductId::Ebike)) store.TryConsumePower(kMarketPowerCost);
+    home_guide::MarkDone(GuideStep::Market);
+    return true;
+}
+
+std::string StallRefusal() {
+    return Refusal(true);
+}
+
+bool StallCanOpen() {
+    return Refusal(false).empty();
+}
+
+std::string NewDayTitle(int businessDay) {
+    return fmt::format("第{}天", std::int64_t(businessDay) + 1);
+}
+
+std::string NewDayDate(const CalendarDate& date) {
+    std::string text =
+        fmt::format("{}月{}日 {}", date.month, date.day,
+                    GetWeekDayCN(calendar::DayOfWeekOf(date.year, date.month, date.day)));
+    if (const char* holiday = calendar::HolidayName(date)) text += fmt::format(" {}", holiday);
+    return text;
 }
 
 bool TryLeaveForStall() {
@@ -81,6 +107,7 @@ bool TryLeaveForStall() {
     store.AddOperationLog(OperationType::GotoWork);
     GameTimeManager::Instance->SetTime(kOpeningHour, 0, 0);
     store.setGotoMark(true);
+    home_guide::MarkDone(GuideStep::Stall);
     return true;
 }
 

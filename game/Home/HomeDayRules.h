@@ -20,6 +20,8 @@ inline constexpr int kMarketPowerCost = 5;
 bool TryLeaveForMarket();
 // The refusal toast for the stall, checked in order, or "" when the player may go.
 std::string StallRefusal();
+// Whether the stall would open now: no refusal, and no sound played to tell it.
+bool StallCanOpen();
 // Checks the stall's refusals; when none holds: the clock at 18:00, the day marked as gone.
 bool TryLeaveForStall();
 // The player confirms the day's end: the click is answered and, after an evening at the stall,
@@ -36,6 +38,11 @@ void ExeAddDay();
 // The next morning's stamina from the maximum: x1.1 with the new bed, +5 with the air
 // conditioner (which replaces the bed's bonus). Kept in the int range.
 int MorningPower(int maxPower, bool newBed, bool airConditioner);
+
+// The new day's card: "第N天", N counting the day being started from 1, and its date
+// ("5月23日 周六"), followed by the holiday's name on a holiday.
+std::string NewDayTitle(int businessDay);
+std::string NewDayDate(const CalendarDate& date);
 
 }  // namespace home_day
 

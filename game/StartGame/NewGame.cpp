@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/OtherMoney.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/Settlement/SettlementManager.h"
@@ -66,6 +67,7 @@ int RepairPurchases() {
         refund = SaturatingAdd(refund, std::max(0, product->productPrice));
     }
     store.AddMoney(refund);
+    BookOtherMoney(OtherMoney::Shop, refund);
     record.phoneProduct.clear();
     // The purchases only: what the tasks gave stays given.
     KeepEachOnce(record.taskIds);

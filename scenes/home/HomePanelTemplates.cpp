@@ -27,6 +27,10 @@ constexpr float kDishRowWidth = 1160.0f;
 constexpr float kDishRowHeight = 150.0f;
 constexpr float kTaskRowWidth = 1020.0f;
 constexpr float kTaskRowHeight = 124.0f;
+// The accounts' card and the height of one of its rows.
+constexpr float kAccountsWidth = 960.0f;
+constexpr float kAccountsHeight = 960.0f;
+constexpr float kAccountsRow = 60.0f;
 
 engine::Button* ButtonAt(GameObject* parent, const std::string& name, const std::string& text,
                          float x, float y, float width) {
@@ -111,26 +115,36 @@ GameObject* BuildTaskItem(GameObject* parent) {
 GameObject* BuildSettlementPanel(GameObject* parent) {
     engine::BuildScope scope;
     GameObject* card = nullptr;
-    GameObject* panel = Modal("SettlementPanel2", parent, 760, 640, "今日账单", &card);
+    GameObject* panel =
+        Modal("SettlementPanel2", parent, kAccountsWidth, kAccountsHeight, "今日账单", &card);
     auto* view = panel->AddComponent<game::SettlementPanel2>();
-    const auto line = [&](const std::string& name, const std::string& caption, float y) {
-        LabelAt(name + "Caption", card, caption, 32, palette::kInk, 80, y, 300, 64);
-        return LabelAt(name, card, "", 36, palette::kInk, 380, y, 300, 64, TextAnchor::MiddleRight,
-                       true);
+    const auto line = [&](const std::string& name, const std::string& caption, float y,
+                          float height = kAccountsRow) {
+        LabelAt(name + "Caption", card, caption, 32, palette::kInk, 60, y, 240, kAccountsRow);
+        return LabelAt(name, card, "", 36, palette::kInk, 300, y, kAccountsWidth - 360, height,
+                       TextAnchor::MiddleRight, true);
     };
-    view->fixedCostText = line("fixedCostText", "固定开销", 100);
-    view->purchaseCostText = line("purchaseCostText", "进货花费", 176);
-    view->salesText = line("salesText", "营业收入", 252);
+    // The rows that add up, from the morning's money to the money now.
+    view->startMoneyText = line("startMoneyText", "早上的钱", 84);
+    view->purchaseCostText = line("purchaseCostText", "进货花费", 144);
+    view->salesText = line("salesText", "营业收入", 204);
+    view->otherText = line("otherText", "其他收支", 264, 2 * kAccountsRow - 12);
+    view->otherText->fontSize = 32;
+    view->moneyNowText = line("moneyNowText", "现在的钱", 372);
     Fill("rule", card, palette::kInkSoft)
         ->rectTransform()
-        ->Place({0.5f, 1.0f}, {0, -336}, {600, 4});
-    view->profitText = line("profitText", "今日盈亏", 352);
+        ->Place({0.5f, 1.0f}, {0, -444}, {kAccountsWidth - 120, 4});
+    view->profitText = line("profitText", "今日盈亏", 456);
     view->profitText->color = kDeepRed;
-    LabelAt("hint", card, "休息后扣除固定开销，进入第二天", 26, palette::kInkSoft, 80, 424, 600, 44,
-            TextAnchor::MiddleCenter);
-    view->endToday = ButtonAt(card, "endToday", "结束今天", 400, 510, 280);
+    view->fixedCostText = line("fixedCostText", "固定开销", 516);
+    view->wasteText = LabelAt("wasteText", card, "", 32, palette::kLanternInk, 60, 588,
+                              kAccountsWidth - 120, 2 * kAccountsRow, TextAnchor::MiddleLeft, true);
+    LabelAt("hint", card, "休息后扣除固定开销，进入第二天", 32, palette::kInkSoft, 60, 716,
+            kAccountsWidth - 120, kAccountsRow, TextAnchor::MiddleCenter);
+    const float buttons = kAccountsHeight - 24 - kTouchSize;
+    view->endToday = ButtonAt(card, "endToday", "结束今天", kAccountsWidth / 2 + 20, buttons, 320);
     // Closing without resting is the rest button's toggle; the home wires this one to it.
-    ButtonAt(card, "closeButton", "再等等", 80, 510, 280);
+    ButtonAt(card, "closeButton", "再等等", kAccountsWidth / 2 - 340, buttons, 320);
     return panel;
 }
 

@@ -9,6 +9,9 @@
 #include "engine/ui/UIObject.h"
 #include "game/Common/BackKey.h"
 #include "game/Home/HomeBGPanel.h"
+#include "game/Home/HomeGuide.h"
+#include "game/Home/HomeGuideUI.h"
+#include "game/Home/NewDayCard.h"
 #include "game/Home/Phone/PhoneUI.h"
 #include "game/Home/Settlement/SettlementPanel2.h"
 #include "scenes/home/HomeTemplates.h"
@@ -96,6 +99,57 @@ void WireButtons(GameObject* screen, game::HomeBGPanel* home) {
     home->restButton = ActionButton(actions, "restButton", "休息");
 }
 
+// A step's mark of the first day's guide on its button: a ring around it and, on a dark plate
+// above or below it, its line, right-aligned with the button so it stays on the screen.
+engine::RectTransform* GuideMark(engine::Button* button, const std::string& name, GameObject** mark,
+                                 game::GuideStep step, bool lineAbove) {
+    GameObject* target = button->gameObject();
+    const engine::Vector2 size = target->GetComponent<RectTransform>()->sizeDelta;
+    *mark = engine::CreateUIObject(name, target);
+    (*mark)->GetComponent<RectTransform>()->StretchToParent();
+    engine::Image* ring = Picture("guideRing", *mark, "home/guide_ring");
+    ring->preserveAspect = false;
+    AtCentre(ring->rectTransform(), size.x + 40.0f, size.y + 40.0f);
+    constexpr float kLineWidth = 560.0f;
+    constexpr float kLineHeight = 60.0f;
+    RectTransform* plate = engine::CreateUIRect("guidePlate", *mark);
+    AtTopLeft(plate, size.x - kLineWidth, lineAbove ? -kLineHeight - 28.0f : size.y + 28.0f,
+              kLineWidth, kLineHeight);
+    Backing(plate->gameObject(), palette::kCharcoal.WithAlpha(0.92f));
+    Label("guideText", plate->gameObject(), game::home_guide::LineOf(step), 32,
+          palette::kWarmYellow, TextAnchor::MiddleCenter, true)
+        ->rectTransform()
+        ->StretchToParent();
+    return ring->rectTransform();
+}
+
+void BuildGuide(GameObject* screen, game::HomeBGPanel* home) {
+    GameObject* object = engine::CreateUIObject("HomeGuideUI", screen);
+    auto* guide = object->AddComponent<game::HomeGuideUI>();
+    guide->marketRing = GuideMark(home->gotoMarketButton, "marketGuide", &guide->marketMark,
+                                  game::GuideStep::Market, true);
+    guide->prepareRing = GuideMark(home->accompanimentButton, "prepareGuide", &guide->prepareMark,
+                                   game::GuideStep::Prepare, false);
+    guide->stallRing = GuideMark(home->gotoWorkingButton, "stallGuide", &guide->stallMark,
+                                 game::GuideStep::Stall, true);
+}
+
+// The card that announces a new day: a small card of the panels' look in the middle of the
+// screen; the rest of the home stays usable under it, and a tap on the card dismisses it.
+game::NewDayCard* BuildNewDayCard(GameObject* layer) {
+    engine::BuildScope scope;
+    constexpr float kWidth = 640.0f;
+    GameObject* card = Card("newDayCard", layer, kWidth, 300, "新的一天");
+    auto* view = card->AddComponent<game::NewDayCard>();
+    view->dismissButton = card->AddComponent<engine::Button>();
+    view->dayText = LabelAt("dayText", card, "", 64, palette::kInk, 0, kHeaderHeight + 8, kWidth,
+                            124, TextAnchor::MiddleCenter, true);
+    view->dateText = LabelAt("dateText", card, "", 40, palette::kLanternInk, 0, kHeaderHeight + 140,
+                             kWidth, 72, TextAnchor::MiddleCenter, true);
+    card->SetActive(false);
+    return view;
+}
+
 GameObject* DayNightSwitches(GameObject* screen) {
     return ButtonRow("modeButtons", screen, {0.0f, 0.0f}, {kMargin, kMargin},
                      {2 * kTouchSize + kSpacing, kTouchSize + 36}, TextAnchor::LowerLeft);
@@ -121,6 +175,7 @@ void BuildHomeScene() {
 
     auto* home = screen->AddComponent<game::HomeBGPanel>();
     WireButtons(screen, home);
+    BuildGuide(screen, home);
     home->playerTopUIPrefab = BuildPlayerTopUI;
 
     GameObject* panels = Layer("HomePanels", scene, 10);
@@ -144,6 +199,7 @@ void BuildHomeScene() {
         ->onClick.AddListener([achievements] { achievements->SetActive(true); });
     home->accompanimentPrefab = home::BuildAccompanimentPanel;
     home->settingPanelPrefab = BuildSettingPanel;
+    home->newDayCard = BuildNewDayCard(panels);
     home->maskLayer = Layer("HomeMask", scene, 40);
 }
 

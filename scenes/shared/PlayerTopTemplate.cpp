@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "game/Common/Player/PlayerTopUI.h"
+#include "game/Home/StaminaHelpPanel.h"
 #include "scenes/shared/ViewParts.h"
 
 namespace scenes {
@@ -56,6 +57,37 @@ void StaminaBar(GameObject* bar, game::PlayerTopUI* top) {
     engine::Text* plus =
         Label("plus", more, "+", 52, palette::kCream, TextAnchor::MiddleCenter, true);
     plus->rectTransform()->StretchToParent();
+
+    // Each spend rises from just under the numbers onto the bar and fades.
+    top->spendLabelPrefab = [](GameObject* parent) {
+        engine::Text* spent = BarLabel("staminaSpend", parent, 40, palette::kWarmYellow, 470, 120,
+                                       TextAnchor::MiddleCenter);
+        AtTopLeft(spent->rectTransform(), 470, kBarSize.y - 20, 120, 60);
+        return spent;
+    };
+}
+
+// A tap on the stamina bar opens what costs stamina today and what it comes back to; a tap on
+// the note closes it.
+void StaminaHelp(GameObject* bar) {
+    GameObject* open = engine::CreateUIObject("staminaButton", bar);
+    AtTopLeft(open->GetComponent<engine::RectTransform>(), 296, 4, 352, kTouchSize);
+    Backing(open, engine::Color{0, 0, 0, 0})->raycastTarget = true;
+    auto* button = open->AddComponent<engine::Button>();
+
+    constexpr float kWidth = 640.0f;
+    constexpr float kHeight = 340.0f;
+    engine::RectTransform* rect = engine::CreateUIRect("staminaHelpPanel", bar);
+    AtTopLeft(rect, 296, kBarSize.y + 8, kWidth, kHeight);
+    GameObject* panel = rect->gameObject();
+    GameObject* card = Card("card", panel, kWidth, kHeight, "体力");
+    auto* help = panel->AddComponent<game::StaminaHelpPanel>();
+    help->helpText = LabelAt("helpText", card, "", 32, palette::kInk, 32, kHeaderHeight + 16,
+                             kWidth - 64, kHeight - kHeaderHeight - 32, TextAnchor::UpperLeft);
+    auto* close = card->AddComponent<engine::Button>();
+    panel->SetActive(false);
+    button->onClick.AddListener([panel] { panel->SetActive(!panel->activeSelf()); });
+    close->onClick.AddListener([panel] { panel->SetActive(false); });
 }
 
 // The good-review rate in a warm pill, shown at the stall only.
@@ -82,6 +114,7 @@ GameObject* BuildPlayerTopUI(GameObject* parent) {
     Icon("moneyIcon", bar, "stall/icon_money", 20, 64);
     top->moneyText = BarLabel("moneyText", bar, 40, palette::kWarmYellow, 94, 200);
     StaminaBar(bar, top);
+    StaminaHelp(bar);
     top->yearMothDayWeekCnData =
         BarLabel("yearMothDayWeekCnData", bar, 32, palette::kCream, 762, 264);
     ReviewRate(bar, top);

@@ -210,6 +210,9 @@ ICONS = {
 <path d="M32,520 Q210,430 388,520 L388,676 L32,676 Z" fill="#3a2a44"/>
 <circle cx="300" cy="170" r="40" fill="#fff4dc" fill-opacity="0.85"/>
 <rect x="160" y="34" width="100" height="18" rx="9" fill="#3a3a40"/>'''),
+    "guide_ring": (256, 256, '''<circle cx="128" cy="128" r="112" fill="none" stroke="#1e1a1a" stroke-width="22" stroke-opacity="0.45"/>
+<circle cx="128" cy="128" r="112" fill="none" stroke="#ffcf5a" stroke-width="14"/>
+<circle cx="128" cy="128" r="112" fill="none" stroke="#ffffff" stroke-width="4" stroke-opacity="0.6"/>'''),
     "cat_pin": (240, 240, f'''<path d="M50,100 L60,30 L100,70 Z" fill="#f0a030" {LINE}/><path d="M190,100 L180,30 L140,70 Z" fill="#f0a030" {LINE}/>
 <ellipse cx="120" cy="130" rx="90" ry="80" fill="#f0a030" {LINE}/>
 <path d="M80,70 Q90,90 84,104 M120,60 L120,96 M160,70 Q150,90 156,104" stroke="#c06a20" stroke-width="8" fill="none" stroke-linecap="round"/>

@@ -64,20 +64,28 @@ int DaysBetween(const CalendarDate& from, const CalendarDate& to) {
     return static_cast<int>(std::clamp<std::int64_t>(days, INT32_MIN, INT32_MAX));
 }
 
-bool IsHoliday(const CalendarDate& date) {
-    struct MonthDay {
+const char* HolidayName(const CalendarDate& date) {
+    struct Holiday {
         int month;
         int day;
+        const char* name;
     };
-    static const MonthDay kEveryYear[] = {{1, 1}, {4, 4},  {4, 5},  {4, 6},
-                                          {5, 1}, {10, 1}, {10, 2}, {10, 3}};
-    static const MonthDay kIn2026[] = {{2, 16}, {2, 17}, {6, 19}, {9, 25}};
-    auto listed = [&](const auto& table) {
-        for (const MonthDay& h : table)
-            if (h.month == date.month && h.day == date.day) return true;
-        return false;
+    static const Holiday kEveryYear[] = {{1, 1, "元旦"},    {4, 4, "清明节"}, {4, 5, "清明节"},
+                                         {4, 6, "清明节"},  {5, 1, "劳动节"}, {10, 1, "国庆节"},
+                                         {10, 2, "国庆节"}, {10, 3, "国庆节"}};
+    static const Holiday kIn2026[] = {
+        {2, 16, "春节"}, {2, 17, "春节"}, {6, 19, "端午节"}, {9, 25, "中秋节"}};
+    auto listed = [&](const auto& table) -> const char* {
+        for (const Holiday& h : table)
+            if (h.month == date.month && h.day == date.day) return h.name;
+        return nullptr;
     };
-    return listed(kEveryYear) || (date.year == 2026 && listed(kIn2026));
+    if (const char* name = listed(kEveryYear)) return name;
+    return date.year == 2026 ? listed(kIn2026) : nullptr;
+}
+
+bool IsHoliday(const CalendarDate& date) {
+    return HolidayName(date) != nullptr;
 }
 
 }  // namespace game::calendar

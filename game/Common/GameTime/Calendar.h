@@ -27,6 +27,8 @@ CalendarDate AddDays(CalendarDate date, int days);
 int DaysBetween(const CalendarDate& from, const CalendarDate& to);
 // The fixed public holidays, and the extra ones of 2026.
 bool IsHoliday(const CalendarDate& date);
+// The holiday's name ("国庆节"), or nullptr on an ordinary day.
+const char* HolidayName(const CalendarDate& date);
 
 }  // namespace calendar
 }  // namespace game

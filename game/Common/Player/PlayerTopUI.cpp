@@ -7,9 +7,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
@@ -56,6 +59,28 @@ void PlayerTopUI::Update() {
         }
     }
     Refresh();
+    ShowSpends();
+}
+
+void PlayerTopUI::ShowSpends() {
+    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    if (store && spendLabelPrefab && !engine::SceneManager::LoadPending()) {
+        if (const int spent = store->TakeUnshownPowerSpend(); spent > 0) {
+            engine::Text* label = spendLabelPrefab(gameObject());
+            label->text = fmt::format("−{}", spent);
+            spends_.push_back({label, label->rectTransform()->anchoredPosition.y, 0.0f});
+        }
+    }
+    const float dt = engine::Time::unscaledDeltaTime();
+    std::erase_if(spends_, [dt](SpendLabel& spend) {
+        spend.age += dt;
+        const float k = std::clamp(spend.age / kSpendSeconds, 0.0f, 1.0f);
+        spend.label->rectTransform()->anchoredPosition.y = spend.startY + kSpendRise * k;
+        spend.label->color.a = 1.0f - k;
+        if (k < 1.0f) return false;
+        engine::GameObject::Destroy(spend.label->gameObject());
+        return true;
+    });
 }
 
 void PlayerTopUI::CountMoneyAfter(float landsIn, float countSeconds) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -30,6 +33,13 @@ class PlayerTopUI : public engine::Behaviour {
     engine::Button* button = nullptr;  // asks for more stamina
     // True: the home form of the bar; false: the stall form.
     bool stopTime = true;
+    // Makes the label that rises from the stamina bar at each spend ("−1"), placed where it
+    // starts; none: spends are not shown.
+    std::function<engine::Text*(engine::GameObject* bar)> spendLabelPrefab;
+    // Seconds a spend's label rises and fades, and how far it rises (real time, so it ends in a
+    // paused stall too).
+    static constexpr float kSpendSeconds = 1.2f;
+    static constexpr float kSpendRise = 56.0f;
 
     // Values of the last refresh (money as saved, not as shown mid-count).
     int money = 0;
@@ -63,6 +73,16 @@ class PlayerTopUI : public engine::Behaviour {
         float elapsed = 0.0f;
     };
     int ShownMoney() const;
+    // A label for the spends made since the last frame (kept for the next screen's bar while
+    // this one is about to go), then every label one frame further.
+    void ShowSpends();
+
+    struct SpendLabel {
+        engine::Text* label = nullptr;
+        float startY = 0.0f;
+        float age = 0.0f;
+    };
+    std::vector<SpendLabel> spends_;
 
     int shownMoney_ = 0;
     std::optional<MoneyCount> count_;

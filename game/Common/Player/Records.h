@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -162,17 +163,42 @@ struct FoodItemCount {
     }
 };
 
-// The day's accounts as far as a restart must keep them: what was spent and taken in on `date`
-// (packed). The fixed cost is left out: it is computed again from the record.
-struct DayAccounts {
-    int date = 0;
-    int Cost = 0;
-    int profit = 0;
+// The day's money beside the market and the stall, one sum a kind: a spend is negative.
+struct OtherMoneyRows {
+    int shop = 0;  // the phone shop: products bought, the sticker's bonus, a repair's refund
+    int relief = 0;
+    int giftCodes = 0;
+    int taskRewards = 0;
 
     static constexpr auto Fields() {
         using engine::Field;
-        return std::make_tuple(Field("date", &DayAccounts::date), Field("Cost", &DayAccounts::Cost),
-                               Field("profit", &DayAccounts::profit));
+        return std::make_tuple(Field("shop", &OtherMoneyRows::shop),
+                               Field("relief", &OtherMoneyRows::relief),
+                               Field("giftCodes", &OtherMoneyRows::giftCodes),
+                               Field("taskRewards", &OtherMoneyRows::taskRewards));
+    }
+};
+
+// The day's accounts as far as a restart must keep them: what was spent and taken in on `date`
+// (packed). The fixed cost is left out: it is computed again from the record. The fields after
+// `profit` came later; a record without them reads the markers below.
+struct DayAccounts {
+    static constexpr int kUnknown = std::numeric_limits<int>::min();
+
+    int date = 0;
+    int Cost = 0;
+    int profit = 0;
+    // The business day the accounts belong to: unlike the date it does not move at midnight.
+    int businessDay = kUnknown;
+    int startMoney = kUnknown;
+    OtherMoneyRows other;
+
+    static constexpr auto Fields() {
+        using engine::Field;
+        return std::make_tuple(
+            Field("date", &DayAccounts::date), Field("Cost", &DayAccounts::Cost),
+            Field("profit", &DayAccounts::profit), Field("businessDay", &DayAccounts::businessDay),
+            Field("startMoney", &DayAccounts::startMoney), Field("other", &DayAccounts::other));
     }
 };
 

@@ -48,6 +48,8 @@ struct UserData {
     std::vector<std::string> badReviewDatas;
     // Later than the fields above, so a record without it loads as before.
     DayAccounts dayAccounts;
+    // How far the first day's guide at home has come (0 to 3 steps done); later, optional.
+    int firstDayGuide = 0;
 
     static constexpr auto Fields() {
         using engine::Field;
@@ -77,7 +79,8 @@ struct UserData {
             Field("runningCarClickTime", &UserData::runningCarClickTime),
             Field("goodReviewDatas", &UserData::goodReviewDatas),
             Field("badReviewDatas", &UserData::badReviewDatas),
-            Field("dayAccounts", &UserData::dayAccounts));
+            Field("dayAccounts", &UserData::dayAccounts),
+            Field("firstDayGuide", &UserData::firstDayGuide));
     }
 };
 

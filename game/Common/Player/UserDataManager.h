@@ -98,6 +98,8 @@ class UserDataManager : public engine::Service<UserDataManager> {
 
     // ---- Stamina ----
     bool TryConsumePower(int value);
+    // Stamina spent since the last call, for the bar to show; not part of the record.
+    int TakeUnshownPowerSpend();
     void ResetDailyPower();
     void AddMaxPowerPerDay(int value);
 
@@ -178,6 +180,7 @@ class UserDataManager : public engine::Service<UserDataManager> {
     // Whether this run has a game worth writing back: one was loaded, made or saved.
     bool hasGameToKeep_ = false;
     int batchDepth_ = 0;
+    int unshownPowerSpend_ = 0;
     bool batchedWrite_ = false;
     // Why saving failed, each told to the player once.
     std::set<std::string> toldSaveProblems_;

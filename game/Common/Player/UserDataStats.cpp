@@ -2,6 +2,7 @@
 // so save at once; the rest reach storage with the next save.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
@@ -34,7 +35,12 @@ void UserDataManager::AddTotalIncome(int value) {
 bool UserDataManager::TryConsumePower(int value) {
     if (userData_.currentPower < value) return false;
     userData_.currentPower = SaturatingSub(userData_.currentPower, value);
+    if (value > 0) unshownPowerSpend_ = SaturatingAdd(unshownPowerSpend_, value);
     return true;
+}
+
+int UserDataManager::TakeUnshownPowerSpend() {
+    return std::exchange(unshownPowerSpend_, 0);
 }
 
 void UserDataManager::ResetDailyPower() {

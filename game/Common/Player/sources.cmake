@@ -1,6 +1,7 @@
 list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DishExpiry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EnumText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OtherMoney.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StaminaWarning.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainingDays.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UserDataManager.cpp

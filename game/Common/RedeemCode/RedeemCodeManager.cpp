@@ -6,6 +6,7 @@
 #include "engine/core/Utf8.h"
 #include "game/Common/Catalogue.h"
 #include "game/Common/LoadedCatalogue.h"
+#include "game/Common/Player/OtherMoney.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
 
@@ -92,6 +93,7 @@ void RedeemCodeManager::GiveReward(const RedeemCodeData& data) {
     switch (data.rewardType) {
         case RewardType::Gold:
             store->AddMoney(data.amount);
+            BookOtherMoney(OtherMoney::GiftCode, data.amount);
             store->Save();
             break;
         case RewardType::MaxEnergy:

@@ -28,29 +28,63 @@ int SettlementManager::ComputeFixedCost() {
     return cost;
 }
 
+int SettlementData::OtherTotal() const {
+    return SaturatingAdd(SaturatingAdd(other.shop, other.relief),
+                         SaturatingAdd(other.giftCodes, other.taskRewards));
+}
+
+int SettlementData::MoneyByAccounts() const {
+    return SaturatingAdd(SaturatingSub(SaturatingAdd(startMoney, profit), Cost), OtherTotal());
+}
+
+bool SettlementManager::KeptAccountsAreToday() {
+    const UserDataManager& store = *UserDataManager::Instance;
+    const UserData& record = store.GetUserData();
+    const DayAccounts& kept = record.dayAccounts;
+    // Older records hold only the date, which a stall evening moves on at midnight.
+    if (kept.businessDay == DayAccounts::kUnknown)
+        return kept.date == calendar::Pack(store.Today());
+    return kept.businessDay == record.businessDay;
+}
+
 void SettlementManager::Start() {
-    const DayAccounts& kept = UserDataManager::Instance->GetUserData().dayAccounts;
-    if (kept.date != calendar::Pack(UserDataManager::Instance->Today())) {
+    if (!KeptAccountsAreToday()) {
         Init();
         return;
     }
+    const UserData& record = UserDataManager::Instance->GetUserData();
+    const DayAccounts& kept = record.dayAccounts;
     currentSettlement = SettlementData{};
     currentSettlement.Cost = kept.Cost;
     currentSettlement.profit = kept.profit;
+    currentSettlement.other = kept.other;
+    // A record of an older version kept no start and no other rows: the start is the one that
+    // makes its purchases and sales add up to the money.
+    currentSettlement.startMoney =
+        kept.startMoney != DayAccounts::kUnknown
+            ? kept.startMoney
+            : SaturatingSub(SaturatingAdd(record.money, kept.Cost), kept.profit);
     Refresh();
+    KeepInRecord();
 }
 
 void SettlementManager::Init() {
+    UserData& record = UserDataManager::Instance->GetUserData();
     currentSettlement = SettlementData{};
+    currentSettlement.startMoney = record.money;
+    record.dayAccounts.other = OtherMoneyRows{};
     Refresh();
     KeepInRecord();
 }
 
 void SettlementManager::KeepInRecord() {
-    UserDataManager::Instance->GetUserData().dayAccounts = {
-        .date = calendar::Pack(UserDataManager::Instance->Today()),
-        .Cost = currentSettlement.Cost,
-        .profit = currentSettlement.profit};
+    UserDataManager& store = *UserDataManager::Instance;
+    DayAccounts& kept = store.GetUserData().dayAccounts;
+    kept.date = calendar::Pack(store.Today());
+    kept.businessDay = store.GetUserData().businessDay;
+    kept.startMoney = currentSettlement.startMoney;
+    kept.Cost = currentSettlement.Cost;
+    kept.profit = currentSettlement.profit;
 }
 
 void SettlementManager::Refresh() {
@@ -59,6 +93,7 @@ void SettlementManager::Refresh() {
 
 SettlementData SettlementManager::GetSettlement() {
     Refresh();
+    currentSettlement.other = UserDataManager::Instance->GetUserData().dayAccounts.other;
     return currentSettlement;
 }
 

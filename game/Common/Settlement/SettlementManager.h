@@ -5,16 +5,20 @@
 
 namespace game {
 
-// Keeps the day's accounts: the fixed cost the day advance will charge, the market's purchases
-// and the stall's sales. Lives for the whole process; the day advance starts a new day with Init.
+// Keeps the day's accounts: the money at the day's start, the fixed cost the day advance will
+// charge, the market's purchases and the stall's sales; the other rows are booked straight into
+// the record (BookOtherMoney). Lives for the whole process; the day advance starts a new day with
+// Init.
 class SettlementManager : public engine::Service<SettlementManager> {
   public:
     SettlementData currentSettlement;
 
-    // A new day's accounts: the fixed cost computed again, purchases and sales at 0.
+    // A new day's accounts: the money now as its start, the fixed cost computed again, every row
+    // at 0.
     void Init();
     // Recomputes FixedCost only: an appliance bought today is charged tonight.
     void Refresh();
+    // Refreshed, with the other rows as the record holds them.
     SettlementData GetSettlement();
     // Amounts add with saturation: hand-edited prices must not wrap the day's totals.
     void AddSale(int amount);
@@ -29,7 +33,9 @@ class SettlementManager : public engine::Service<SettlementManager> {
     void Start() override;
 
   private:
-    // Copies purchases and sales into the record: they reach storage with the action's save.
+    // Whether the record's accounts belong to the record's current day.
+    static bool KeptAccountsAreToday();
+    // Copies the rows kept here into the record: they reach storage with the action's save.
     void KeepInRecord();
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/Player/OtherMoney.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/TrainingDays.h"
 #include "game/Common/Player/UserDataManager.h"
@@ -14,7 +15,6 @@ namespace game::furnishing {
 namespace {
 constexpr int kReliefLimit = 200;
 constexpr int kReliefAmount = 100;
-constexpr int kTrainingCost = 5;
 }  // namespace
 
 bool ClaimRelief() {
@@ -26,6 +26,7 @@ bool ClaimRelief() {
     }
     Feedback::Sound("click_success");
     store.AddMoney(kReliefAmount);
+    BookOtherMoney(OtherMoney::Relief, kReliefAmount);
     store.Save();
     Feedback::Toast("收到救济金100");
     return true;
@@ -44,7 +45,10 @@ bool BuyProduct(const PhoneProductData& product) {
     if (!PhoneProductDataManager::Instance->pay(product)) return false;
     if (product.productId == PhoneProductId::Sticker) {
         const int bonus = DrawStickerBonus();
-        if (bonus > 0) UserDataManager::Instance->AddMoney(bonus);
+        if (bonus > 0) {
+            UserDataManager::Instance->AddMoney(bonus);
+            BookOtherMoney(OtherMoney::Shop, bonus);
+        }
     }
     return true;
 }

@@ -18,6 +18,8 @@ int DrawStickerBonus();
 // The running machine: once a game day, with more than 4 stamina; raises the maximum by 1 or 2
 // and costs 5. Saves. True when trained.
 bool TrainOnRunningCar();
+// Stamina one training on the running machine costs.
+inline constexpr int kTrainingCost = 5;
 
 }  // namespace furnishing
 

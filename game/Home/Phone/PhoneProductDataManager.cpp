@@ -2,6 +2,7 @@
 
 #include "game/Common/Feedback.h"
 #include "game/Common/LoadedCatalogue.h"
+#include "game/Common/Player/OtherMoney.h"
 #include "game/Common/Player/UserDataManager.h"
 
 namespace game {
@@ -17,6 +18,7 @@ bool PhoneProductDataManager::pay(const PhoneProductData& product) {
         Feedback::Sound("reject_click");
         return false;
     }
+    BookOtherMoney(OtherMoney::Shop, -product.productPrice);
     store.addPhoneProductId(product.productId);
     OnPurchaseCompleted.Raise();
     return true;

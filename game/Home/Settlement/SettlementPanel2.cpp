@@ -2,9 +2,14 @@
 
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
+#include "game/Common/Player/OtherMoney.h"
+#include "game/Common/Player/UserDataManager.h"
 #include "game/Common/Settlement/SettlementManager.h"
+#include "game/Home/Settlement/DayWaste.h"
 
 namespace game {
 
@@ -24,6 +29,10 @@ void SettlementPanel2::Show() {
     purchaseCostText->text = "-" + std::to_string(accounts.Cost);
     salesText->text = "+" + std::to_string(accounts.profit);
     profitText->text = DifferenceText(accounts.profit, accounts.Cost);
+    startMoneyText->text = fmt::format("¥ {}", accounts.startMoney);
+    otherText->text = OtherMoneyText(accounts.other);
+    moneyNowText->text = fmt::format("¥ {}", UserDataManager::Instance->GetUserData().money);
+    wasteText->text = WasteText(WasteTonight());
 }
 
 }  // namespace game

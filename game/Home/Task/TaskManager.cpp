@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Common/LoadedCatalogue.h"
+#include "game/Common/Player/OtherMoney.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
@@ -66,6 +67,7 @@ void TaskManager::GetReward(const TaskData& taskData) {
         case TaskType::SellGoods:
         case TaskType::OperationTask:
             UserDataManager::Instance->AddMoney(taskData.rewardMoney);
+            BookOtherMoney(OtherMoney::TaskReward, taskData.rewardMoney);
             break;
         case TaskType::UnlockGoods:
             GoodsItemManager::Instance->UnlockGoods(taskData.goodsId);

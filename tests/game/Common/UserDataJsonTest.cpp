@@ -59,7 +59,14 @@ UserData FullRecord() {
     data.runningCarClickTime = {"0522"};
     data.goodReviewDatas = {"好吃"};
     data.badReviewDatas = {"糊了"};
-    data.dayAccounts = {.date = 20260601, .Cost = 300, .profit = 420};
+    data.dayAccounts = {
+        .date = 20260601,
+        .Cost = 300,
+        .profit = 420,
+        .businessDay = 3,
+        .startMoney = 1880,
+        .other = {.shop = -600, .relief = 100, .giftCodes = 500, .taskRewards = 60}};
+    data.firstDayGuide = 2;
     return data;
 }
 
@@ -97,8 +104,10 @@ TEST(UserDataJson, KeysOfEveryRecordAreInDeclarationOrder) {
           "runningCarClickTime",
           "goodReviewDatas",
           "badReviewDatas",
-          "dayAccounts"}},
-        {json["dayAccounts"], {"date", "Cost", "profit"}},
+          "dayAccounts",
+          "firstDayGuide"}},
+        {json["dayAccounts"], {"date", "Cost", "profit", "businessDay", "startMoney", "other"}},
+        {json["dayAccounts"]["other"], {"shop", "relief", "giftCodes", "taskRewards"}},
         {json["gameTimeData"],
          {"year", "month", "day", "hour", "minute", "second", "realSecondsPerGameSecond",
           "isTimeStopped", "weekDay"}},
@@ -168,6 +177,8 @@ TEST(UserDataJson, AnOldRecordWithoutLaterKeysKeepsTheirDefaults) {
     EXPECT_TRUE(read.runningCarClickTime.empty());
     EXPECT_EQ(read.homeMode, 0);
     EXPECT_EQ(read.dayAccounts.date, 0);
+    EXPECT_EQ(read.dayAccounts.startMoney, game::DayAccounts::kUnknown);
+    EXPECT_EQ(read.firstDayGuide, 0);
 }
 
 TEST(UserDataJson, UnknownKeysAreIgnoredAndWrongTypesKeepDefaultsWithAWarning) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Common/Settlement/SettlementManager.h"
@@ -149,6 +150,21 @@ TEST_F(DayAdvanceTest, RestingAfterTheStallRaisesTheMaximumFirst) {
     EXPECT_EQ(Record().maxPowerPerDay, 40 + rise);
     EXPECT_EQ(Record().currentPower, 40 + rise) << "the morning refills to the raised maximum";
     EXPECT_EQ(Store().GetOperationLogNum(OperationType::GotoRest), 1);
+}
+
+TEST(NewDayCardText, DayCountsFromOneAndTheDateNamesItsHoliday) {
+    EXPECT_EQ(game::home_day::NewDayTitle(0), "第1天");
+    EXPECT_EQ(game::home_day::NewDayTitle(41), "第42天");
+    // date, its line on the card
+    const std::pair<game::CalendarDate, const char*> cases[] = {
+        {{2026, 5, 23}, "5月23日 周六"},
+        {{2026, 10, 1}, "10月1日 周四 国庆节"},
+        {{2026, 2, 17}, "2月17日 周二 春节"},
+        {{2027, 2, 17}, "2月17日 周三"},  // the spring festival moves: 2026's table only
+        {{2027, 1, 1}, "1月1日 周五 元旦"},
+    };
+    for (const auto& [date, text] : cases)
+        EXPECT_EQ(game::home_day::NewDayDate(date), text);
 }
 
 }  // namespace

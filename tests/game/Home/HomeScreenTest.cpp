@@ -395,4 +395,93 @@ TEST_F(HomeScreenTest, LeavingHomeForTheMarketAndTheStall) {
     }
 }
 
+// ---- The new day, the first day's guide and the stamina bar ----
+
+TEST_F(HomeScreenTest, TheNewDayIsAnnouncedAfterTheFadeForTwoSecondsOrUntilATap) {
+    Clock().SetDateTime(2026, 9, 30, 12, 0, 0);
+    OpenHome();
+    EXPECT_FALSE(Driver::Active("newDayCard"));
+    Click("restButton");
+    Click("endToday");
+    Frames(5 * 60);
+    EXPECT_FALSE(Driver::Active("newDayCard")) << "not before the fade has cleared";
+    Frames(60);
+    EXPECT_TRUE(Driver::Active("newDayCard"));
+    EXPECT_EQ(TextOf("newDayCard/dayText"), "第3天");
+    EXPECT_EQ(TextOf("newDayCard/dateText"), "10月1日 周四 国庆节");
+    Frames(90);
+    EXPECT_FALSE(Driver::Active("newDayCard"));
+
+    Click("restButton");
+    Click("endToday");
+    Frames(6 * 60);
+    EXPECT_EQ(TextOf("newDayCard/dateText"), "10月2日 周五 国庆节");
+    Click("newDayCard");
+    EXPECT_FALSE(Driver::Active("newDayCard"));
+    Click("restButton");
+    EXPECT_TRUE(Driver::Active("SettlementPanel2")) << "the card leaves the home as it was";
+}
+
+TEST_F(HomeScreenTest, TheFirstDayPointsTheWayOneStepAtATimeAndNeverAgain) {
+    const auto shown = [] {
+        std::vector<std::string> marks;
+        for (const char* mark : {"marketGuide", "prepareGuide", "stallGuide"})
+            if (Driver::Active(mark)) marks.push_back(mark);
+        return marks;
+    };
+    using Marks = std::vector<std::string>;
+    Record().businessDay = 0;
+    OpenHome();
+    EXPECT_EQ(shown(), Marks{"marketGuide"});
+    EXPECT_EQ(TextOf("marketGuide/guideText"), "先去市场买些食材和炭");
+    Click("gotoMarketButton");
+    ExpectPassage("Home", "Market");
+
+    OpenHome();  // back from the market
+    EXPECT_EQ(shown(), Marks{"prepareGuide"});
+    EXPECT_EQ(TextOf("prepareGuide/guideText"), "点备菜，把食材做成配菜");
+    Record().foodItemCounts = {DishLot(FoodType::ChickenWings, 60)};
+    Frames(1);
+    EXPECT_EQ(shown(), Marks{}) << "no coal yet: the stall cannot open";
+    Store().AddGoodsCount(*GoodsItemManager::Instance->GetDishItem(GoodsId::Coal), 10);
+    for (SeasonTimeData& season : Record().seasonTimeDatas)
+        season.remainTime = 50;
+    Frames(1);
+    EXPECT_EQ(shown(), Marks{"stallGuide"});
+    Click("gotoWorkingButton");
+    EXPECT_EQ(Record().firstDayGuide, 3);
+
+    // Done steps stay done, though the dishes are gone again and the day is still the first.
+    Record().isGo = false;
+    Record().foodItemCounts.clear();
+    OpenHome();
+    EXPECT_EQ(shown(), Marks{});
+}
+
+TEST_F(HomeScreenTest, EverySpendOfStaminaRisesFromTheBarAndATapExplainsThem) {
+    Record().phoneProduct = {PhoneProductId::RunningCar};
+    Record().currentPower = 20;
+    OpenHome();
+    EXPECT_FALSE(Driver::Active("staminaSpend"));
+    Click("runningCar");
+    EXPECT_EQ(TextOf("staminaSpend"), "−5");
+    Frames(80);
+    EXPECT_FALSE(Driver::Active("staminaSpend")) << "it fades and goes";
+
+    // The market's spend happens as the home is left: the home's bar shows it on the way back.
+    Click("gotoMarketButton");
+    ExpectPassage("Home", "Market");
+    OpenHome();
+    EXPECT_EQ(TextOf("staminaSpend"), "−5");
+
+    Click("staminaButton");
+    EXPECT_TRUE(Driver::Active("staminaHelpPanel"));
+    EXPECT_EQ(TextOf("staminaHelpPanel/helpText"),
+              "去市场: −5 (至少要有 6)\n点烤串翻面: −1\n加一块炭: −1\n"
+              "跑步机锻炼: 今天已经练过了\n休息后恢复到 " +
+                  std::to_string(Record().maxPowerPerDay));
+    Click("staminaHelpPanel/card");
+    EXPECT_FALSE(Driver::Active("staminaHelpPanel"));
+}
+
 }  // namespace
