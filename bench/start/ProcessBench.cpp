@@ -144,9 +144,10 @@ class Setup {
         return args;
     }
     struct Launch {
-        bool stall = false;     // the stall of the evening record, else a new player's menu
-        bool scripted = false;  // commands from its standard input, else real time
-        bool headless = false;  // else a window
+        bool stall = false;           // the stall of the evening record, else a new player's menu
+        const char* scene = nullptr;  // else this scene of the evening record
+        bool scripted = false;        // commands from its standard input, else real time
+        bool headless = false;        // else a window
         // The pictures an earlier run rasterised are still in the data folder, as they are
         // on every start but the first after an install or a change of the art.
         bool keptPictures = false;
@@ -162,9 +163,10 @@ class Setup {
         std::vector<std::string> args{NG_GAME_BINARY, launch.headless ? "--headless" : "--windowed",
                                       "--size",       "1920x1080",
                                       "--data-dir",   data.string()};
-        if (launch.stall) {
+        if (launch.stall || launch.scene) {
             std::ofstream(data / "prefs.json") << evening_;
-            args.insert(args.end(), {"--scene", "WorkPlace", "--seed", "10", "--now", launch.now});
+            args.insert(args.end(), {"--scene", launch.scene ? launch.scene : "WorkPlace", "--seed",
+                                     "10", "--now", launch.now});
         }
         if (launch.scripted) args.insert(args.end(), {"--script", "-"});
         return args;
@@ -242,13 +244,16 @@ void BM_BusyEveningPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyEveningPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The share of one core the game takes over five seconds on its untouched menu, after three
-// seconds to start.
+// The share of one core the game takes over five seconds on an untouched screen, after three
+// seconds to start: 0 a new player's menu, 1 the home, 2 the market, 3 the stall at 18:00 with
+// the evening's first customers waiting and no one serving them.
 void BM_IdleProcessorShare(benchmark::State& state) {
     Setup& setup = Processes();
+    static constexpr const char* kScenes[] = {nullptr, "Home", "Market", "WorkPlace"};
+    const Setup::Launch launch{.scene = kScenes[state.range(0)], .now = "2026-05-22 18:00:00"};
     std::vector<double> shares;
     for (auto _ : state) {
-        Child child(setup.Game({}));
+        Child child(setup.Game(launch));
         std::this_thread::sleep_for(std::chrono::seconds(3));
         const double before = child.ProcessorSeconds();
         const auto start = Clock::now();
@@ -259,7 +264,11 @@ void BM_IdleProcessorShare(benchmark::State& state) {
     }
     state.counters["core_share"] = Paired::Median(shares);
 }
-BENCHMARK(BM_IdleProcessorShare)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleProcessorShare)
+    ->DenseRange(0, 3)
+    ->ArgName("screen")
+    ->Iterations(3)
+    ->Unit(benchmark::kSecond);
 
 // A whole evening at the stall, 18:00 to 02:00 of game time (4,800 s of play in 1/60 s frames),
 // headless, the script only letting it run: how many times faster than real time it plays.

@@ -1,6 +1,5 @@
 #include "game/StartGame/MainMenuUI.h"
 
-#include <cmath>
 #include <functional>
 
 #include "engine/core/Debug.h"
@@ -17,9 +16,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kSignTilt = 2.0f;       // degrees either way
-constexpr float kSignSwingRate = 1.5f;  // radians per second
 
 void Bind(engine::Button* button, std::function<void()> action) {
     if (button) button->onClick.AddListener(std::move(action));
@@ -68,7 +64,7 @@ void MainMenuUI::InitButtons() {
 }
 
 void MainMenuUI::InitSign() {
-    if (sign) sign->localRotation = -kSignTilt;
+    if (sign) sign->localRotation = MenuIntro::SignTilt(0.0f);
 }
 
 void MainMenuUI::RefreshContinueBtn() {
@@ -77,7 +73,7 @@ void MainMenuUI::RefreshContinueBtn() {
 
 void MainMenuUI::Update() {
     if (!introFinished) PlayIntroAnimation();
-    PlaySignAnimation();
+    if (!signResting) PlaySignAnimation();
 }
 
 void MainMenuUI::PlayIntroAnimation() {
@@ -96,9 +92,10 @@ void MainMenuUI::PlayIntroAnimation() {
 }
 
 void MainMenuUI::PlaySignAnimation() {
-    if (!sign) return;
-    sign->localRotation =
-        kSignTilt * static_cast<float>(std::sin(kSignSwingRate * engine::Time::time()));
+    // The first frame shows it as it hangs before the swing.
+    if (sign) sign->localRotation = MenuIntro::SignTilt(signTimer);
+    signResting = signTimer >= MenuIntro::kSignSwingTime;
+    signTimer += engine::Time::deltaTime();
 }
 
 void MainMenuUI::OnStartGame() {

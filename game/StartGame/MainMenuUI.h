@@ -15,7 +15,7 @@ namespace game {
 
 // The main menu: new game (with a confirmation over a started record), continue, the
 // achievements, the credits, the web guide and the repair of purchases. Its buttons slide in
-// when it opens and the sign above them swings.
+// when it opens and the sign above them swings a while, then rests.
 class MainMenuUI : public engine::Behaviour {
   public:
     engine::Button* startGame = nullptr;
@@ -44,6 +44,9 @@ class MainMenuUI : public engine::Behaviour {
     bool isOpenMaker = false;
     float introTimer = 0.0f;
     bool introFinished = false;
+    // Once the sign hangs still nothing on the menu moves until the player acts.
+    float signTimer = 0.0f;
+    bool signResting = false;
     SettingConfig settingConfig;
 
     void OnStartGame();
