@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -68,8 +69,10 @@ TEST(Application, OpensOnlyAddressesWithASafeScheme) {
 TEST(Application, OpensTheShippedPagesFromTheirInstalledFiles) {
     Debug::SetConsoleEnabled(false);
     Application::TakeOpenedURLs();
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "ng-shipped-pages" / "夜市 assets";
+    // A folder of this process's own: the shuffled repeat of this binary runs beside it.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ng-shipped-pages-" + std::to_string(::getpid())) /
+                                         "夜市 assets";
     std::filesystem::create_directories(folder / "pages");
     std::ofstream(folder / "pages" / "guide.html") << "<html></html>";
     std::filesystem::create_directories(folder / "pages" / "folder.html");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -41,7 +42,8 @@ TEST(FirstFrameList, ReadsBackWhatItWroteAndRefusesAnythingElse) {
 
 // A list naming a pipe for its font is no forecast: a worker reading it would wait for ever.
 TEST(FirstFrameForecast, AListNamingAFontThatIsNoFileIsRefused) {
-    const auto folder = std::filesystem::temp_directory_path() / "ng-forecast-pipe";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("ng-forecast-pipe-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string pipe = (folder / "font.ttc").string();
