@@ -97,7 +97,7 @@ const VISITS = [
             active nightSummaryPanel
             expect active true
             tap nightSummaryPanel/continueButton
-            wait 3
+            wait 5
             scene
             expect scene Home
             clock
@@ -212,8 +212,9 @@ function playNatively(visit, commands) {
                 .map((line) => JSON.parse(line));
             if (replies.length !== session.length)
                 throw new Error(`the native game answered ${replies.length} of ${session.length} commands`);
-            const refused = replies.find((reply, i) => !session[i].answered && !reply.ok);
-            if (refused) throw new Error(`natively: ${JSON.stringify(refused)}`);
+            const refused = replies.findIndex((reply, i) => !session[i].answered && !reply.ok);
+            if (refused >= 0)
+                throw new Error(`natively, ${session[refused].line}: ${JSON.stringify(replies[refused])}`);
             answers.push(...replies.filter((_, i) => session[i].answered));
             session = [];
         };
