@@ -15,6 +15,8 @@ void HomeGuideUI::Update() {
     marketMark->SetActive(step == GuideStep::Market);
     prepareMark->SetActive(step == GuideStep::Prepare);
     stallMark->SetActive(step == GuideStep::Stall);
+    // After the first day the guide is gone for good: no ring left to pulse.
+    if (step == GuideStep::None) return;
     phase_ = std::fmod(phase_ + engine::Time::unscaledDeltaTime() / kPulseSeconds, 1.0f);
     const float scale =
         1.0f + kPulseGrowth * 0.5f * (1.0f - std::cos(2.0f * std::numbers::pi_v<float> * phase_));
