@@ -7,7 +7,7 @@
 #include "game/Common/BackKey.h"
 #include "game/Common/RedeemCode/RedeemCodeManager.h"
 #include "game/Common/RedeemCode/RedeemCodePanel.h"
-#include "scenes/shared/SettingsWidgets.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 
@@ -17,10 +17,10 @@ constexpr int kCodeCharacterLimit = 64;
 }  // namespace
 
 engine::GameObject* BuildRedeemCodePanel(engine::GameObject* parent) {
-    namespace ui = settings_ui;
+    namespace ui = parts;
     engine::BuildScope scope;
-    engine::GameObject* card = ui::Panel("RedeemCodePanel", parent, {860, 480}, "礼包兑换");
-    engine::GameObject* root = card->parent();
+    engine::GameObject* card = nullptr;
+    engine::GameObject* root = ui::Modal("RedeemCodePanel", parent, 860, 480, "礼包兑换", &card);
     root->AddComponent<game::RedeemCodeManager>();
     auto* panel = root->AddComponent<game::RedeemCodePanel>();
     panel->codeInput = ui::TextField("codeInput", card, "请输入兑换码", {0, 20}, {640, 96});

@@ -17,8 +17,8 @@
 #include "game/Common/Setting/SettingPanelUI.h"
 #include "game/Root/Catalogues.h"
 #include "scenes/shared/RedeemCodePanelTemplate.h"
-#include "scenes/shared/SettingsWidgets.h"
 #include "scenes/shared/SupportPanelTemplate.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 
@@ -26,7 +26,7 @@ namespace {
 
 using engine::TextAnchor;
 using engine::Vector2;
-namespace ui = settings_ui;
+namespace ui = parts;
 
 constexpr Vector2 kCardSize{1100, 780};
 constexpr float kLabelX = -400;
@@ -34,11 +34,11 @@ constexpr float kLabelX = -400;
 // A volume row: caption, slider, percentage.
 engine::Slider* VolumeRow(engine::GameObject* card, const char* caption, const char* sliderName,
                           const char* percentName, float y, engine::Text*& percent) {
-    ui::Label(std::string(sliderName) + "Caption", card, caption, ui::kBodySize,
-              TextAnchor::MiddleLeft, {kLabelX, y}, {160, 60});
+    ui::LineAtCentre(std::string(sliderName) + "Caption", card, caption, ui::kBodySize,
+                     TextAnchor::MiddleLeft, {kLabelX, y}, {160, 60});
     engine::Slider* slider = ui::VolumeSlider(sliderName, card, {30, y}, {560, 28});
-    percent = ui::Label(percentName, card, "", ui::kBodySize, TextAnchor::MiddleRight, {400, y},
-                        {130, 60});
+    percent = ui::LineAtCentre(percentName, card, "", ui::kBodySize, TextAnchor::MiddleRight,
+                               {400, y}, {130, 60});
     return slider;
 }
 
@@ -60,14 +60,14 @@ game::ModeToggleItem* ModeSwitch(engine::GameObject* card, const char* name, con
     item->toggle = toggle;
     item->background = background;
     item->bgIcon = icon;
-    item->label = ui::Label("label", object, caption, ui::kSmallSize, TextAnchor::MiddleCenter,
-                            {28, 2}, {140, 60});
+    item->label = ui::LineAtCentre("label", object, caption, ui::kSmallSize,
+                                   TextAnchor::MiddleCenter, {28, 2}, {140, 60});
     auto& assets = engine::AssetRegistry::Instance();
     item->offBackground = assets.Picture("settings/toggle_off");
     item->onBackground = assets.Picture("settings/toggle_on");
     item->offIcon = item->onIcon = assets.Picture(iconArt);
     // The lit pill is bright amber: its caption stays dark to be read.
-    item->onLabelColor = ui::kInk;
+    item->onLabelColor = ui::palette::kInk;
     return item;
 }
 
@@ -85,8 +85,9 @@ engine::GameObject* ButtonRow(engine::GameObject* card, float y) {
 
 engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
     engine::BuildScope scope;
-    engine::GameObject* card = ui::Panel("SettingPanelUI", parent, kCardSize, "设置");
-    engine::GameObject* root = card->parent();
+    engine::GameObject* card = nullptr;
+    engine::GameObject* root =
+        ui::Modal("SettingPanelUI", parent, kCardSize.x, kCardSize.y, "设置", &card);
     root->AddComponent<game::AudioManager>();
     auto* panel = root->AddComponent<game::SettingPanelUI>();
 
@@ -95,8 +96,8 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
     panel->sfxSlider =
         VolumeRow(card, "音效", "sfxSlider", "sfxPercentText", 146, panel->sfxPercentText);
 
-    ui::Label("screenModeCaption", card, "屏幕", ui::kBodySize, TextAnchor::MiddleLeft,
-              {kLabelX, 50}, {160, 60});
+    ui::LineAtCentre("screenModeCaption", card, "屏幕", ui::kBodySize, TextAnchor::MiddleLeft,
+                     {kLabelX, 50}, {160, 60});
     auto* screenMode = card->AddComponent<game::SenceSettingController>();
     screenMode->fullScreenToggle =
         ModeSwitch(card, "fullScreenToggle", "全屏", "settings/mode_fullscreen", -115, 50);
@@ -114,12 +115,12 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
     panel->logoutButton = ui::TextButton("logoutButton", buttons, "退出登录", "settings/button_red",
                                          {0, 0}, buttonSize);
 
-    ui::Label("versionCaption", card, "版本", ui::kSmallSize, TextAnchor::MiddleLeft,
-              {kLabelX, -178}, {160, 48});
-    panel->versionText = ui::Label("versionText", card, "", ui::kSmallSize, TextAnchor::MiddleLeft,
-                                   {-224, -178}, {260, 48});
-    panel->saveTimeText = ui::Label("saveTimeText", card, "", ui::kSmallSize,
-                                    TextAnchor::MiddleRight, {216, -178}, {560, 48});
+    ui::LineAtCentre("versionCaption", card, "版本", ui::kSmallSize, TextAnchor::MiddleLeft,
+                     {kLabelX, -178}, {160, 48});
+    panel->versionText = ui::LineAtCentre("versionText", card, "", ui::kSmallSize,
+                                          TextAnchor::MiddleLeft, {-224, -178}, {260, 48});
+    panel->saveTimeText = ui::LineAtCentre("saveTimeText", card, "", ui::kSmallSize,
+                                           TextAnchor::MiddleRight, {216, -178}, {560, 48});
 
     panel->closeButton = ui::CloseButton(card);
     game::BackKeyClosable::Mark(root, panel->closeButton);

@@ -10,12 +10,12 @@
 #include "game/Common/BackKey.h"
 #include "game/Common/Support/ContactItemUI.h"
 #include "game/Common/Support/SupportPanel.h"
-#include "scenes/shared/SettingsWidgets.h"
+#include "scenes/shared/ViewParts.h"
 
 namespace scenes {
 
 namespace {
-namespace ui = settings_ui;
+namespace ui = parts;
 using engine::TextAnchor;
 
 constexpr engine::Vector2 kRowSize{960, 108};
@@ -23,8 +23,8 @@ constexpr engine::Vector2 kRowSize{960, 108};
 
 engine::GameObject* BuildSupportPanel(engine::GameObject* parent) {
     engine::BuildScope scope;
-    engine::GameObject* card = ui::Panel("SupportPanel", parent, {1100, 900}, "联系我们");
-    engine::GameObject* root = card->parent();
+    engine::GameObject* card = nullptr;
+    engine::GameObject* root = ui::Modal("SupportPanel", parent, 1100, 900, "联系我们", &card);
     auto* panel = root->AddComponent<game::SupportPanel>();
     panel->closeButton = ui::CloseButton(card);
     game::BackKeyClosable::Mark(root, panel->closeButton);
@@ -45,8 +45,8 @@ engine::GameObject* BuildSupportPanel(engine::GameObject* parent) {
     panel->pager = pager;
     panel->previousPageButton = ui::TextButton("previousPageButton", pager, "上一页",
                                                "settings/button_amber", {-300, 0}, {220, 96});
-    panel->pageText = ui::Label("pageText", pager, "", ui::kSmallSize, TextAnchor::MiddleCenter,
-                                {0, 0}, {300, 60});
+    panel->pageText = ui::LineAtCentre("pageText", pager, "", ui::kSmallSize,
+                                       TextAnchor::MiddleCenter, {0, 0}, {300, 60});
     panel->nextPageButton = ui::TextButton("nextPageButton", pager, "下一页",
                                            "settings/button_amber", {300, 0}, {220, 96});
     pager->SetActive(false);
@@ -67,11 +67,11 @@ game::ContactItemUI* BuildContactItem(engine::GameObject* parent) {
     item->icon->preserveAspect = true;
     item->icon->raycastTarget = false;
 
-    item->titleText = ui::Label("titleText", row, "", ui::kSmallSize, TextAnchor::MiddleLeft,
-                                {-90, 22}, {520, 44});
+    item->titleText = ui::LineAtCentre("titleText", row, "", ui::kSmallSize, TextAnchor::MiddleLeft,
+                                       {-90, 22}, {520, 44});
     item->titleText->fontStyle = engine::FontStyle::Bold;
-    item->valueText = ui::Label("valueText", row, "", ui::kSmallSize, TextAnchor::MiddleLeft,
-                                {-90, -24}, {520, 44}, ui::kInk.WithAlpha(0.8f));
+    item->valueText = ui::LineAtCentre("valueText", row, "", ui::kSmallSize, TextAnchor::MiddleLeft,
+                                       {-90, -24}, {520, 44}, ui::palette::kInk.WithAlpha(0.8f));
     item->copyButton =
         ui::TextButton("copyButton", row, "复制", "settings/button_amber", {370, 0}, {160, 96});
     return item;

@@ -9,12 +9,15 @@ namespace engine {
 class AudioSource;
 class Button;
 class Image;
+class InputField;
 class RectTransform;
+class Slider;
 class Text;
 }  // namespace engine
 
 // The pieces the view templates of every screen are made of, in one flat night-market look: warm
-// cream cards in dark wood frames, lantern-red header bands, dark ink text.
+// cream cards in dark wood frames, lantern-red header bands, dark ink text, amber and lantern-red
+// capsule buttons.
 namespace scenes::parts {
 
 namespace palette {
@@ -35,6 +38,11 @@ inline constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
 // Height of a card's header band and the smallest side of anything the player presses.
 inline constexpr float kHeaderHeight = 68.0f;
 inline constexpr float kTouchSize = 96.0f;
+
+// Type sizes of the panels: a line of the body, a button's label, a line of small print.
+inline constexpr int kBodySize = 34;
+inline constexpr int kButtonSize = 34;
+inline constexpr int kSmallSize = 32;
 
 // The stall owner facing the viewer, head and shoulders: the player wherever it talks.
 inline constexpr const char* kPlayerPortrait = "player/portrait";
@@ -65,6 +73,13 @@ engine::Text* LabelAt(const std::string& name, engine::GameObject* parent, const
                       float height, engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft,
                       bool bold = false);
 
+// A one-line label of that size centred on the parent, moved by `position`: it runs past its
+// box rather than wrapping.
+engine::Text* LineAtCentre(const std::string& name, engine::GameObject* parent,
+                           const std::string& text, int fontSize, engine::TextAnchor alignment,
+                           engine::Vector2 position, engine::Vector2 size,
+                           engine::Color color = palette::kInk);
+
 // A player of the clip library's `recipe` on an object of its own under `parent`.
 engine::AudioSource* Sound(const std::string& name, engine::GameObject* parent,
                            const std::string& recipe);
@@ -81,6 +96,22 @@ engine::Text* CardTitle(engine::GameObject* card, const std::string& titleName =
 // A red capsule button with a label; place it afterwards (at least kTouchSize high).
 engine::Button* WideButton(const std::string& name, engine::GameObject* parent,
                            const std::string& label);
+
+// A capsule button of that size centred on the parent, moved by `position`, with a centred
+// label; `art` is "settings/button_amber" or "..._red".
+engine::Button* TextButton(const std::string& name, engine::GameObject* parent,
+                           const std::string& text, const std::string& art,
+                           engine::Vector2 position, engine::Vector2 size);
+// The 关闭 button at the middle of the card's bottom edge.
+engine::Button* CloseButton(engine::GameObject* card);
+// A 0..1 slider centred on the parent, moved by `position`: track, fill growing from the left,
+// round handle.
+engine::Slider* VolumeSlider(const std::string& name, engine::GameObject* parent,
+                             engine::Vector2 position, engine::Vector2 size);
+// A one-line field centred on the parent, moved by `position`, with a grey placeholder.
+engine::InputField* TextField(const std::string& name, engine::GameObject* parent,
+                              const std::string& placeholder, engine::Vector2 position,
+                              engine::Vector2 size);
 
 // A view that covers its parent: a dimmed backdrop that catches stray presses, and a card of
 // that size in the middle (returned through `card`).

@@ -21,7 +21,6 @@ constexpr float kCardWidth = 1000.0f;
 constexpr float kInset = 64.0f;
 constexpr float kTextWidth = kCardWidth - 2 * kInset;
 constexpr float kButtonWidth = 320.0f;
-constexpr int kBodySize = 34;
 
 engine::Button* ButtonAt(GameObject* card, const char* name, const char* label, float x, float y) {
     engine::Button* button = WideButton(name, card, label);
