@@ -54,7 +54,7 @@ void BBQGameUI::Start() {
     SetLoop(BGM);
     SetLoop(SpicalBGM);
 
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     if (store) {
         goodReviewsAtOpening_ = store->GetUserData().goodReviewNum;
         badReviewsAtOpening_ = store->GetUserData().badReviewNum;
@@ -86,7 +86,7 @@ void BBQGameUI::Start() {
     speed_ = stall_speed::Stored();
     ApplySpeed();
 
-    GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    GameTimeManager* clock = RequireService<GameTimeManager>();
     const bool holiday = clock && clock->isHoliday();
     engine::AudioSource* playing = holiday ? SpicalBGM : BGM;
     engine::AudioSource* paused = holiday ? BGM : SpicalBGM;
@@ -116,8 +116,8 @@ void BBQGameUI::WireAutoSeasonButton() {
 }
 
 void BBQGameUI::Update() {
-    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
-    if (!RequireService<UserDataManager>("UserDataManager") || !clock) return;
+    const GameTimeManager* clock = RequireService<GameTimeManager>();
+    if (!RequireService<UserDataManager>() || !clock) return;
     const int hour = clock->GetHour();
     if (hour >= kClosingHour && hour <= kLastClosedHour) ShowNightSummary();
 }
@@ -141,27 +141,25 @@ void BBQGameUI::ApplySpeed() {
 void BBQGameUI::PauseEvening() {
     if (paused_) return;
     paused_ = true;
-    if (ConsumerManager* flow = RequireService<ConsumerManager>("ConsumerManager")) {
+    if (ConsumerManager* flow = RequireService<ConsumerManager>()) {
         customersWerePaused_ = flow->isPause;
         flow->isPause = true;
     }
     engine::Time::SetTimeScale(0.0f);
-    if (GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager"))
-        clock->StopTime();
+    if (GameTimeManager* clock = RequireService<GameTimeManager>()) clock->StopTime();
 }
 
 void BBQGameUI::ResumeEvening() {
     if (!paused_) return;
     paused_ = false;
-    if (ConsumerManager* flow = RequireService<ConsumerManager>("ConsumerManager"))
+    if (ConsumerManager* flow = RequireService<ConsumerManager>())
         flow->isPause = customersWerePaused_;
     engine::Time::SetTimeScale(1.0f);
-    if (GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager"))
-        clock->ResumeTime();
+    if (GameTimeManager* clock = RequireService<GameTimeManager>()) clock->ResumeTime();
 }
 
 void BBQGameUI::AskGoHome() {
-    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    const GameTimeManager* clock = RequireService<GameTimeManager>();
     const int hour = clock ? clock->GetHour() : kClosingHour;
     if (!closeStallConfirmPanel || (hour >= kClosingHour && hour <= kLastClosedHour)) {
         ShowNightSummary();
@@ -186,8 +184,8 @@ void BBQGameUI::ShowNightSummary() {
     if (summaryShown_) return;
     summaryShown_ = true;
     PauseEvening();
-    const OrderManager* orders = RequireService<OrderManager>("OrderManager");
-    SettlementManager* accounts = RequireService<SettlementManager>("SettlementManager");
+    const OrderManager* orders = RequireService<OrderManager>();
+    SettlementManager* accounts = RequireService<SettlementManager>();
     nightSummaryPanel->Show(
         SummariseNight(orders ? orders->orderDataList : std::vector<OrderDataPtr>{},
                        accounts ? accounts->GetSettlement() : SettlementData{},
@@ -200,13 +198,13 @@ void BBQGameUI::RefreshTopBar() {
 
 void BBQGameUI::AutoSeason() {
     if (IsRunning(autoSeason_)) StopCoroutine(autoSeason_);
-    if (SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager"))
+    if (SeasonManager* seasons = RequireService<SeasonManager>())
         autoSeason_ = StartCoroutine(seasons->AutoSeasonCoroutine(kAutoSeasonPause));
 }
 
 void BBQGameUI::ToggleBaseRule() {
     Feedback::Sound("click_success");
-    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
+    if (UserDataManager* store = RequireService<UserDataManager>())
         store->AddOperationLog(OperationType::OpenGameDesc);
     if (tutorialPagerGameO && tutorialPagerGameO->activeSelf())
         CloseBaseRule();
@@ -238,11 +236,9 @@ void BBQGameUI::ToggleSetting() {
 }
 
 void BBQGameUI::OpenSettingPanel() {
-    if (ConsumerManager* flow = RequireService<ConsumerManager>("ConsumerManager"))
-        flow->isPause = true;
+    if (ConsumerManager* flow = RequireService<ConsumerManager>()) flow->isPause = true;
     engine::Time::SetTimeScale(0.0f);
-    if (GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager"))
-        clock->StopTime();
+    if (GameTimeManager* clock = RequireService<GameTimeManager>()) clock->StopTime();
     if (!settingInstance && settingPanelPrefab) settingInstance = settingPanelPrefab(gameObject());
     if (settingInstance) settingInstance->SetActive(true);
 }
@@ -258,10 +254,10 @@ void BBQGameUI::GoHome() {
     Feedback::Sound("click_success");
     // The passage home walks in the world's time.
     ResumeEvening();
-    if (OrderManager* orders = RequireService<OrderManager>("OrderManager")) orders->Clear();
+    if (OrderManager* orders = RequireService<OrderManager>()) orders->Clear();
     // Skewers left on the grill belong to customers who are gone: kept, they would be served
     // and paid for next evening and block the plate until then.
-    if (GrillManager* grill = RequireService<GrillManager>("GrillManager")) grill->Clear();
+    if (GrillManager* grill = RequireService<GrillManager>()) grill->Clear();
     TravelThroughPassage("WorkPlace", "Home");
 }
 

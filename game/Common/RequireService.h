@@ -10,12 +10,26 @@ namespace game {
 // frame loop does not flood.
 void ReportMissingService(std::string_view name);
 
-// The service's Instance, or null after ReportMissingService: the caller returns at once.
-//   if (auto* user = RequireService<UserDataManager>("UserDataManager")) ...
+// The class name of T without its namespace, read from the compiler's spelling of this
+// function ("... [with T = game::UserDataManager; ...]" or "... [T = game::UserDataManager]").
 template <class T>
-T* RequireService(std::string_view name) {
+constexpr std::string_view ServiceName() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr std::string_view key = "T = ";
+    constexpr auto start = signature.find(key) + key.size();
+    constexpr std::string_view type =
+        signature.substr(start, signature.find_first_of(";]", start) - start);
+    constexpr auto scope = type.rfind("::");
+    return scope == std::string_view::npos ? type : type.substr(scope + 2);
+}
+
+// The service's Instance, or null after ReportMissingService under the class's name: the
+// caller returns at once.
+//   if (auto* user = RequireService<UserDataManager>()) ...
+template <class T>
+T* RequireService() {
     if (T* service = T::Instance) return service;
-    ReportMissingService(name);
+    ReportMissingService(ServiceName<T>());
     return nullptr;
 }
 

@@ -14,7 +14,7 @@ void CookBookPanel::Awake() {
 
 void CookBookPanel::Refresh() {
     DestroyChildren(contentRoot);
-    const FoodManager* foods = RequireService<FoodManager>("FoodManager");
+    const FoodManager* foods = RequireService<FoodManager>();
     if (!contentRoot || !itemPrefab || !foods) return;
     for (const FoodItemPtr& food : foods->GetFoodItemListHas()) {
         engine::GameObject* entry = itemPrefab(contentRoot);

@@ -69,7 +69,7 @@ void ConsumerManager::CloseStall() {
 }
 
 void ConsumerManager::ReadCalendar() {
-    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    const GameTimeManager* clock = RequireService<GameTimeManager>();
     if (!clock) return;
     currentHoliday = clock->isHoliday();
     currentDayOfWeek = clock->GetWeekDayInt();
@@ -95,8 +95,8 @@ float ConsumerManager::GetCurrentSpawnInterval() const {
 
 void ConsumerManager::Update() {
     if (isPause || !stallOpen_) return;
-    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const GameTimeManager* clock = RequireService<GameTimeManager>();
+    const UserDataManager* store = RequireService<UserDataManager>();
     if (!clock || !store) return;
     currentHour = clock->GetHour();
     if (!IsBusinessTime()) {
@@ -195,7 +195,7 @@ void ConsumerManager::SpawnOneConsumer() {
 ConsumerManager::Arrival ConsumerManager::ArriveOne(bool explain) {
     using engine::Debug;
     std::shared_ptr<CustomerData> profile = GetSpawnableCustomer();
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     if (!profile || !store) return Arrival::NoCustomer;
     auto runtime = std::make_shared<CustomerRuntime>();
     runtime->data = profile;
@@ -209,7 +209,7 @@ ConsumerManager::Arrival ConsumerManager::ArriveOne(bool explain) {
         return Arrival::NothingToSell;
     }
 
-    const FoodManager* foods = RequireService<FoodManager>("FoodManager");
+    const FoodManager* foods = RequireService<FoodManager>();
     FoodItemPtr food = foods ? foods->GetRandomFoodItem(profile->consumerLevel) : nullptr;
     if (!food) {
         if (explain)
@@ -223,7 +223,7 @@ ConsumerManager::Arrival ConsumerManager::ArriveOne(bool explain) {
         return Arrival::NoLotOfFood;
     }
 
-    GoodsItemManager* goodsBook = RequireService<GoodsItemManager>("GoodsItemManager");
+    GoodsItemManager* goodsBook = RequireService<GoodsItemManager>();
     GoodsItemPtr goods = goodsBook ? goodsBook->GetDishItem(food->goodsId) : nullptr;
     const int profit = CalculateProfit(goods.get(), lot->sellPrice);
     const auto verdict = consumer_rules::DecidePurchase(
@@ -240,7 +240,7 @@ ConsumerManager::Arrival ConsumerManager::ArriveOne(bool explain) {
             return Arrival::LowReputation;
     }
 
-    OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    OrderManager* orders = RequireService<OrderManager>();
     if (!orders) return Arrival::NoOrders;
     const int count = food->foodType == FoodType::KingCrab ? 1 : skewers;
     runtime->order = orders->Create(runtime, food, count, lot->sellPrice);
@@ -259,8 +259,8 @@ std::shared_ptr<CustomerData> ConsumerManager::GetSpawnableCustomer() {
 }
 
 std::shared_ptr<CustomerData> ConsumerManager::GetRandomRegularCustomer() {
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
-    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
+    const GameTimeManager* clock = RequireService<GameTimeManager>();
     if (!store || !clock) return nullptr;
     const auto& regulars = store->GetUserData().fixedCustomers;
     if (regulars.empty()) return nullptr;
@@ -280,7 +280,7 @@ std::shared_ptr<CustomerData> ConsumerManager::CreateRandomCustomer() {
     const CustomerArrivalTuning& arrival = tuning.arrival;
     auto profile = std::make_shared<CustomerData>();
     profile->icon = GetRandomRoleIcon();
-    const OrderManager* book = RequireService<OrderManager>("OrderManager");
+    const OrderManager* book = RequireService<OrderManager>();
     const std::size_t orders = book ? book->orderDataList.size() : 0;
     profile->customerName = std::to_string(orders) + "号";
     // A beginner's first order asks for what the first evening's steps teach.

@@ -10,7 +10,7 @@
 namespace game {
 
 void StallCustomerArea::Start() {
-    ConsumerManager* flow = RequireService<ConsumerManager>("ConsumerManager");
+    ConsumerManager* flow = RequireService<ConsumerManager>();
     if (!flow) return;
     flow->OnConsumersChanged.Subscribe(this, [this] { ShowCustomers(); });
     flow->OpenStall();

@@ -73,12 +73,12 @@ void CoalManager::TickAutoConsumeCoal() {
 }
 
 int CoalManager::GetTotalCoalNum() const {
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     return store ? store->GetGoodsCount(GoodsId::Coal) : 0;
 }
 
 bool CoalManager::AddCoal() {
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return false;
     if (coalData.currentCoalCount >= coalData.maxCoalCount) return false;
     if (GetTotalCoalNum() <= 0) {

@@ -107,7 +107,7 @@ void CoalPanelUI::OnClickAddCoal() {
     }
     UserDataManager::Instance->AddOperationLog(OperationType::AddCoal);
     if (playerTopUI) playerTopUI();
-    if (CoalManager* coal = RequireService<CoalManager>("CoalManager")) coal->AddCoal();
+    if (CoalManager* coal = RequireService<CoalManager>()) coal->AddCoal();
 }
 
 }  // namespace game

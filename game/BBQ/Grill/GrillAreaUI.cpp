@@ -8,9 +8,9 @@
 namespace game {
 
 void GrillAreaUI::OnEnable() {
-    if (GrillManager* grill = RequireService<GrillManager>("GrillManager"))
+    if (GrillManager* grill = RequireService<GrillManager>())
         grill->OnGrillChanged.Subscribe(this, [this] { RefreshUI(); });
-    if (SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager"))
+    if (SeasonManager* seasons = RequireService<SeasonManager>())
         seasons->OnSeasonApplied.Subscribe(
             this, [this] { OnSeasonApplied(SeasonManager::Instance->appliedSeasonItem); });
 }
@@ -22,7 +22,7 @@ void GrillAreaUI::OnDisable() {
 
 void GrillAreaUI::RefreshUI() {
     ClearOldFoods();
-    const GrillManager* grill = RequireService<GrillManager>("GrillManager");
+    const GrillManager* grill = RequireService<GrillManager>();
     if (!grill) return;
     for (const GrillFoodPtr& skewer : grill->grillFoods)
         CreateFoodView(skewer);

@@ -21,7 +21,7 @@ float GrillFireView::GlowAlpha(FireLevel level) {
 }
 
 void GrillFireView::OnEnable() {
-    if (CoalManager* coal = RequireService<CoalManager>("CoalManager"))
+    if (CoalManager* coal = RequireService<CoalManager>())
         coal->OnCoalChanged.Subscribe(this, [this] { RefreshUI(); });
     RefreshUI();
 }

@@ -16,7 +16,7 @@ void GrillManager::Update() {
 }
 
 float GrillManager::GetFirePointPerSecond() const {
-    const CoalManager* coal = RequireService<CoalManager>("CoalManager");
+    const CoalManager* coal = RequireService<CoalManager>();
     if (!currentMakeOrder || !coal) return 0.0f;
     const FireTuning& fire = LoadedCatalogue<FireTuning>::Get();
     switch (coal->GetFireLevel()) {
@@ -33,7 +33,7 @@ float GrillManager::GetFirePointPerSecond() const {
 }
 
 void GrillManager::TickCook(float deltaTime) {
-    const CoalManager* coal = RequireService<CoalManager>("CoalManager");
+    const CoalManager* coal = RequireService<CoalManager>();
     if (!coal || coal->coalData.currentCoalCount < 1) return;
     const float rate = GetFirePointPerSecond();
     Feedback::Sound("oil");

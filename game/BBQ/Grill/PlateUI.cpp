@@ -23,9 +23,9 @@ void PlateUI::Awake() {
 }
 
 void PlateUI::OnClickPlate() {
-    GrillManager* grill = RequireService<GrillManager>("GrillManager");
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
-    OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    GrillManager* grill = RequireService<GrillManager>();
+    UserDataManager* store = RequireService<UserDataManager>();
+    OrderManager* orders = RequireService<OrderManager>();
     if (!grill || !store || !orders) return;
     store->AddOperationLog(OperationType::ClickPlate);
     if (!grill->grillFoods.empty()) return;
@@ -56,7 +56,7 @@ void PlateUI::SendCustomerAway(const OrderDataPtr& order) {
 }
 
 void PlateUI::AutoSeason() {
-    SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager");
+    SeasonManager* seasons = RequireService<SeasonManager>();
     if (!seasons) return;
     if (IsRunning(autoSeason_)) StopCoroutine(autoSeason_);
     autoSeason_ = StartCoroutine(seasons->AutoSeasonCoroutine(kAutoSeasonPause));

@@ -9,10 +9,10 @@ namespace game {
 
 void FinishOrder(const OrderDataPtr& order) {
     if (!order) return;
-    if (auto* flow = RequireService<ConsumerManager>("ConsumerManager"))
+    if (auto* flow = RequireService<ConsumerManager>())
         flow->RemoveConsumer(order->customerRuntime.lock());
-    if (auto* grill = RequireService<GrillManager>("GrillManager")) grill->Clear();
-    if (auto* orders = RequireService<OrderManager>("OrderManager")) {
+    if (auto* grill = RequireService<GrillManager>()) grill->Clear();
+    if (auto* orders = RequireService<OrderManager>()) {
         orders->ClearCurrentOrder();
         orders->CompleteOrder(order);
     }

@@ -16,7 +16,7 @@ namespace game {
 
 void OrderDetailPanel::Refresh() {
     const GrillManager* grill = GrillManager::Instance;
-    OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    OrderManager* orders = RequireService<OrderManager>();
     // Looking does not choose: the plate takes the first open order when none was picked.
     if (grill && grill->currentMakeOrder)
         order = grill->currentMakeOrder;

@@ -69,10 +69,10 @@ void OrderItemUI::OnClickItem() {
         Feedback::Sound("reject_click");
         return;
     }
-    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
+    if (UserDataManager* store = RequireService<UserDataManager>())
         store->AddOperationLog(OperationType::OpenOrderItem);
     Feedback::Sound("click_success");
-    if (OrderManager* orders = RequireService<OrderManager>("OrderManager"))
+    if (OrderManager* orders = RequireService<OrderManager>())
         orders->SetCurrentOrder(currentOrder);
     // The grill keeps its own order: this one comes after it.
     const GrillManager* grill = GrillManager::Instance;

@@ -14,7 +14,7 @@
 namespace game {
 
 void OrderQueueUI::Start() {
-    if (OrderManager* orders = RequireService<OrderManager>("OrderManager"))
+    if (OrderManager* orders = RequireService<OrderManager>())
         orders->OnOrderChanged.Subscribe(this, [this] { RefreshUI(); });
     RefreshUI();
 }
@@ -37,7 +37,7 @@ void OrderQueueUI::Update() {
 }
 
 void OrderQueueUI::ReadOpenOrders() {
-    const OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    const OrderManager* orders = RequireService<OrderManager>();
     orderList = orders ? orders->GetOrderDataNoComplete() : std::vector<OrderDataPtr>{};
     if (waitOrderCount) waitOrderCount->text = std::to_string(orderList.size());
 }

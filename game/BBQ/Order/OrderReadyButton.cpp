@@ -16,7 +16,7 @@ void OrderReadyButton::Start() {
     serving.showReview = [this](const std::string& content, bool isGood) {
         if (reviewBarrageUI) reviewBarrageUI->Play(content, isGood);
     };
-    if (GrillManager* grill = RequireService<GrillManager>("GrillManager"))
+    if (GrillManager* grill = RequireService<GrillManager>())
         grill->OnGrillChanged.Subscribe(this, [this] { UpdateButtonState(); });
     UpdateButtonState();
 }

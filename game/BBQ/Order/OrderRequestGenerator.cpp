@@ -8,7 +8,7 @@ namespace game {
 
 std::vector<OrderRequest> GetRandOneRangeThreeOrderRequestsNew() {
     std::vector<OrderRequest> requests;
-    const SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager");
+    const SeasonManager* seasons = RequireService<SeasonManager>();
     if (!seasons) return requests;
     for (const SeasonItemPtr& season : seasons->seasonItems)
         if (season) requests.push_back({season->seasonType, RequestLevel::Normal});

@@ -43,13 +43,13 @@ int OrderServing::PerfectPay(int income, float multiplier) {
 }
 
 std::optional<ServeOutcome> OrderServing::OnClickServe() {
-    GrillManager* grill = RequireService<GrillManager>("GrillManager");
+    GrillManager* grill = RequireService<GrillManager>();
     const OrderDataPtr order = grill ? grill->currentMakeOrder : nullptr;
     if (!order) {
         engine::Debug::Log("没有订单");
         return std::nullopt;
     }
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return std::nullopt;
     // The serve counted, the pay, the reviews and a new regular reach storage in one write.
     const auto batch = store->BatchSaves();
@@ -126,7 +126,7 @@ bool OrderServing::CheckOrderRequest(const OrderData& order) const {
 }
 
 void OrderServing::OnOrderNoRequest(const OrderData& order) {
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return;
     store->AddBadReviewNum(1);
     ShowBadReview(ReviewIssueType::WrongSeasoning, order);
@@ -134,7 +134,7 @@ void OrderServing::OnOrderNoRequest(const OrderData& order) {
 }
 
 void OrderServing::OnOrderPerfect(const OrderData& order) {
-    if (!RequireService<UserDataManager>("UserDataManager")) return;
+    if (!RequireService<UserDataManager>()) return;
     UserDataManager& store = *UserDataManager::Instance;
     store.AddOperationLog(OperationType::PerfectOrder);
     Feedback::Sound("perfect");
@@ -151,7 +151,7 @@ void OrderServing::OnOrderPerfect(const OrderData& order) {
 }
 
 void OrderServing::OnOrderSuccess(const OrderData& order) {
-    if (!RequireService<UserDataManager>("UserDataManager")) return;
+    if (!RequireService<UserDataManager>()) return;
     UserDataManager& store = *UserDataManager::Instance;
     store.AddOperationLog(OperationType::PerfectOrder);
     Feedback::Sound("common");
@@ -166,13 +166,13 @@ void OrderServing::Pay(int amount, bool countsAsIncome) {
     UserDataManager& store = *UserDataManager::Instance;
     store.AddMoney(amount);
     lastServe.pay += amount;
-    if (SettlementManager* accounts = RequireService<SettlementManager>("SettlementManager"))
+    if (SettlementManager* accounts = RequireService<SettlementManager>())
         accounts->AddSale(amount);
     if (countsAsIncome) store.AddTotalMoney(amount);
 }
 
 void OrderServing::TryAddToRegularPool(const std::shared_ptr<CustomerData>& customer) {
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     if (!customer || !store) return;
     const auto& regulars = store->GetFixedCustomers();
     if (std::find(regulars.begin(), regulars.end(), customer) != regulars.end()) return;
@@ -186,13 +186,13 @@ void OrderServing::commonOrderOperation(const OrderDataPtr& order) {
 }
 
 void OrderServing::ShowGoodReview(const OrderData& order) {
-    const ReviewManager* reviews = RequireService<ReviewManager>("ReviewManager");
+    const ReviewManager* reviews = RequireService<ReviewManager>();
     const GoodReviewData* review = reviews ? reviews->GetRandomGoodReview() : nullptr;
     ShowReview(review ? &review->content : nullptr, true, order);
 }
 
 void OrderServing::ShowBadReview(ReviewIssueType issue, const OrderData& order) {
-    const ReviewManager* reviews = RequireService<ReviewManager>("ReviewManager");
+    const ReviewManager* reviews = RequireService<ReviewManager>();
     const BadReviewData* review = reviews ? reviews->GetRandomBadReview(issue) : nullptr;
     ShowReview(review ? &review->content : nullptr, false, order);
 }

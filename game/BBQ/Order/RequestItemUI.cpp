@@ -9,7 +9,7 @@
 namespace game {
 
 void RequestItemUI::SetData(const OrderRequest& request) {
-    const SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager");
+    const SeasonManager* seasons = RequireService<SeasonManager>();
     SeasonItemPtr season = seasons ? seasons->GetSeasonItem(request.seasonType) : nullptr;
     ShowPicture(icon, season ? season->icon : engine::PictureRef{});
     if (nameText) nameText->text = season ? season->seasonName : std::string();

@@ -8,9 +8,9 @@
 namespace game {
 
 void SeasonActionArea::Awake() {
-    if (auto* shakes = RequireService<SeasonActionService>("SeasonActionService"))
+    if (auto* shakes = RequireService<SeasonActionService>())
         shakes->OnShake.Subscribe(this, [this] { ShowShake(); });
-    if (auto* grill = RequireService<GrillManager>("GrillManager"))
+    if (auto* grill = RequireService<GrillManager>())
         grill->OnFoodFlipped.Subscribe(this, [this] { ShowFlip(); });
 }
 

@@ -13,7 +13,7 @@ void SeasonBottleUI::Awake() {
 }
 
 void SeasonBottleUI::Start() {
-    if (const SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager"))
+    if (const SeasonManager* seasons = RequireService<SeasonManager>())
         seasonItem = seasons->GetSeasonItem(seasonType);
     RefreshUI();
 }
@@ -31,12 +31,12 @@ void SeasonBottleUI::RefreshUI() {
 }
 
 void SeasonBottleUI::OnClick() {
-    SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager");
+    SeasonManager* seasons = RequireService<SeasonManager>();
     if (!seasonItem || !seasons) {
         Feedback::Sound("reject_click");
         return;
     }
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     // An empty jar shakes nothing: it refuses and says why, and no arm swings.
     const SeasonTimeData* stock =
         store ? store->getSeasonTimeDataBySeasonType(seasonItem->seasonType) : nullptr;

@@ -6,7 +6,7 @@
 namespace game {
 
 void SeasonRootUI::Awake() {
-    if (const SeasonManager* seasons = RequireService<SeasonManager>("SeasonManager"))
+    if (const SeasonManager* seasons = RequireService<SeasonManager>())
         seasonItems = seasons->GetAllSeasonItems();
     GenerateSeasonBottles();
 }

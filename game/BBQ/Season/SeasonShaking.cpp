@@ -16,12 +16,12 @@ namespace {
 constexpr double kPauseBetweenShakes = 0.8;
 
 SeasonTimeData* StockOf(SeasonType seasonType) {
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     return store ? store->getSeasonTimeDataBySeasonType(seasonType) : nullptr;
 }
 
 bool HasStamina() {
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     return store && store->GetUserData().currentPower > 0;
 }
 
@@ -43,7 +43,7 @@ void SeasonManager::SelectSeason(const SeasonItemPtr& seasonItem) {
 
 void SeasonManager::ApplyCurrentSeasonToAllFoods(const SeasonItemPtr& seasonItem) {
     if (!seasonItem) return;
-    if (const GrillManager* grill = RequireService<GrillManager>("GrillManager"))
+    if (const GrillManager* grill = RequireService<GrillManager>())
         for (const GrillFoodPtr& skewer : grill->grillFoods)
             skewer->AddSeason(seasonItem->seasonType);
     appliedSeasonItem = seasonItem;
@@ -51,7 +51,7 @@ void SeasonManager::ApplyCurrentSeasonToAllFoods(const SeasonItemPtr& seasonItem
 }
 
 void SeasonManager::AddCurrentUseTime(int addCurUseTime) {
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return;
     for (SeasonTimeData& stock : store->GetUserData().seasonTimeDatas)
         stock.remainTime += addCurUseTime;
@@ -65,7 +65,7 @@ bool SeasonManager::BeginShake(const SeasonItemPtr& seasonItem) {
 }
 
 void SeasonManager::FinishShake(const SeasonItemPtr& seasonItem, bool hadPortion) {
-    if (SeasonActionService* shakes = RequireService<SeasonActionService>("SeasonActionService"))
+    if (SeasonActionService* shakes = RequireService<SeasonActionService>())
         shakes->Play(seasonItem);
     if (hadPortion) ApplyCurrentSeasonToAllFoods(seasonItem);
 }
@@ -75,7 +75,7 @@ void SeasonManager::Shake(const SeasonItemPtr& seasonItem) {
 }
 
 engine::Routine SeasonManager::AutoSeasonCoroutine(float secode) {
-    OrderManager* orders = RequireService<OrderManager>("OrderManager");
+    OrderManager* orders = RequireService<OrderManager>();
     OrderDataPtr order = orders ? orders->getCurrentMakeOrderData() : nullptr;
     if (!order) {
         Feedback::Sound("reject_success");

@@ -14,8 +14,8 @@ namespace game {
 
 std::vector<LeftoverDish> LeftoverDishes() {
     std::vector<LeftoverDish> dishes;
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
-    const FoodManager* foods = RequireService<FoodManager>("FoodManager");
+    UserDataManager* store = RequireService<UserDataManager>();
+    const FoodManager* foods = RequireService<FoodManager>();
     if (!store || !foods) return dishes;
     for (const auto& lot : store->GetAllFoodItemCounts()) {
         if (!lot || lot->count < 1) continue;
@@ -45,7 +45,7 @@ NightSummary SummariseNight(const std::vector<OrderDataPtr>& orders, const Settl
         if (order->paid == 0) ++summary.noPay;
     }
     summary.income = accounts.profit;
-    if (const UserDataManager* store = RequireService<UserDataManager>("UserDataManager")) {
+    if (const UserDataManager* store = RequireService<UserDataManager>()) {
         const UserData& record = store->GetUserData();
         summary.goodReviews = std::max(0, record.goodReviewNum - atOpening.good);
         summary.badReviews = std::max(0, record.badReviewNum - atOpening.bad);

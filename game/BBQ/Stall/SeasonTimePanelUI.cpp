@@ -9,7 +9,7 @@ namespace game {
 
 void SeasonTimePanelUI::Refresh() {
     DestroyAll(itemList);
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return;
     for (const SeasonTimeData& data : store->GetUserData().seasonTimeDatas)
         CreateItem(data);

@@ -15,7 +15,7 @@ void StallInfoUI::Awake() {
 }
 
 void StallInfoUI::OpenPanel() {
-    const CoalManager* coalService = RequireService<CoalManager>("CoalManager");
+    const CoalManager* coalService = RequireService<CoalManager>();
     const int coal = coalService ? coalService->GetTotalCoalNum() : 0;
     if (coalCount) coalCount->text = "碳: " + std::to_string(coal);
     gameObject()->SetActive(true);

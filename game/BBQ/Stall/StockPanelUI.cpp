@@ -10,8 +10,8 @@ namespace game {
 
 std::vector<StockItemData> StockPanelUI::CurrentStockRows() {
     std::vector<StockItemData> rows;
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
-    const FoodManager* foods = RequireService<FoodManager>("FoodManager");
+    UserDataManager* store = RequireService<UserDataManager>();
+    const FoodManager* foods = RequireService<FoodManager>();
     if (!store || !foods) return rows;
     for (const auto& lot : store->GetAllFoodItemCounts()) {
         if (!lot || lot->count < 1) continue;

@@ -12,8 +12,7 @@ namespace game {
 
 namespace {
 void SetPause(bool paused) {
-    if (ConsumerManager* flow = RequireService<ConsumerManager>("ConsumerManager"))
-        flow->isPause = paused;
+    if (ConsumerManager* flow = RequireService<ConsumerManager>()) flow->isPause = paused;
 }
 void ShowIf(engine::Button* button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);

@@ -79,8 +79,7 @@ void GameTimeManager::AddOneDay() {
             ++data->year;
         }
     }
-    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
-        store->saveDate(data);
+    if (UserDataManager* store = RequireService<UserDataManager>()) store->saveDate(data);
     RefreshWeekDay();
     NotifyAllChanged();
     OnDateChanged.Raise();
@@ -147,7 +146,7 @@ void GameTimeManager::TakeDateFrom(const GameTimeData& saved) {
 }
 
 void GameTimeManager::GetCurrentTimeToSave() {
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     if (store && store->GetUserData().gameTimeData)
         TakeDateFrom(*store->GetUserData().gameTimeData);
     else
@@ -157,7 +156,7 @@ void GameTimeManager::GetCurrentTimeToSave() {
 }
 
 void GameTimeManager::InitTime() {
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     if (store && store->GetUserData().gameTimeData) {
         TakeDateFrom(*store->GetUserData().gameTimeData);
     } else {

@@ -9,7 +9,7 @@
 namespace game {
 
 void GameTimeUI::OnEnable() {
-    if (GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager")) {
+    if (GameTimeManager* clock = RequireService<GameTimeManager>()) {
         clock->OnTimeChanged.Subscribe(this, [this] { RefreshUI(); });
         clock->OnDateChanged.Subscribe(this, [this] { RefreshUI(); });
     }
@@ -25,7 +25,7 @@ void GameTimeUI::OnDisable() {
 }
 
 void GameTimeUI::RefreshUI() {
-    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    const GameTimeManager* clock = RequireService<GameTimeManager>();
     if (!clock) return;
     if (dateText) dateText->text = clock->GetTodayFullDate();
     if (weekText) weekText->text = "（" + clock->GetTodayWeekDayCN() + "）";

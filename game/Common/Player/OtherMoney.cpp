@@ -29,7 +29,7 @@ int& RowOf(OtherMoneyRows& rows, OtherMoney kind) {
 }  // namespace
 
 void BookOtherMoney(OtherMoney kind, int amount) {
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return;
     int& row = RowOf(store->GetUserData().dayAccounts.other, kind);
     row = SaturatingAdd(row, amount);

@@ -63,7 +63,7 @@ void PlayerTopUI::Update() {
 }
 
 void PlayerTopUI::ShowSpends() {
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     if (store && spendLabelPrefab && !engine::SceneManager::LoadPending()) {
         if (const int spent = store->TakeUnshownPowerSpend(); spent > 0) {
             engine::Text* label = spendLabelPrefab(gameObject());
@@ -102,7 +102,7 @@ void PlayerTopUI::Refresh() {
 }
 
 void PlayerTopUI::RefreshYearMothDay() {
-    const GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager");
+    const GameTimeManager* clock = RequireService<GameTimeManager>();
     if (!clock) return;
     weekdata = clock->GetTodayWeekDayCN();
     if (stopTime) {
@@ -110,14 +110,14 @@ void PlayerTopUI::RefreshYearMothDay() {
         SetText(yearMothDayWeekCnData, "{} {}", yearMothDay, weekdata);
         return;
     }
-    if (const UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
+    if (const UserDataManager* store = RequireService<UserDataManager>())
         SetText(satisfaction, "好评率: {}%", store->GetGoodReviewRate());
     SetText(yearMothDayWeekCnData, "{}/{} {} {:02}:{:02}", clock->GetMonth(), clock->GetDay(),
             weekdata, clock->GetHour(), clock->GetMinute());
 }
 
 void PlayerTopUI::RefreshMoney() {
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return;
     money = store->GetUserData().money;
     shownMoney_ = ShownMoney();
@@ -125,7 +125,7 @@ void PlayerTopUI::RefreshMoney() {
 }
 
 void PlayerTopUI::RefreshStamina() {
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return;
     const UserData& user = store->GetUserData();
     stamina = user.currentPower;

@@ -7,7 +7,7 @@
 namespace game {
 
 bool WarnAboutStamina() {
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return false;
     const int stamina = store->GetUserData().currentPower;
     if (stamina <= 0) {

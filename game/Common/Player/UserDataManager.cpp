@@ -157,7 +157,7 @@ CalendarDate UserDataManager::DateOf(const UserData& record) {
 }
 
 bool HasPhoneProduct(PhoneProductId id) {
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     return store && store->HasPhoneProduct(id);
 }
 

@@ -64,7 +64,7 @@ bool RedeemCodeManager::Redeem(const std::string& code, std::string& message) {
         message = kEmptyMessage;
         return false;
     }
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     if (!store) {
         message = kUnknownMessage;
         return false;
@@ -88,7 +88,7 @@ bool RedeemCodeManager::Redeem(const std::string& code, std::string& message) {
 }
 
 void RedeemCodeManager::GiveReward(const RedeemCodeData& data) {
-    UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return;
     switch (data.rewardType) {
         case RewardType::Gold:

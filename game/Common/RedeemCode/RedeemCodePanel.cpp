@@ -17,7 +17,7 @@ void RedeemCodePanel::Awake() {
 
 void RedeemCodePanel::OnClickConfirm() {
     Feedback::Sound("click_success");
-    RedeemCodeManager* codes = RequireService<RedeemCodeManager>("RedeemCodeManager");
+    RedeemCodeManager* codes = RequireService<RedeemCodeManager>();
     if (!codes) return;
     if (!codeInput) {
         engine::Debug::LogError("兑换码面板缺少输入框");

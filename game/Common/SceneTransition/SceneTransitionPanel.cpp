@@ -29,8 +29,7 @@ engine::Animator* FindAnimator(engine::GameObject* figure) {
 }  // namespace
 
 void SceneTransitionPanel::Start() {
-    const SceneTransitionManager* manager =
-        RequireService<SceneTransitionManager>("SceneTransitionManager");
+    const SceneTransitionManager* manager = RequireService<SceneTransitionManager>();
     // With no move recorded (the passage opened on its own) it plays the walk to the market.
     if (manager && manager->fromScene) {
         fromScene = *manager->fromScene;

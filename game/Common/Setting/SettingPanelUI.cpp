@@ -50,7 +50,7 @@ void SettingPanelUI::InitButtons() {
 }
 
 void SettingPanelUI::InitSlider() {
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return;
     const UserData& record = store->GetUserData();
     const float music = record.musicVolume;
@@ -69,7 +69,7 @@ void SettingPanelUI::InitSlider() {
 
 void SettingPanelUI::InitText() {
     Show(versionText, settingConfig.gameVersion);
-    const UserDataManager* store = RequireService<UserDataManager>("UserDataManager");
+    const UserDataManager* store = RequireService<UserDataManager>();
     const std::string saveTime = store ? store->GetUserData().saveTimeStr : std::string();
     const std::string line = kSaveTimeLabel + saveTime;
     Show(saveTimeText, line);
@@ -78,18 +78,14 @@ void SettingPanelUI::InitText() {
 
 void SettingPanelUI::OnBGMChanged(float value) {
     Show(bgmPercentText, VolumePercentText(value));
-    if (AudioManager* audio = RequireService<AudioManager>("AudioManager"))
-        audio->SetBgmVolume(value);
-    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
-        store->SaveMusicVolume(value);
+    if (AudioManager* audio = RequireService<AudioManager>()) audio->SetBgmVolume(value);
+    if (UserDataManager* store = RequireService<UserDataManager>()) store->SaveMusicVolume(value);
 }
 
 void SettingPanelUI::OnSFXChanged(float value) {
     Show(sfxPercentText, VolumePercentText(value));
-    if (AudioManager* audio = RequireService<AudioManager>("AudioManager"))
-        audio->SetSfxVolume(value);
-    if (UserDataManager* store = RequireService<UserDataManager>("UserDataManager"))
-        store->SaveSoundVolume(value);
+    if (AudioManager* audio = RequireService<AudioManager>()) audio->SetSfxVolume(value);
+    if (UserDataManager* store = RequireService<UserDataManager>()) store->SaveSoundVolume(value);
 }
 
 void SettingPanelUI::OnVoiceChanged(bool isOn) {
@@ -136,8 +132,7 @@ void SettingPanelUI::ClosePanel() {
 
 bool SettingPanelUI::ResumeStall() {
     if (engine::SceneManager::ActiveSceneName() != kStallScene) return false;
-    if (GameTimeManager* clock = RequireService<GameTimeManager>("GameTimeManager"))
-        clock->ToggleTimeStop(false);
+    if (GameTimeManager* clock = RequireService<GameTimeManager>()) clock->ToggleTimeStop(false);
     engine::Time::SetTimeScale(1.0f);
     if (CustomerFlowPause* flow = CustomerFlowPause::Living())
         flow->SetPaused(false);

@@ -32,7 +32,7 @@ void SupportPanel::Awake() {
 }
 
 int SupportPanel::PageCount() const {
-    const SupportManager* support = RequireService<SupportManager>("SupportManager");
+    const SupportManager* support = RequireService<SupportManager>();
     if (!support || rowsPerPage < 1) return 1;
     const int contacts = static_cast<int>(support->GetContacts().size());
     return std::max(1, (contacts + rowsPerPage - 1) / rowsPerPage);
@@ -46,7 +46,7 @@ void SupportPanel::ShowPage(int page) {
 void SupportPanel::Refresh() {
     ClearItems();
     if (!contentRoot) return;
-    const SupportManager* support = RequireService<SupportManager>("SupportManager");
+    const SupportManager* support = RequireService<SupportManager>();
     if (!support) return;
     const std::vector<ContactData>& contacts = support->GetContacts();
     const int pages = PageCount();
