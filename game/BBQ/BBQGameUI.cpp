@@ -109,7 +109,7 @@ void BBQGameUI::WireAutoSeasonButton() {
         button->SetActive(false);
         return;
     }
-    const UserDataManager* store = UserDataManager::Instance;
+    const UserDataManager* store = FindService<UserDataManager>();
     const std::string code = ReviewGiftCode();
     button->SetActive(store && !code.empty() && store->HasUsedCode(code));
     Bind(autoSeason, [this] { AutoSeason(); });

@@ -23,14 +23,22 @@ constexpr std::string_view ServiceName() {
     return scope == std::string_view::npos ? type : type.substr(scope + 2);
 }
 
-// The service's Instance, or null after ReportMissingService under the class's name: the
-// caller returns at once.
+// The one way a rule or view reaches a service: the service, or null after
+// ReportMissingService, and the caller returns at once.
 //   if (auto* user = RequireService<UserDataManager>()) ...
 template <class T>
 T* RequireService() {
     if (T* service = T::Instance) return service;
     ReportMissingService(ServiceName<T>());
     return nullptr;
+}
+
+// The same lookup, silent, where a missing service is no fault: a view letting go of a service
+// the world's teardown took first, a reading with its own fallback, the composition root
+// checking what it made.
+template <class T>
+T* FindService() {
+    return T::Instance;
 }
 
 }  // namespace game

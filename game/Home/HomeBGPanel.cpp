@@ -14,6 +14,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/PlayerTopUI.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Home/HomeDayRules.h"
 #include "game/Home/NewDayCard.h"
@@ -45,7 +46,7 @@ void HomeBGPanel::Start() {
     Bind(accompanimentButton, [this] { ToggleAccompaniment(); });
     Bind(taskButton, [this] { ToggleTaskPanel(); });
     Bind(settlementPanel->endToday, [this] { OnClickConfirm(); });
-    GameTimeManager::Instance->StopTime();
+    if (GameTimeManager* clock = RequireService<GameTimeManager>()) clock->StopTime();
 }
 
 void HomeBGPanel::OpenMarket() {
@@ -57,7 +58,9 @@ void HomeBGPanel::OpenMarket() {
 void HomeBGPanel::OpenWorking() {
     if (!home_day::TryLeaveForStall()) return;
     // The first evening begins with the neighbour's introduction, which leads on to the stall.
-    if (UserDataManager::Instance->GetUserData().businessDay == 0)
+    const UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return;
+    if (store->GetUserData().businessDay == 0)
         engine::SceneManager::LoadScene("GameIntroduction");
     else
         TravelThroughPassage("Home", "WorkPlace");
@@ -101,7 +104,9 @@ void HomeBGPanel::ClosePhonePanel() {
 void HomeBGPanel::ToggleSetting() {
     isSettingOpen = !isSettingOpen;
     Feedback::Sound("click_success");
-    TaskManager::Instance->AddOperationLog(OperationType::OpenSetting);
+    TaskManager* tasks = RequireService<TaskManager>();
+    if (!tasks) return;
+    tasks->AddOperationLog(OperationType::OpenSetting);
     OpenSettingPanel();
 }
 

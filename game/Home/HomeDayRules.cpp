@@ -13,6 +13,7 @@
 #include "game/Common/Player/EnumText.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/HomeGuide.h"
 #include "game/Home/Task/TaskManager.h"
@@ -32,8 +33,8 @@ constexpr int kOpeningHour = 18;
 constexpr int kAirConditionerBonus = 5;
 
 // Dish lots take the refrigerator's shelf life (days from the purchase date) as their expiry.
-void RebaseDishExpiry() {
-    for (const auto& lot : UserDataManager::Instance->GetAllFoodItemCounts()) {
+void RebaseDishExpiry(UserDataManager& store) {
+    for (const auto& lot : store.GetAllFoodItemCounts()) {
         if (!lot) continue;
         const CalendarDate expiry = dish_expiry::AtDayEnd(*lot);
         lot->expirationYear = expiry.year;
@@ -44,7 +45,9 @@ void RebaseDishExpiry() {
 
 // The stall's refusal, or "" when it opens; the variety refusal is announced with its sound.
 std::string Refusal(bool announce) {
-    UserDataManager& store = *UserDataManager::Instance;
+    const UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return "";
+    const UserDataManager& store = *found;
     const UserData& record = store.GetUserData();
     if (record.isGo) return "夜已经深了，先休息吧";
     if (store.GetGoodsCount(GoodsId::Coal) < kStallCoalNeeded) return "补充一点炭吧";
@@ -63,7 +66,9 @@ std::string Refusal(bool announce) {
 }  // namespace
 
 bool TryLeaveForMarket() {
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return false;
+    UserDataManager& store = *found;
     store.AddOperationLog(OperationType::GotoMarket);
     UserData& record = store.GetUserData();
     if (record.currentPower < kMarketPowerNeeded) {
@@ -96,6 +101,9 @@ std::string NewDayDate(const CalendarDate& date) {
 }
 
 bool TryLeaveForStall() {
+    UserDataManager* store = RequireService<UserDataManager>();
+    GameTimeManager* clock = RequireService<GameTimeManager>();
+    if (!store || !clock) return false;
     const std::string refusal = StallRefusal();
     if (!refusal.empty()) {
         Feedback::Toast(refusal);
@@ -103,25 +111,28 @@ bool TryLeaveForStall() {
         return false;
     }
     Feedback::Sound("click_success");
-    UserDataManager& store = *UserDataManager::Instance;
-    store.AddOperationLog(OperationType::GotoWork);
-    GameTimeManager::Instance->SetTime(kOpeningHour, 0, 0);
-    store.setGotoMark(true);
+    store->AddOperationLog(OperationType::GotoWork);
+    clock->SetTime(kOpeningHour, 0, 0);
+    store->setGotoMark(true);
     home_guide::MarkDone(GuideStep::Stall);
     return true;
 }
 
 int ConfirmEndOfDay() {
-    const int rise = UserDataManager::Instance->GotoMark() ? engine::Random::Range(1, 3) : 0;
+    const UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return 0;
+    const int rise = store->GotoMark() ? engine::Random::Range(1, 3) : 0;
     Feedback::Sound("click_success");
     return rise;
 }
 
 void RestUntilMorning(int maxPowerRise) {
-    UserDataManager& store = *UserDataManager::Instance;
-    const auto batch = store.BatchSaves();
-    store.AddMaxPowerPerDay(maxPowerRise);
-    TaskManager::Instance->AddOperationLog(OperationType::GotoRest);
+    UserDataManager* store = RequireService<UserDataManager>();
+    TaskManager* tasks = RequireService<TaskManager>();
+    if (!store || !tasks) return;
+    const auto batch = store->BatchSaves();
+    store->AddMaxPowerPerDay(maxPowerRise);
+    tasks->AddOperationLog(OperationType::GotoRest);
     ExeAddDay();
 }
 
@@ -133,25 +144,30 @@ int MorningPower(int maxPower, bool newBed, bool airConditioner) {
 }
 
 void ExeAddDay() {
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    SettlementManager* accounts = RequireService<SettlementManager>();
+    AchievementManager* achievements = RequireService<AchievementManager>();
+    GameTimeManager* clock = RequireService<GameTimeManager>();
+    if (!found || !accounts || !achievements || !clock) return;
+    UserDataManager& store = *found;
     UserData& record = store.GetUserData();
     // One write at the end instead of one a step: a day advance cut short by a crash must not
     // leave the fixed cost charged and the stock aged on a date that has not moved.
     const auto batch = store.BatchSaves();
     // A hand-edited negative living cost must not pay the player.
-    const int fixedCost = std::max(0, SettlementManager::Instance->currentSettlement.FixedCost);
+    const int fixedCost = std::max(0, accounts->currentSettlement.FixedCost);
     store.AddBusinessDay();
     store.TryConsumeMoney(fixedCost);
     record.currentPower =
         MorningPower(record.maxPowerPerDay, store.HasPhoneProduct(PhoneProductId::BedNew),
                      store.HasPhoneProduct(PhoneProductId::AirConditioner));
-    RebaseDishExpiry();
+    RebaseDishExpiry(store);
     store.ClearAllFoodCountData();
-    AchievementManager::Instance->updateProgress();
+    achievements->updateProgress();
     store.ClearAllGoodsFoodData();
-    GameTimeManager::Instance->AddOneDay();
+    clock->AddOneDay();
     store.setGotoMark(false);
-    SettlementManager::Instance->Init();
+    accounts->Init();
     store.Save();
 }
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Home/HomeDayRules.h"
 
 namespace game::home_guide {
 
 GuideStep Current() {
-    UserData& record = UserDataManager::Instance->GetUserData();
+    const UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return GuideStep::None;
+    const UserData& record = store->GetUserData();
     if (record.businessDay != 0) return GuideStep::None;
     if (record.firstDayGuide < static_cast<int>(GuideStep::Market)) return GuideStep::Market;
     if (record.firstDayGuide < static_cast<int>(GuideStep::Prepare)) {
@@ -21,7 +24,9 @@ GuideStep Current() {
 }
 
 void MarkDone(GuideStep step) {
-    int& done = UserDataManager::Instance->GetUserData().firstDayGuide;
+    UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return;
+    int& done = store->GetUserData().firstDayGuide;
     done = std::max(done, static_cast<int>(step));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Home/HomeDayRules.h"
 
 namespace game {
@@ -13,7 +14,9 @@ void NewDayCard::Awake() {
 }
 
 void NewDayCard::Show() {
-    const UserDataManager& store = *UserDataManager::Instance;
+    const UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return;
+    const UserDataManager& store = *found;
     dayText->text = home_day::NewDayTitle(store.GetUserData().businessDay);
     dateText->text = home_day::NewDayDate(store.Today());
     left_ = kShownSeconds;

@@ -5,13 +5,16 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/TrainingDays.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Home/HomeDayRules.h"
 #include "game/Home/Phone/HomeFurnishingRules.h"
 
 namespace game {
 
 std::string StaminaHelpText() {
-    const UserDataManager& store = *UserDataManager::Instance;
+    const UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return "";
+    const UserDataManager& store = *found;
     const UserData& record = store.GetUserData();
     std::string text = store.HasPhoneProduct(PhoneProductId::Ebike)
                            ? "去市场: 骑电动车, 不花体力\n"

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Market/Cart/CartManager2.h"
 
@@ -16,12 +17,17 @@ void MarketUI::Start() {
     shoppingListPanel->SetActive(false);
     if (shopItemPanel) shopItemPanel->SetActive(false);
     CloseSettingPanel();
-    CartManager2::Instance->SetBudget(UserDataManager::Instance->GetUserData().money);
+    CartManager2* cart = RequireService<CartManager2>();
+    const UserDataManager* store = RequireService<UserDataManager>();
+    if (cart && store) cart->SetBudget(store->GetUserData().money);
 }
 
 void MarketUI::Update() {
-    const int money = UserDataManager::Instance->GetUserData().money;
-    if (CartManager2::Instance->GetBudget() != money) CartManager2::Instance->SetBudget(money);
+    CartManager2* cart = RequireService<CartManager2>();
+    const UserDataManager* store = RequireService<UserDataManager>();
+    if (!cart || !store) return;
+    const int money = store->GetUserData().money;
+    if (cart->GetBudget() != money) cart->SetBudget(money);
 }
 
 void MarketUI::OpenShopItemList() {
@@ -44,7 +50,9 @@ void MarketUI::CloseSettingPanel() {
 }
 
 const char* MarketUI::MissingFirstDayPurchase() {
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return nullptr;
+    UserDataManager& store = *found;
     if (store.GetUserData().businessDay != 0) return nullptr;
     if (store.GetGoodsCount(GoodsId::ChickenWings) == 0) return "未购买鸡翅";
     const SeasonTimeData* chili = store.getSeasonTimeDataBySeasonType(SeasonType::RedChiliPowder);

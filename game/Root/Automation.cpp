@@ -14,6 +14,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RedeemCode/ToastCommands.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ void SetTimeOfDay(GameTimeManager& clock, const std::string& text) {
 // The game's own commands: clock, state, save, sounds and toasts.
 void RegisterScriptCommands(ScriptRunner& runner) {
     runner.Register("clock", [](const ScriptRunner::Command& command, OrderedJson& reply) {
-        GameTimeManager* clock = GameTimeManager::Instance;
+        GameTimeManager* clock = FindService<GameTimeManager>();
         if (!clock) throw ScriptError("no game clock");
         if (!command.args.empty()) {
             if (command.args.size() != 2 || command.args[0] != "set")
@@ -71,8 +72,9 @@ void RegisterScriptCommands(ScriptRunner& runner) {
                              static_cast<float>(engine::Time::stepsPerFrame());
     });
     runner.Register("state", [](const ScriptRunner::Command&, OrderedJson& reply) {
-        if (!UserDataManager::Instance) throw ScriptError("no game record");
-        reply["record"] = engine::ToJsonValue(UserDataManager::Instance->GetUserData());
+        const UserDataManager* store = FindService<UserDataManager>();
+        if (!store) throw ScriptError("no game record");
+        reply["record"] = engine::ToJsonValue(store->GetUserData());
     });
     runner.Register("save", [](const ScriptRunner::Command&, OrderedJson& reply) {
         const auto& store = engine::PreferenceStore::Instance();

@@ -2,6 +2,7 @@
 
 #include "game/Audio/AudioCueManager.h"
 #include "game/Common/RedeemCode/ToastManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Root/RuleServices.h"
 #include "game/Root/ServiceStep.h"
 
@@ -12,7 +13,7 @@ namespace {
 // The screen's and the sound's services, after the rules they show and sound.
 constexpr ServiceStep kViewServices[] = {
     StepFor<ToastManager>("ToastManager"),
-    {"AudioCueManager", [] { return AudioCueManager::Instance != nullptr; },
+    {"AudioCueManager", [] { return FindService<AudioCueManager>() != nullptr; },
      [](const char*) { AudioCueManager::CreateFromRegistry(); }},
 };
 

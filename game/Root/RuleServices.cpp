@@ -11,6 +11,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/SeasonStock.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Common/Setting/CustomerFlowPause.h"
 #include "game/Common/Settlement/SettlementManager.h"
@@ -53,8 +54,8 @@ constexpr ServiceStep kRuleServices[] = {
 
 // Where the areas below find the services they know only by a face.
 void PointFaces() {
-    SeasonStock::find = []() -> SeasonStock* { return SeasonManager::Instance; };
-    CustomerFlowPause::find = []() -> CustomerFlowPause* { return ConsumerManager::Instance; };
+    SeasonStock::find = []() -> SeasonStock* { return FindService<SeasonManager>(); };
+    CustomerFlowPause::find = []() -> CustomerFlowPause* { return FindService<ConsumerManager>(); };
 }
 
 }  // namespace

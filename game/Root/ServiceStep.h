@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/core/GameObject.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ struct ServiceStep {
 // The step of a service that lives on an object of its own name.
 template <class Service>
 constexpr ServiceStep StepFor(const char* name) {
-    return {name, [] { return Service::Instance != nullptr; },
+    return {name, [] { return FindService<Service>() != nullptr; },
             [](const char* objectName) {
                 engine::GameObject::Create(objectName)->AddComponent<Service>();
             }};

@@ -11,6 +11,7 @@
 #include "game/Common/Player/OtherMoney.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 #include "game/Home/Task/TaskManager.h"
@@ -30,18 +31,25 @@ void KeepEachOnce(std::vector<std::string>& ids) {
 }  // namespace
 
 bool HasStartedGame() {
-    return UserDataManager::Instance->GetOperationLogNum(OperationType::StartGame) > 0;
+    const UserDataManager* store = RequireService<UserDataManager>();
+    return store && store->GetOperationLogNum(OperationType::StartGame) > 0;
 }
 
 void StartNewGame() {
-    TalkDialogueTypeManager::Instance->InitData();
+    TalkDialogueTypeManager* talk = RequireService<TalkDialogueTypeManager>();
+    UserDataManager* found = RequireService<UserDataManager>();
+    SettlementManager* accounts = RequireService<SettlementManager>();
+    TaskManager* tasks = RequireService<TaskManager>();
+    GameTimeManager* clock = RequireService<GameTimeManager>();
+    if (!talk || !found || !accounts || !tasks || !clock) return;
+    talk->InitData();
     Feedback::Sound("click_success");
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager& store = *found;
     store.InitUserData();
     // The last game's accounts of today must not be written into the new record.
-    SettlementManager::Instance->Init();
-    TaskManager::Instance->NoDo();
-    GameTimeManager::Instance->InitTime();
+    accounts->Init();
+    tasks->NoDo();
+    clock->InitTime();
     store.AddOperationLog(OperationType::StartGame);
     EnterGame();
     // The count of StartGame is what tells a started game on the next launch: write it now,
@@ -50,16 +58,22 @@ void StartNewGame() {
 }
 
 void EnterGame() {
-    GoodsItemManager::Instance->IniGoodsItem(TaskManager::Instance->GoodsUnlockedByFinishedTasks());
+    GoodsItemManager* market = RequireService<GoodsItemManager>();
+    const TaskManager* tasks = RequireService<TaskManager>();
+    if (!market || !tasks) return;
+    market->IniGoodsItem(tasks->GoodsUnlockedByFinishedTasks());
 }
 
 int RepairPurchases() {
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    const PhoneProductDataManager* shop = RequireService<PhoneProductDataManager>();
+    TaskManager* tasks = RequireService<TaskManager>();
+    if (!found || !shop || !tasks) return 0;
+    UserDataManager& store = *found;
     UserData& record = store.GetUserData();
     int refund = 0;
     for (PhoneProductId id : record.phoneProduct) {
-        const PhoneProductData* product =
-            PhoneProductDataManager::Instance->getPhoneProductDataById(id);
+        const PhoneProductData* product = shop->getPhoneProductDataById(id);
         if (!product) {
             engine::Debug::LogError("修复: 手机商品 {} 不在目录中, 不退款", static_cast<int>(id));
             continue;
@@ -71,7 +85,7 @@ int RepairPurchases() {
     record.phoneProduct.clear();
     // The purchases only: what the tasks gave stays given.
     KeepEachOnce(record.taskIds);
-    TaskManager::Instance->RestoreFinishedTasks();
+    tasks->RestoreFinishedTasks();
     EnterGame();
     store.Save();
     return refund;

@@ -16,6 +16,7 @@
 #include "game/BBQ/Stall/StallInfoUI.h"
 #include "game/BBQ/Stall/StockPanelUI.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/Root/Catalogues.h"
@@ -63,15 +64,16 @@ struct SampleOrder {
     std::vector<game::OrderRequest> requests;
 };
 
-game::CustomerRuntimePtr PlaceSampleOrder(const SampleOrder& sample) {
+game::CustomerRuntimePtr PlaceSampleOrder(game::OrderManager& book, const SampleOrder& sample) {
+    auto* foods = game::RequireService<game::FoodManager>();
+    if (!foods) return nullptr;
     auto runtime = std::make_shared<game::CustomerRuntime>();
     runtime->data = std::make_shared<game::CustomerData>();
     runtime->data->customerName = sample.customerName;
     runtime->data->icon = engine::AssetRegistry::Instance().Picture(sample.icon);
     runtime->data->requests = sample.requests;
-    game::FoodItemPtr food = game::FoodManager::Instance->GetFoodItem(sample.food);
-    runtime->order =
-        game::OrderManager::Instance->Create(runtime, food, sample.count, sample.price);
+    game::FoodItemPtr food = foods->GetFoodItem(sample.food);
+    runtime->order = book.Create(runtime, food, sample.count, sample.price);
     return runtime;
 }
 
@@ -83,8 +85,9 @@ engine::PictureRef Art(const char* name) {
 void PlaceSampleCustomers(GameObject* customerRow) {
     using game::RequestLevel;
     using game::SeasonType;
-    if (!game::OrderManager::Instance->orderDataList.empty()) return;
-    if (game::GameTimeManager::Instance) game::GameTimeManager::Instance->SetTime(23, 45, 0);
+    auto* book = game::RequireService<game::OrderManager>();
+    if (!book || !book->orderDataList.empty()) return;
+    if (auto* clock = game::FindService<game::GameTimeManager>()) clock->SetTime(23, 45, 0);
     const std::vector<SampleOrder> orders{
         {"3号",
          "customer/role_02",
@@ -112,8 +115,8 @@ void PlaceSampleCustomers(GameObject* customerRow) {
           {SeasonType::Cumin, RequestLevel::Normal}}},
     };
     for (const SampleOrder& sample : orders)
-        BuildConsumerView(customerRow, PlaceSampleOrder(sample));
-    game::OrderManager::Instance->SetCurrentOrder(game::OrderManager::Instance->orderDataList[0]);
+        if (auto runtime = PlaceSampleOrder(*book, sample)) BuildConsumerView(customerRow, runtime);
+    if (!book->orderDataList.empty()) book->SetCurrentOrder(book->orderDataList[0]);
 }
 
 void FillSampleStock(game::StockPanelUI* stock) {
@@ -220,8 +223,9 @@ void BuildViewsTestScene() {
                       },
                       // Locks are not saved: every food may show in the cook book here.
                       [] {
-                          for (const auto& goods : game::GoodsItemManager::Instance->goodsItems)
-                              goods->isUnLock = true;
+                          if (auto* market = game::RequireService<game::GoodsItemManager>())
+                              for (const auto& goods : market->goodsItems)
+                                  goods->isUnLock = true;
                       },
                       {},
                       {}};

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -43,8 +44,8 @@ const StepGuide* GuideOf(TutorialStep step) {
 }  // namespace
 
 bool BeginnerTutorial::GetIsBeginner() {
-    if (!UserDataManager::Instance) return true;
-    return UserDataManager::Instance->GetUserData().businessDay <= 0;
+    const UserDataManager* store = FindService<UserDataManager>();
+    return !store || store->GetUserData().businessDay <= 0;
 }
 
 std::vector<OrderRequest> BeginnerTutorial::TourRequests() {

@@ -2,6 +2,7 @@
 
 #include "game/BBQ/Fire/CoalManager.h"
 #include "game/BBQ/Grill/GrillManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -21,9 +22,11 @@ bool NeedsSkewer(TutorialStep step) {
 
 StallSnapshot StallSnapshot::Read() {
     StallSnapshot s;
-    if (CoalManager::Instance) s.coalInGrill = CoalManager::Instance->coalData.currentCoalCount;
-    if (!GrillManager::Instance || GrillManager::Instance->grillFoods.empty()) return s;
-    const GrillFoodPtr& first = GrillManager::Instance->grillFoods.front();
+    if (const CoalManager* coal = FindService<CoalManager>())
+        s.coalInGrill = coal->coalData.currentCoalCount;
+    const GrillManager* grill = FindService<GrillManager>();
+    if (!grill || grill->grillFoods.empty()) return s;
+    const GrillFoodPtr& first = grill->grillFoods.front();
     if (!first) return s;
     s.hasSkewer = true;
     s.frontFacingFire = first->frontFacingFire;

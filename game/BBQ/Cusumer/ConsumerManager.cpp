@@ -123,7 +123,9 @@ void ConsumerManager::Update() {
 
 void ConsumerManager::TickGuarantee() {
     if (!currentConsumers.empty() || guaranteeTimer < guaranteeSpawnInterval) return;
-    const UserData& user = UserDataManager::Instance->GetUserData();
+    const UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return;
+    const UserData& user = store->GetUserData();
     const bool helped =
         user.totalIncome < tuning.flow.guaranteeIncomeLimit ||
         static_cast<int>(user.foodItemCounts.size()) >= tuning.flow.guaranteeMinDishLots;
@@ -336,9 +338,9 @@ void ConsumerManager::RefreshCurrentConsumers() {
 
 ConsumerLevel ConsumerLevelGenerator::GetRandomLevel() {
     engine::RandomSource& stream = engine::Random::Derived("customer levels");
-    const CustomerArrivalTuning& arrival = ConsumerManager::Instance
-                                               ? ConsumerManager::Instance->tuning.arrival
-                                               : LoadedCatalogue<CustomerTuning>::Get().arrival;
+    const ConsumerManager* flow = FindService<ConsumerManager>();
+    const CustomerArrivalTuning& arrival =
+        flow ? flow->tuning.arrival : LoadedCatalogue<CustomerTuning>::Get().arrival;
     const int roll = stream.Next(1, consumer_rules::LevelWeightSum(arrival) + 1);
     return consumer_rules::LevelForRoll(roll, arrival);
 }

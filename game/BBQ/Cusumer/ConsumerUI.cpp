@@ -10,6 +10,7 @@
 #include "game/BBQ/Order/OrderText.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/Common/GameTime/GameTimeManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/ViewHelpers.h"
 
 namespace game {
@@ -23,15 +24,15 @@ void ConsumerUI::Init(CustomerRuntimePtr data) {
 void ConsumerUI::RefreshUI() {
     if (!customer) return;
     ShowPicture(icon, customer->data ? customer->data->icon : engine::PictureRef{});
-    if (holidayHat)
-        holidayHat->SetActive(GameTimeManager::Instance && GameTimeManager::Instance->isHoliday());
+    const GameTimeManager* clock = FindService<GameTimeManager>();
+    if (holidayHat) holidayHat->SetActive(clock && clock->isHoliday());
 }
 
 void ConsumerUI::RefreshDialog() {
     if (!dialogText || !customer || !customer->order) return;
     dialogText->text = SpeechBubbleText(*customer->order, [](SeasonType type) {
-        SeasonItemPtr season =
-            SeasonManager::Instance ? SeasonManager::Instance->GetSeasonItem(type) : nullptr;
+        const SeasonManager* seasons = FindService<SeasonManager>();
+        SeasonItemPtr season = seasons ? seasons->GetSeasonItem(type) : nullptr;
         return season ? season->seasonName : std::string();
     });
 }

@@ -10,6 +10,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
 namespace game::forecast {
@@ -186,9 +187,9 @@ std::string Text(Range range) {
 namespace game {
 
 std::string TonightsForecastText(const GoodsItem& goods) {
-    const UserDataManager* store = UserDataManager::Instance;
-    const GameTimeManager* clock = GameTimeManager::Instance;
-    const GoodsItemManager* market = GoodsItemManager::Instance;
+    const UserDataManager* store = FindService<UserDataManager>();
+    const GameTimeManager* clock = FindService<GameTimeManager>();
+    const GoodsItemManager* market = FindService<GoodsItemManager>();
     if (!goods.isFoodItem || !store || !clock || !market) return "";
     const std::vector<FoodItem>& foods = LoadedCatalogue<std::vector<FoodItem>>::Get();
     const FoodItem* food = forecast::FindFoodOf(foods, goods.foodType);

@@ -18,7 +18,7 @@ void StallCustomerArea::Start() {
 }
 
 void StallCustomerArea::OnDestroy() {
-    ConsumerManager* flow = ConsumerManager::Instance;
+    ConsumerManager* flow = FindService<ConsumerManager>();
     if (!opened_ || !flow) return;
     flow->OnConsumersChanged.Unsubscribe(this);
     flow->CloseStall();
@@ -46,8 +46,9 @@ void StallCustomerArea::Remove(Shown& shown) {
 }
 
 void StallCustomerArea::ShowCustomers() {
-    const std::vector<CustomerRuntimePtr>& present =
-        ConsumerManager::Instance->GetCurrentConsumers();
+    const ConsumerManager* flow = RequireService<ConsumerManager>();
+    if (!flow) return;
+    const std::vector<CustomerRuntimePtr>& present = flow->GetCurrentConsumers();
     auto isPresent = [&](const CustomerRuntimePtr& customer) {
         return std::find(present.begin(), present.end(), customer) != present.end();
     };

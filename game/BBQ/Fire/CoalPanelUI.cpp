@@ -47,17 +47,18 @@ void CoalPanelUI::OnDestroy() {
 }
 
 void CoalPanelUI::RegisterEvent() {
-    if (!CoalManager::Instance) return;
+    CoalManager* coal = FindService<CoalManager>();
+    if (!coal) return;
     Unsubscribe();
-    CoalManager::Instance->OnCoalChanged.Subscribe(this, [this] { RefreshUI(); });
+    coal->OnCoalChanged.Subscribe(this, [this] { RefreshUI(); });
 }
 
 void CoalPanelUI::Unsubscribe() {
-    if (CoalManager::Instance) CoalManager::Instance->OnCoalChanged.Unsubscribe(this);
+    if (CoalManager* coal = FindService<CoalManager>()) coal->OnCoalChanged.Unsubscribe(this);
 }
 
 void CoalPanelUI::RefreshUI() {
-    const CoalManager* coal = CoalManager::Instance;
+    const CoalManager* coal = FindService<CoalManager>();
     if (!coal) return;
     const char* label = "无火";
     switch (coal->GetFireLevel()) {
@@ -105,7 +106,9 @@ void CoalPanelUI::OnClickAddCoal() {
         Feedback::Sound("reject_click");
         return;
     }
-    UserDataManager::Instance->AddOperationLog(OperationType::AddCoal);
+    UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return;
+    store->AddOperationLog(OperationType::AddCoal);
     if (playerTopUI) playerTopUI();
     if (CoalManager* coal = RequireService<CoalManager>()) coal->AddCoal();
 }

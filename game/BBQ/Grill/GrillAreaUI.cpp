@@ -12,12 +12,13 @@ void GrillAreaUI::OnEnable() {
         grill->OnGrillChanged.Subscribe(this, [this] { RefreshUI(); });
     if (SeasonManager* seasons = RequireService<SeasonManager>())
         seasons->OnSeasonApplied.Subscribe(
-            this, [this] { OnSeasonApplied(SeasonManager::Instance->appliedSeasonItem); });
+            this, [this, seasons] { OnSeasonApplied(seasons->appliedSeasonItem); });
 }
 
 void GrillAreaUI::OnDisable() {
-    if (GrillManager::Instance) GrillManager::Instance->OnGrillChanged.Unsubscribe(this);
-    if (SeasonManager::Instance) SeasonManager::Instance->OnSeasonApplied.Unsubscribe(this);
+    if (GrillManager* grill = FindService<GrillManager>()) grill->OnGrillChanged.Unsubscribe(this);
+    if (SeasonManager* seasons = FindService<SeasonManager>())
+        seasons->OnSeasonApplied.Unsubscribe(this);
 }
 
 void GrillAreaUI::RefreshUI() {

@@ -27,11 +27,11 @@ void GrillFireView::OnEnable() {
 }
 
 void GrillFireView::OnDisable() {
-    if (CoalManager::Instance) CoalManager::Instance->OnCoalChanged.Unsubscribe(this);
+    if (CoalManager* coal = FindService<CoalManager>()) coal->OnCoalChanged.Unsubscribe(this);
 }
 
 void GrillFireView::RefreshUI() {
-    const CoalManager* coal = CoalManager::Instance;
+    const CoalManager* coal = FindService<CoalManager>();
     const int pieces = coal ? coal->coalData.currentCoalCount : 0;
     for (std::size_t i = 0; i < coalPieces.size(); ++i)
         coalPieces[i]->SetActive(static_cast<int>(i) < pieces);

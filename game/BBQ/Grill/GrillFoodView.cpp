@@ -13,6 +13,7 @@
 #include "engine/ui/UIObject.h"
 #include "game/BBQ/Grill/SideGauge.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/ViewHelpers.h"
 
 namespace game {
@@ -82,9 +83,9 @@ void GrillFoodView::Refresh() {
 }
 
 void GrillFoodView::OnClickFood() {
-    GrillManager* grill = GrillManager::Instance;
+    GrillManager* grill = FindService<GrillManager>();
     if (!grill) return;
-    if (UserDataManager* store = UserDataManager::Instance;
+    if (UserDataManager* store = FindService<UserDataManager>();
         store && store->GetUserData().currentPower > 0)
         store->TryConsumePower(1);
     grill->FlipAllFood();
@@ -118,11 +119,12 @@ engine::GameObject* GrillFoodView::MakeSpeck(const SeasonItem& seasonItem) {
 
 void GrillFoodView::RefreshSeasonEffects() {
     ClearSeasonEffects();
-    if (!runtime || !seasonEffectRoot || !SeasonManager::Instance) return;
+    const SeasonManager* seasons = FindService<SeasonManager>();
+    if (!runtime || !seasonEffectRoot || !seasons) return;
     seasonEffectIndex = 0;
     for (const GrillSeasonData& season : runtime->seasonDatas) {
         if (season.count <= 0) continue;
-        const SeasonItemPtr item = SeasonManager::Instance->GetSeasonItem(season.seasonType);
+        const SeasonItemPtr item = seasons->GetSeasonItem(season.seasonType);
         if (!item || !item->foodEffectPrefab) continue;
         for (int i = 0; i < season.count; ++i) {
             auto* rect = MakeSpeck(*item)->GetComponent<engine::RectTransform>();

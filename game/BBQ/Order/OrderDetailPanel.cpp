@@ -15,7 +15,7 @@
 namespace game {
 
 void OrderDetailPanel::Refresh() {
-    const GrillManager* grill = GrillManager::Instance;
+    const GrillManager* grill = FindService<GrillManager>();
     OrderManager* orders = RequireService<OrderManager>();
     // Looking does not choose: the plate takes the first open order when none was picked.
     if (grill && grill->currentMakeOrder)

@@ -39,17 +39,17 @@ void OrderItemUI::SetData(OrderDataPtr data, OrderDetailPanel* orderDetailPanel1
 }
 
 void OrderItemUI::Update() {
-    if (currentTime && GameTimeManager::Instance)
-        currentTime->text = GameTimeManager::Instance->GetCurrentTime();
-    if (progressBar && OrderManager::Instance)
-        progressBar->SetValueWithoutNotify(
-            OrderManager::Instance->GetCookTimeProgress(currentOrder));
+    const auto* clock = FindService<GameTimeManager>();
+    if (currentTime && clock) currentTime->text = clock->GetCurrentTime();
+    const auto* book = FindService<OrderManager>();
+    if (progressBar && book)
+        progressBar->SetValueWithoutNotify(book->GetCookTimeProgress(currentOrder));
     ShowState();
 }
 
 void OrderItemUI::ShowState() {
-    const GrillManager* grill = GrillManager::Instance;
-    const OrderManager* book = OrderManager::Instance;
+    const GrillManager* grill = FindService<GrillManager>();
+    const OrderManager* book = FindService<OrderManager>();
     const bool onGrill = grill && currentOrder && grill->currentMakeOrder == currentOrder;
     const bool next = grill && grill->currentMakeOrder && !onGrill && book &&
                       book->currentMakrOrder == currentOrder;
@@ -75,7 +75,7 @@ void OrderItemUI::OnClickItem() {
     if (OrderManager* orders = RequireService<OrderManager>())
         orders->SetCurrentOrder(currentOrder);
     // The grill keeps its own order: this one comes after it.
-    const GrillManager* grill = GrillManager::Instance;
+    const GrillManager* grill = FindService<GrillManager>();
     if (grill && grill->currentMakeOrder && grill->currentMakeOrder != currentOrder)
         Feedback::Toast("已排为下一单", 0);
     if (orderDetailPanel) orderDetailPanel->Refresh();

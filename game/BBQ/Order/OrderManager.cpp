@@ -8,6 +8,7 @@
 #include "game/BBQ/Cusumer/CustomerRuntime.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ int OrderIncome(int count, int sellPrice) {
 OrderDataPtr OrderManager::Create(const std::shared_ptr<CustomerRuntime>& customerRuntime,
                                   FoodItemPtr foodItem, int count, int sellPrice) {
     auto order = std::make_shared<OrderData>();
-    const GameTimeManager* clock = GameTimeManager::Instance;
+    const GameTimeManager* clock = FindService<GameTimeManager>();
     const int hour = clock ? clock->GetHour() : 0;
     const int minute = clock ? clock->GetMinute() : 0;
     order->handleTime = DrawHandleTime();
@@ -99,7 +100,7 @@ float OrderManager::GetCookTimeProgress(const OrderDataPtr& orderData) const {
     if (!orderData) return 0.0f;
     // An order allowed no time at all is as good as due.
     if (orderData->handleTime <= 0) return 1.0f;
-    const GameTimeManager* clock = GameTimeManager::Instance;
+    const GameTimeManager* clock = FindService<GameTimeManager>();
     const int start = orderData->orderTimeHour * 60 + orderData->orderTimeMinute;
     int now = clock ? clock->GetHour() * 60 + clock->GetMinute() : start;
     // The evening runs forward from 18:00 past midnight: a clock that reads earlier than the

@@ -20,12 +20,12 @@ void OrderQueueUI::Start() {
 }
 
 void OrderQueueUI::OnDestroy() {
-    if (OrderManager::Instance) OrderManager::Instance->OnOrderChanged.Unsubscribe(this);
+    if (OrderManager* book = FindService<OrderManager>()) book->OnOrderChanged.Unsubscribe(this);
 }
 
 void OrderQueueUI::Update() {
-    const GrillManager* grill = GrillManager::Instance;
-    OrderManager* book = OrderManager::Instance;
+    const GrillManager* grill = FindService<GrillManager>();
+    OrderManager* book = FindService<OrderManager>();
     if (!grill || !book) return;
     if (grill->currentMakeOrder) {
         const OrderDataPtr& chosen = book->currentMakrOrder;

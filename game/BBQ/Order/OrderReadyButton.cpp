@@ -12,7 +12,7 @@ namespace game {
 
 void OrderReadyButton::Start() {
     if (button) button->onClick.AddListener([this] { OnClickServe(); });
-    if (UserDataManager::Instance) _userData = &UserDataManager::Instance->GetUserData();
+    if (UserDataManager* store = FindService<UserDataManager>()) _userData = &store->GetUserData();
     serving.showReview = [this](const std::string& content, bool isGood) {
         if (reviewBarrageUI) reviewBarrageUI->Play(content, isGood);
     };
@@ -22,12 +22,13 @@ void OrderReadyButton::Start() {
 }
 
 void OrderReadyButton::OnDestroy() {
-    if (GrillManager::Instance) GrillManager::Instance->OnGrillChanged.Unsubscribe(this);
+    if (GrillManager* grill = FindService<GrillManager>()) grill->OnGrillChanged.Unsubscribe(this);
 }
 
 void OrderReadyButton::UpdateButtonState() {
     engine::GameObject* shown = button ? button->gameObject() : gameObject();
-    const bool loaded = GrillManager::Instance && !GrillManager::Instance->grillFoods.empty();
+    const GrillManager* grill = FindService<GrillManager>();
+    const bool loaded = grill && !grill->grillFoods.empty();
     if (shown->activeSelf() != loaded) shown->SetActive(loaded);
 }
 

@@ -29,8 +29,10 @@ std::optional<ReviewIssueType> DonenessFault(const GrillFoodRuntime& skewer) {
 }
 
 int Today() {
-    if (GameTimeManager::Instance) return GameTimeManager::Instance->YearMothDayInt();
-    const auto& time = UserDataManager::Instance->GetUserData().gameTimeData;
+    if (const auto* clock = FindService<GameTimeManager>()) return clock->YearMothDayInt();
+    const auto* store = RequireService<UserDataManager>();
+    if (!store) return 0;
+    const auto& time = store->GetUserData().gameTimeData;
     return time ? time->year * 10000 + time->month * 100 + time->day : 0;
 }
 
@@ -116,7 +118,7 @@ ServeOutcome OrderServing::JudgeSeasoning(const GrillFoodRuntime& skewer, const 
 
 bool OrderServing::CheckOrderRequest(const OrderData& order) const {
     if (order.requests.empty()) return true;
-    const GrillManager* grill = GrillManager::Instance;
+    const GrillManager* grill = FindService<GrillManager>();
     if (!grill || grill->grillFoods.empty() || !grill->grillFoods.front()) return false;
     const bool matches = grill->grillFoods.front()->MatchRequests(order.requests);
     engine::Debug::Log("-------------------------------------");
@@ -134,8 +136,9 @@ void OrderServing::OnOrderNoRequest(const OrderData& order) {
 }
 
 void OrderServing::OnOrderPerfect(const OrderData& order) {
-    if (!RequireService<UserDataManager>()) return;
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return;
+    UserDataManager& store = *found;
     store.AddOperationLog(OperationType::PerfectOrder);
     Feedback::Sound("perfect");
     engine::Debug::Log("OnOrderPerfect");
@@ -151,8 +154,9 @@ void OrderServing::OnOrderPerfect(const OrderData& order) {
 }
 
 void OrderServing::OnOrderSuccess(const OrderData& order) {
-    if (!RequireService<UserDataManager>()) return;
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return;
+    UserDataManager& store = *found;
     store.AddOperationLog(OperationType::PerfectOrder);
     Feedback::Sound("common");
     if (chance() < tuning.successGoodReviewChance) {
@@ -163,7 +167,9 @@ void OrderServing::OnOrderSuccess(const OrderData& order) {
 }
 
 void OrderServing::Pay(int amount, bool countsAsIncome) {
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return;
+    UserDataManager& store = *found;
     store.AddMoney(amount);
     lastServe.pay += amount;
     if (SettlementManager* accounts = RequireService<SettlementManager>())

@@ -15,9 +15,9 @@ void SeasonActionArea::Awake() {
 }
 
 void SeasonActionArea::OnDestroy() {
-    if (SeasonActionService* shakes = SeasonActionService::Instance)
+    if (SeasonActionService* shakes = FindService<SeasonActionService>())
         shakes->OnShake.Unsubscribe(this);
-    if (GrillManager* grill = GrillManager::Instance) grill->OnFoodFlipped.Unsubscribe(this);
+    if (GrillManager* grill = FindService<GrillManager>()) grill->OnFoodFlipped.Unsubscribe(this);
 }
 
 SeasonArmAnimation* SeasonActionArea::NewArm(const ScreenTemplate& animation) {
@@ -32,8 +32,9 @@ SeasonArmAnimation* SeasonActionArea::NewArm(const ScreenTemplate& animation) {
 }
 
 void SeasonActionArea::ShowShake() {
-    if (SeasonArmAnimation* arm = NewArm(shakeAnimation))
-        arm->Play(SeasonActionService::Instance->GetShakingSeason());
+    const SeasonActionService* shakes = RequireService<SeasonActionService>();
+    if (!shakes) return;
+    if (SeasonArmAnimation* arm = NewArm(shakeAnimation)) arm->Play(shakes->GetShakingSeason());
 }
 
 void SeasonActionArea::ShowFlip() {

@@ -8,6 +8,7 @@
 #include "game/BBQ/Season/WishMark.h"
 #include "game/BBQ/Stall/OrderInTheWorks.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ const OrderRequest* WishFor(SeasonType seasonType) {
 }  // namespace
 
 int SeasonBottleCue::ShakenOnGrill(SeasonType seasonType) {
-    const GrillManager* grill = GrillManager::Instance;
+    const GrillManager* grill = FindService<GrillManager>();
     if (!grill || !grill->currentMakeOrder || grill->GetGrillFoods().empty()) return 0;
     // Every shake lands on every skewer: the first one speaks for all.
     for (const GrillSeasonData& season : grill->GetGrillFoods().front()->seasonDatas)
@@ -67,7 +68,7 @@ void SeasonBottleCue::Update() {
     Show(wishBadge, wish != nullptr);
     if (wish) ShowWish(wish->level);
 
-    UserDataManager* store = UserDataManager::Instance;
+    UserDataManager* store = FindService<UserDataManager>();
     const SeasonTimeData* stock =
         store ? store->getSeasonTimeDataBySeasonType(bottle->seasonType) : nullptr;
     const bool empty = stock && stock->remainTime <= 0;

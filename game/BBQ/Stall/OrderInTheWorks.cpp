@@ -2,13 +2,15 @@
 
 #include "game/BBQ/Grill/GrillManager.h"
 #include "game/BBQ/Order/OrderManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
 const OrderData* OrderInTheWorks() {
-    if (GrillManager::Instance && GrillManager::Instance->currentMakeOrder)
-        return GrillManager::Instance->currentMakeOrder.get();
-    return OrderManager::Instance ? OrderManager::Instance->PeekCurrentMakeOrder().get() : nullptr;
+    const GrillManager* grill = FindService<GrillManager>();
+    if (grill && grill->currentMakeOrder) return grill->currentMakeOrder.get();
+    const OrderManager* book = FindService<OrderManager>();
+    return book ? book->PeekCurrentMakeOrder().get() : nullptr;
 }
 
 }  // namespace game

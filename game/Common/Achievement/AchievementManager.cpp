@@ -6,6 +6,7 @@
 #include "game/Common/Catalogue.h"
 #include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -57,7 +58,9 @@ void AchievementManager::Awake() {
 }
 
 void AchievementManager::Start() {
-    for (const AchievementData& saved : UserDataManager::Instance->GetUserData().achievementDatas) {
+    const UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return;
+    for (const AchievementData& saved : store->GetUserData().achievementDatas) {
         for (AchievementData& entry : achievementList) {
             if (entry.id != saved.id) continue;
             entry.progress = saved.progress;
@@ -85,7 +88,9 @@ int AchievementManager::GetFinishCount() const {
 }
 
 void AchievementManager::Measure(AchievementData& entry) const {
-    const UserDataManager& store = *UserDataManager::Instance;
+    const UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return;
+    const UserDataManager& store = *found;
     const UserData& record = store.GetUserData();
     switch (entry.AchievementValueType) {
         case AchievementValueType::Money:
@@ -126,11 +131,13 @@ void AchievementManager::Measure(AchievementData& entry) const {
 }
 
 void AchievementManager::updateProgress() {
+    UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return;
     for (AchievementData& entry : achievementList) {
         // Only the entries open at the start of the measure: a reached one is never re-measured.
         if (entry.IsFinish()) continue;
         Measure(entry);
-        if (entry.IsFinish()) UserDataManager::Instance->AddAchievement(entry);
+        if (entry.IsFinish()) store->AddAchievement(entry);
     }
 }
 

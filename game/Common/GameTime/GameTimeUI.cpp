@@ -18,7 +18,7 @@ void GameTimeUI::OnEnable() {
 
 void GameTimeUI::OnDisable() {
     // Hidden as the world goes, the clock may already be gone: nothing to leave then.
-    if (GameTimeManager* clock = GameTimeManager::Instance) {
+    if (GameTimeManager* clock = FindService<GameTimeManager>()) {
         clock->OnTimeChanged.Unsubscribe(this);
         clock->OnDateChanged.Unsubscribe(this);
     }

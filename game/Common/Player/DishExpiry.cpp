@@ -1,13 +1,16 @@
 #include "game/Common/Player/DishExpiry.h"
 
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game::dish_expiry {
 
 namespace {
 
 int FridgeShelfDays() {
-    const UserDataManager& store = *UserDataManager::Instance;
+    const UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return 0;
+    const UserDataManager& store = *found;
     if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade1)) return 3;
     if (store.HasPhoneProduct(PhoneProductId::RefrigeratorGrade3)) return 1;
     return 0;
@@ -29,7 +32,8 @@ CalendarDate AtDayEnd(const FoodItemCount& lot) {
 }
 
 bool SpoilsAtDayEnd(const FoodItemCount& lot) {
-    return calendar::DaysBetween(UserDataManager::Instance->Today(), AtDayEnd(lot)) <= 0;
+    const UserDataManager* store = RequireService<UserDataManager>();
+    return store && calendar::DaysBetween(store->Today(), AtDayEnd(lot)) <= 0;
 }
 
 }  // namespace game::dish_expiry

@@ -99,7 +99,7 @@ void UserDataManager::Save() {
 
 void UserDataManager::Save(UserData& data) {
     // Like Today(): without a running clock the record keeps the time it holds.
-    if (const GameTimeManager* clock = GameTimeManager::Instance) {
+    if (const GameTimeManager* clock = FindService<GameTimeManager>()) {
         if (!data.gameTimeData) data.gameTimeData = std::make_shared<GameTimeData>();
         GameTimeData& saved = *data.gameTimeData;
         const GameTimeData& live = *clock->data;
@@ -147,7 +147,7 @@ void UserDataManager::DeleteSave() {
 }
 
 CalendarDate UserDataManager::Today() const {
-    if (GameTimeManager::Instance) return GameTimeManager::Instance->Today();
+    if (const GameTimeManager* clock = FindService<GameTimeManager>()) return clock->Today();
     return DateOf(userData_);
 }
 

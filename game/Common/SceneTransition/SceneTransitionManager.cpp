@@ -1,6 +1,7 @@
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 
 #include "engine/core/Scene.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -19,7 +20,9 @@ SceneType GetSceneType(const std::string& fromScene, const std::string& toScene)
 }
 
 void TravelThroughPassage(const std::string& fromScene, const std::string& toScene) {
-    SceneTransitionManager::Instance->SetFromScene(fromScene, toScene);
+    SceneTransitionManager* passage = RequireService<SceneTransitionManager>();
+    if (!passage) return;
+    passage->SetFromScene(fromScene, toScene);
     engine::SceneManager::LoadScene(kTransitionScene);
 }
 

@@ -109,7 +109,7 @@ void SettingPanelUI::OnClickService() {
 }
 
 void SettingPanelUI::RefreshServiceButton() {
-    const SupportManager* support = SupportManager::Instance;
+    const SupportManager* support = FindService<SupportManager>();
     if (serviceButton)
         serviceButton->gameObject()->SetActive(support && !support->GetContacts().empty());
 }

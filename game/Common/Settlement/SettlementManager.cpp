@@ -4,6 +4,7 @@
 
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -21,7 +22,9 @@ constexpr std::pair<PhoneProductId, int> kRunningCosts[] = {
 }  // namespace
 
 int SettlementManager::ComputeFixedCost() {
-    const UserDataManager& store = *UserDataManager::Instance;
+    const UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return 0;
+    const UserDataManager& store = *found;
     int cost = store.GetUserData().dailyLivingCost;
     for (const auto& [product, perDay] : kRunningCosts)
         if (store.HasPhoneProduct(product)) cost = SaturatingAdd(cost, perDay);
@@ -38,7 +41,9 @@ int SettlementData::MoneyByAccounts() const {
 }
 
 bool SettlementManager::KeptAccountsAreToday() {
-    const UserDataManager& store = *UserDataManager::Instance;
+    const UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return false;
+    const UserDataManager& store = *found;
     const UserData& record = store.GetUserData();
     const DayAccounts& kept = record.dayAccounts;
     // Older records hold only the date, which a stall evening moves on at midnight.
@@ -48,11 +53,13 @@ bool SettlementManager::KeptAccountsAreToday() {
 }
 
 void SettlementManager::Start() {
+    const UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return;
     if (!KeptAccountsAreToday()) {
         Init();
         return;
     }
-    const UserData& record = UserDataManager::Instance->GetUserData();
+    const UserData& record = store->GetUserData();
     const DayAccounts& kept = record.dayAccounts;
     currentSettlement = SettlementData{};
     currentSettlement.Cost = kept.Cost;
@@ -69,7 +76,9 @@ void SettlementManager::Start() {
 }
 
 void SettlementManager::Init() {
-    UserData& record = UserDataManager::Instance->GetUserData();
+    UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return;
+    UserData& record = store->GetUserData();
     currentSettlement = SettlementData{};
     currentSettlement.startMoney = record.money;
     record.dayAccounts.other = OtherMoneyRows{};
@@ -78,7 +87,9 @@ void SettlementManager::Init() {
 }
 
 void SettlementManager::KeepInRecord() {
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return;
+    UserDataManager& store = *found;
     DayAccounts& kept = store.GetUserData().dayAccounts;
     kept.date = calendar::Pack(store.Today());
     kept.businessDay = store.GetUserData().businessDay;
@@ -93,7 +104,8 @@ void SettlementManager::Refresh() {
 
 SettlementData SettlementManager::GetSettlement() {
     Refresh();
-    currentSettlement.other = UserDataManager::Instance->GetUserData().dayAccounts.other;
+    if (const UserDataManager* store = RequireService<UserDataManager>())
+        currentSettlement.other = store->GetUserData().dayAccounts.other;
     return currentSettlement;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/Common/CatalogueEnumNames.h"
 #include "game/Common/LoadedCatalogue.h"
+#include "game/Common/RequireService.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
 namespace game {
@@ -56,8 +57,9 @@ FoodItemPtr FoodManager::GetRandomFoodItem(ConsumerLevel consumerLevel) const {
 
 std::vector<FoodItemPtr> FoodManager::GetFoodItemListHas() const {
     std::vector<FoodItemPtr> foods;
-    if (!GoodsItemManager::Instance) return foods;
-    for (const GoodsItemPtr& goods : GoodsItemManager::Instance->goodsItems) {
+    const GoodsItemManager* market = FindService<GoodsItemManager>();
+    if (!market) return foods;
+    for (const GoodsItemPtr& goods : market->goodsItems) {
         if (!goods || goods->goodsId == GoodsId::None || !goods->isFoodItem || !goods->isUnLock)
             continue;
         if (FoodItemPtr food = GetFoodItem(goods->foodType)) foods.push_back(std::move(food));

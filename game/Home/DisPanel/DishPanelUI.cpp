@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/UILineTool.h"
 #include "game/Common/ViewHelpers.h"
 #include "game/Home/DisPanel/DishItemUI.h"
@@ -21,7 +22,9 @@ constexpr float kDividerHeight = 4.0f;
 constexpr engine::Color kDividerColour{0.4f, 0.3f, 0.2f, 1.0f};
 
 bool HasPreparedDishes() {
-    const auto& lots = UserDataManager::Instance->GetUserData().foodItemCounts;
+    const UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return false;
+    const auto& lots = store->GetUserData().foodItemCounts;
     return std::any_of(lots.begin(), lots.end(), [](const auto& lot) { return lot->count > 0; });
 }
 
@@ -46,7 +49,8 @@ void DishPanelUI::OnEnable() {
     currentPage = 0;
     BuildDishList();
     RefreshPage();
-    coalText->text = fmt::format("碳: {}", UserDataManager::Instance->GetGoodsCount(GoodsId::Coal));
+    if (const UserDataManager* store = RequireService<UserDataManager>())
+        coalText->text = fmt::format("碳: {}", store->GetGoodsCount(GoodsId::Coal));
 }
 
 void DishPanelUI::BuildDishList() {
@@ -93,7 +97,9 @@ void DishPanelUI::OnClickSave() {
         Feedback::Sound("reject_click");
         return;
     }
-    TaskManager::Instance->AddOperationLog(OperationType::HandleGoodToFood);
+    TaskManager* tasks = RequireService<TaskManager>();
+    if (!tasks) return;
+    tasks->AddOperationLog(OperationType::HandleGoodToFood);
     Feedback::Sound("click_success");
     dish::SaveDishList(dishList);
     Feedback::Toast("配菜完成");

@@ -8,6 +8,7 @@
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
@@ -62,7 +63,9 @@ int ClampPage(int page, std::size_t rows) {
 }
 
 CalendarDate NewDishExpiry() {
-    const CalendarDate today = GameTimeManager::Instance->Today();
+    const auto* clock = RequireService<GameTimeManager>();
+    if (!clock) return {};
+    const CalendarDate today = clock->Today();
     if (HasPhoneProduct(PhoneProductId::RefrigeratorGrade1)) return calendar::AddDays(today, 3);
     if (HasPhoneProduct(PhoneProductId::RefrigeratorGrade3)) return calendar::AddDays(today, 1);
     return today;
@@ -71,10 +74,14 @@ CalendarDate NewDishExpiry() {
 namespace {
 
 void AddPreparedRows(std::vector<DishViewData>& rows) {
-    for (const auto& lot : UserDataManager::Instance->GetAllFoodItemCounts()) {
+    auto* store = RequireService<UserDataManager>();
+    auto* foods = RequireService<FoodManager>();
+    auto* market = RequireService<GoodsItemManager>();
+    if (!store || !foods || !market) return;
+    for (const auto& lot : store->GetAllFoodItemCounts()) {
         if (!lot) continue;
-        FoodItemPtr food = FoodManager::Instance->GetFoodItem(lot->foodType);
-        GoodsItemPtr good = food ? GoodsItemManager::Instance->GetDishItem(food->goodsId) : nullptr;
+        FoodItemPtr food = foods->GetFoodItem(lot->foodType);
+        GoodsItemPtr good = food ? market->GetDishItem(food->goodsId) : nullptr;
         if (!food || !good) continue;
         DishViewData row;
         row.goodsItem = good;
@@ -91,10 +98,14 @@ void AddPreparedRows(std::vector<DishViewData>& rows) {
 }
 
 void AddRawRows(std::vector<DishViewData>& rows, const CalendarDate& expiry) {
-    for (const auto& lot : UserDataManager::Instance->GetAllFoodGoodsCount()) {
+    auto* store = RequireService<UserDataManager>();
+    auto* foods = RequireService<FoodManager>();
+    auto* market = RequireService<GoodsItemManager>();
+    if (!store || !foods || !market) return;
+    for (const auto& lot : store->GetAllFoodGoodsCount()) {
         if (!lot || lot->count < 1) continue;
-        GoodsItemPtr good = GoodsItemManager::Instance->GetDishItem(lot->goodsId);
-        FoodItemPtr food = good ? FoodManager::Instance->GetFoodItem(good->foodType) : nullptr;
+        GoodsItemPtr good = market->GetDishItem(lot->goodsId);
+        FoodItemPtr food = good ? foods->GetFoodItem(good->foodType) : nullptr;
         if (!good || !food) continue;
         DishViewData row;
         row.goodsItem = good;
@@ -112,8 +123,7 @@ void AddRawRows(std::vector<DishViewData>& rows, const CalendarDate& expiry) {
     }
 }
 
-void SavePreparedRow(const DishViewData& row) {
-    UserDataManager& store = *UserDataManager::Instance;
+void SavePreparedRow(UserDataManager& store, const DishViewData& row) {
     auto lot = store.GetFoodItemCountByPayDateAndFoodType(row.foodItemCount->payYearMonthDay,
                                                           row.foodItem->foodType);
     if (!lot) return;
@@ -122,7 +132,7 @@ void SavePreparedRow(const DishViewData& row) {
     store.UpdateFoodItemCountPrice(*lot);
 }
 
-void SaveRawRow(const DishViewData& row, const CalendarDate& expiry) {
+void SaveRawRow(UserDataManager& store, const DishViewData& row, const CalendarDate& expiry) {
     auto lot = std::make_shared<FoodItemCount>();
     lot->foodType = row.foodItem->foodType;
     lot->foodName = row.foodItem->foodName;
@@ -133,7 +143,6 @@ void SaveRawRow(const DishViewData& row, const CalendarDate& expiry) {
     lot->sellPrice = row.currentSellPrice;
     lot->profitRate = row.profit;
     lot->payYearMonthDay = row.goodsCountData->payYearMothDay;
-    UserDataManager& store = *UserDataManager::Instance;
     store.ClearGoodsCountData(row.goodsItem->goodsId);
     store.AddFoodItemCount(std::move(lot));
 }
@@ -149,14 +158,16 @@ std::vector<DishViewData> BuildDishList() {
 
 bool SaveDishList(const std::vector<DishViewData>& rows) {
     if (rows.empty()) return false;
+    auto* store = RequireService<UserDataManager>();
+    if (!store || !RequireService<GameTimeManager>()) return false;
     const CalendarDate expiry = NewDishExpiry();
     // Raw lots gone and their dishes made reach storage together, in one write.
-    const auto batch = UserDataManager::Instance->BatchSaves();
+    const auto batch = store->BatchSaves();
     for (const DishViewData& row : rows) {
         if (row.isFoodData)
-            SavePreparedRow(row);
+            SavePreparedRow(*store, row);
         else
-            SaveRawRow(row, expiry);
+            SaveRawRow(*store, row, expiry);
     }
     engine::Debug::Log("配菜已保存: {} 行", rows.size());
     return true;

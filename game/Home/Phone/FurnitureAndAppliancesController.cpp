@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Home/Phone/HomeFurnishingRules.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 
@@ -31,21 +32,24 @@ void FurnitureAndAppliancesController::Awake() {
 }
 
 void FurnitureAndAppliancesController::OnEnable() {
-    PhoneProductDataManager::Instance->OnPurchaseCompleted.Subscribe(this,
-                                                                     [this] { RefreshHome(); });
+    if (auto* shop = RequireService<PhoneProductDataManager>())
+        shop->OnPurchaseCompleted.Subscribe(this, [this] { RefreshHome(); });
 }
 
 void FurnitureAndAppliancesController::OnDisable() {
-    PhoneProductDataManager::Instance->OnPurchaseCompleted.Unsubscribe(this);
+    if (auto* shop = FindService<PhoneProductDataManager>())
+        shop->OnPurchaseCompleted.Unsubscribe(this);
 }
 
 void FurnitureAndAppliancesController::RefreshHome() {
-    setHomeBgi(UserDataManager::Instance->GetUserData().homeMode != 0);
+    if (const auto* store = RequireService<UserDataManager>())
+        setHomeBgi(store->GetUserData().homeMode != 0);
 }
 
 void FurnitureAndAppliancesController::setHomeBgi(bool isDayTime) {
-    const UserDataManager& store = *UserDataManager::Instance;
-    const auto owns = [&](PhoneProductId id) { return store.HasPhoneProduct(id); };
+    const auto* store = RequireService<UserDataManager>();
+    if (!store) return;
+    const auto owns = [&](PhoneProductId id) { return store->HasPhoneProduct(id); };
     const HomeBGIData& art = homeBgiData;
     Show(homeBgi, true, art.homeBgi, isDayTime);
     Show(bed, true, owns(PhoneProductId::BedNew) ? art.bedNew : art.bedOld, isDayTime);
@@ -70,17 +74,21 @@ void FurnitureAndAppliancesController::setHomeBgi(bool isDayTime) {
 }
 
 void FurnitureAndAppliancesController::night() {
+    auto* store = RequireService<UserDataManager>();
+    if (!store) return;
     Feedback::Sound("click_success");
-    UserDataManager::Instance->GetUserData().homeMode = 0;
+    store->GetUserData().homeMode = 0;
     setHomeBgi(false);
-    UserDataManager::Instance->Save();
+    store->Save();
 }
 
 void FurnitureAndAppliancesController::daytime() {
+    auto* store = RequireService<UserDataManager>();
+    if (!store) return;
     Feedback::Sound("click_success");
-    UserDataManager::Instance->GetUserData().homeMode = 1;
+    store->GetUserData().homeMode = 1;
     setHomeBgi(true);
-    UserDataManager::Instance->Save();
+    store->Save();
 }
 
 void FurnitureAndAppliancesController::clickRunCarTime() {

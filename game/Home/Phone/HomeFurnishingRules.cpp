@@ -8,6 +8,7 @@
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/TrainingDays.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 
 namespace game::furnishing {
@@ -18,7 +19,9 @@ constexpr int kReliefAmount = 100;
 }  // namespace
 
 bool ClaimRelief() {
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return false;
+    UserDataManager& store = *found;
     if (store.GetUserData().money > kReliefLimit) {
         Feedback::Sound("reject_click");
         Feedback::Toast("金钱小于200");
@@ -41,12 +44,15 @@ int DrawStickerBonus() {
 bool BuyProduct(const PhoneProductData& product) {
     engine::Debug::Log("购买商品：{}", static_cast<int>(product.productId));
     // The bonus is written with the purchase: once the sticker is owned it never draws again.
-    const auto batch = UserDataManager::Instance->BatchSaves();
-    if (!PhoneProductDataManager::Instance->pay(product)) return false;
+    UserDataManager* store = RequireService<UserDataManager>();
+    PhoneProductDataManager* shop = RequireService<PhoneProductDataManager>();
+    if (!store || !shop) return false;
+    const auto batch = store->BatchSaves();
+    if (!shop->pay(product)) return false;
     if (product.productId == PhoneProductId::Sticker) {
         const int bonus = DrawStickerBonus();
         if (bonus > 0) {
-            UserDataManager::Instance->AddMoney(bonus);
+            store->AddMoney(bonus);
             BookOtherMoney(OtherMoney::Shop, bonus);
         }
     }
@@ -54,13 +60,16 @@ bool BuyProduct(const PhoneProductData& product) {
 }
 
 bool TrainOnRunningCar() {
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    const GameTimeManager* clock = RequireService<GameTimeManager>();
+    if (!found || !clock) return false;
+    UserDataManager& store = *found;
     UserData& record = store.GetUserData();
     if (record.currentPower <= 4) {
         Feedback::Sound("reject_click");
         return false;
     }
-    const CalendarDate today = GameTimeManager::Instance->Today();
+    const CalendarDate today = clock->Today();
     auto& days = record.runningCarClickTime;
     training_days::KeepOnlyToday(days, today);
     if (training_days::UsedOn(days, today)) {

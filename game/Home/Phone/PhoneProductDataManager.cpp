@@ -4,6 +4,7 @@
 #include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/OtherMoney.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -13,7 +14,9 @@ void PhoneProductDataManager::Awake() {
 }
 
 bool PhoneProductDataManager::pay(const PhoneProductData& product) {
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    if (!found) return false;
+    UserDataManager& store = *found;
     if (!store.TryConsumeMoney(product.productPrice)) {
         Feedback::Sound("reject_click");
         return false;
@@ -32,7 +35,8 @@ std::vector<const PhoneProductData*> PhoneProductDataManager::getNoPayList() con
 }
 
 bool PhoneProductDataManager::isHasPhoneProduct(PhoneProductId id) const {
-    return UserDataManager::Instance->HasPhoneProduct(id);
+    const UserDataManager* store = RequireService<UserDataManager>();
+    return store && store->HasPhoneProduct(id);
 }
 
 const PhoneProductData* PhoneProductDataManager::getPhoneProductDataById(PhoneProductId id) const {

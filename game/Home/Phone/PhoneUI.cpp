@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/RequireService.h"
 #include "game/Home/Phone/HomeFurnishingRules.h"
 #include "game/Home/Phone/PhoneProductDataManager.h"
 
@@ -20,16 +21,18 @@ void PhoneUI::Awake() {
 
 void PhoneUI::OnEnable() {
     RefreshSoldOut();
-    PhoneProductDataManager::Instance->OnPurchaseCompleted.Subscribe(this,
-                                                                     [this] { RefreshSoldOut(); });
+    if (auto* shop = RequireService<PhoneProductDataManager>())
+        shop->OnPurchaseCompleted.Subscribe(this, [this] { RefreshSoldOut(); });
 }
 
 void PhoneUI::OnDisable() {
-    PhoneProductDataManager::Instance->OnPurchaseCompleted.Unsubscribe(this);
+    if (auto* shop = FindService<PhoneProductDataManager>())
+        shop->OnPurchaseCompleted.Unsubscribe(this);
 }
 
 void PhoneUI::RefreshSoldOut() {
-    temp_text->SetActive(PhoneProductDataManager::Instance->getNoPayList().empty());
+    if (const auto* shop = RequireService<PhoneProductDataManager>())
+        temp_text->SetActive(shop->getNoPayList().empty());
 }
 
 void PhoneUI::ShowClosed() {

@@ -9,6 +9,7 @@
 #include "game/Common/Player/DishExpiry.h"
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Food/asset/FoodManager.h"
 #include "game/Market/Goods/GoodsUnits.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
@@ -42,7 +43,11 @@ void Add(std::vector<Tally>& tallies, const std::string& name, const GoodsItem* 
 }  // namespace
 
 DayWaste WasteTonight() {
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    const FoodManager* foods = RequireService<FoodManager>();
+    GoodsItemManager* market = RequireService<GoodsItemManager>();
+    if (!found || !foods || !market) return {};
+    UserDataManager& store = *found;
     const CalendarDate today = store.Today();
     std::vector<Tally> tallies;
     double value = 0.0;
@@ -50,16 +55,15 @@ DayWaste WasteTonight() {
         if (!lot || lot->count <= 0) continue;
         if (!lot->isExpirate && !dish_expiry::SpoilsAtDayEnd(*lot)) continue;
         Add(tallies, lot->foodName, nullptr, lot->count);
-        const FoodItemPtr food = FoodManager::Instance->GetFoodItem(lot->foodType);
-        const GoodsItemPtr good =
-            food ? GoodsItemManager::Instance->GetDishItem(food->goodsId) : nullptr;
+        const FoodItemPtr food = foods->GetFoodItem(lot->foodType);
+        const GoodsItemPtr good = food ? market->GetDishItem(food->goodsId) : nullptr;
         if (good) value += double(lot->count) * good->currentPrice / std::max(1, good->stockCount);
     }
     for (const auto& lot : store.GetAllFoodGoodsCount()) {
         if (!lot || !lot->isFoodItem || lot->count <= 0) continue;
         const CalendarDate expiry{lot->expirationYear, lot->expirationMonth, lot->expirationDay};
         if (!lot->isExpirate && !ExpiresBy(expiry, today)) continue;
-        const GoodsItemPtr good = GoodsItemManager::Instance->GetDishItem(lot->goodsId);
+        const GoodsItemPtr good = market->GetDishItem(lot->goodsId);
         if (!good) continue;
         Add(tallies, good->dishName, good.get(), lot->count);
         value += double(lot->count) * good->currentPrice;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/Common/Player/OtherMoney.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/Settlement/DayWaste.h"
 
@@ -24,14 +25,18 @@ void SettlementPanel2::OnEnable() {
 }
 
 void SettlementPanel2::Show() {
-    const SettlementData accounts = SettlementManager::Instance->GetSettlement();
+    SettlementManager* accountant = RequireService<SettlementManager>();
+    if (!accountant) return;
+    const SettlementData accounts = accountant->GetSettlement();
     fixedCostText->text = "-" + std::to_string(accounts.FixedCost);
     purchaseCostText->text = "-" + std::to_string(accounts.Cost);
     salesText->text = "+" + std::to_string(accounts.profit);
     profitText->text = DifferenceText(accounts.profit, accounts.Cost);
     startMoneyText->text = fmt::format("¥ {}", accounts.startMoney);
     otherText->text = OtherMoneyText(accounts.other);
-    moneyNowText->text = fmt::format("¥ {}", UserDataManager::Instance->GetUserData().money);
+    const UserDataManager* store = RequireService<UserDataManager>();
+    if (!store) return;
+    moneyNowText->text = fmt::format("¥ {}", store->GetUserData().money);
     wasteText->text = WasteText(WasteTonight());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/ViewHelpers.h"
 #include "game/Home/Task/TaskManager.h"
 #include "game/Home/Task/TaskPanel.h"
@@ -20,7 +21,9 @@ void TaskItem::SetData(TaskData* data, TaskPanel* taskPanel) {
     panel_ = taskPanel;
     data_ = data;
     nameText->text = data->taskName;
-    data->currentCount = TaskManager::Instance->MeasureProgress(*data);
+    const TaskManager* tasks = RequireService<TaskManager>();
+    if (!tasks) return;
+    data->currentCount = tasks->MeasureProgress(*data);
     progressText->text = fmt::format("{}/{}", data->currentCount, data->targetCount);
     ShowPicture(taskIcon, data->taskIcon);
     // An unlocking task pays in goods, not money: its row names the reward instead of a 0.
@@ -33,7 +36,9 @@ void TaskItem::SetData(TaskData* data, TaskPanel* taskPanel) {
 void TaskItem::SubmitTask() {
     Feedback::Sound("click_success");
     Feedback::Toast("任务完成：" + data_->taskName);
-    TaskManager::Instance->SubmitTask(data_->taskId);
+    TaskManager* tasks = RequireService<TaskManager>();
+    if (!tasks) return;
+    tasks->SubmitTask(data_->taskId);
     panel_->Refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "game/Common/LoadedCatalogue.h"
 #include "game/Common/Player/OtherMoney.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 
 namespace game {
@@ -16,12 +17,16 @@ void TaskManager::Awake() {
     // At once rather than on the first frame: the services that start then (the shopkeeper's
     // talks) must find the goods these tasks unlocked already in the market.
     RestoreFinishedTasks();
+    auto* market = RequireService<GoodsItemManager>();
+    if (!market) return;
     for (GoodsId goodsId : GoodsUnlockedByFinishedTasks())
-        GoodsItemManager::Instance->UnlockGoods(goodsId);
+        market->UnlockGoods(goodsId);
 }
 
 void TaskManager::RestoreFinishedTasks() {
-    const std::vector<std::string>& done = UserDataManager::Instance->taskDatas();
+    const auto* store = RequireService<UserDataManager>();
+    if (!store) return;
+    const std::vector<std::string>& done = store->taskDatas();
     for (TaskData& task : taskList)
         task.isFinished = std::find(done.begin(), done.end(), task.taskId) != done.end();
 }
@@ -44,33 +49,42 @@ std::vector<TaskData*> TaskManager::GetDisplayTaskData() {
 }
 
 void TaskManager::AddOperationLog(OperationType operationType) {
-    UserDataManager::Instance->AddOperationLog(operationType);
+    auto* store = RequireService<UserDataManager>();
+    if (!store) return;
+    store->AddOperationLog(operationType);
     OnTaskProgressChanged.Raise();
 }
 
 int TaskManager::GetOperationLogNum(OperationType operationType) const {
-    return UserDataManager::Instance->GetOperationLogNum(operationType);
+    const auto* store = RequireService<UserDataManager>();
+    return store ? store->GetOperationLogNum(operationType) : 0;
 }
 
 void TaskManager::SubmitTask(const std::string& taskId) {
+    auto* store = RequireService<UserDataManager>();
+    if (!store) return;
     for (TaskData& task : taskList) {
         // A finished task has been paid: handing it in again changes nothing.
         if (task.taskId != taskId || task.isFinished) continue;
         task.isFinished = true;
         GetReward(task);
-        UserDataManager::Instance->AddTaskData(task.taskId);
+        store->AddTaskData(task.taskId);
     }
 }
 
 void TaskManager::GetReward(const TaskData& taskData) {
     switch (taskData.taskType) {
         case TaskType::SellGoods:
-        case TaskType::OperationTask:
-            UserDataManager::Instance->AddMoney(taskData.rewardMoney);
+        case TaskType::OperationTask: {
+            auto* store = RequireService<UserDataManager>();
+            if (!store) return;
+            store->AddMoney(taskData.rewardMoney);
             BookOtherMoney(OtherMoney::TaskReward, taskData.rewardMoney);
             break;
+        }
         case TaskType::UnlockGoods:
-            GoodsItemManager::Instance->UnlockGoods(taskData.goodsId);
+            if (auto* market = RequireService<GoodsItemManager>())
+                market->UnlockGoods(taskData.goodsId);
             break;
         default:
             break;
@@ -83,7 +97,9 @@ void TaskManager::NoDo() {
 }
 
 int TaskManager::MeasureProgress(const TaskData& task) const {
-    const UserDataManager& store = *UserDataManager::Instance;
+    const auto* found = RequireService<UserDataManager>();
+    if (!found) return task.currentCount;
+    const UserDataManager& store = *found;
     switch (task.taskType) {
         case TaskType::SellGoods:
             return store.GetGoodsCount(task.goodsId);
@@ -97,7 +113,9 @@ int TaskManager::MeasureProgress(const TaskData& task) const {
 }
 
 void TaskManager::SubmitReachedUnlockTasks() {
-    const int income = UserDataManager::Instance->GetUserData().totalIncome;
+    const auto* store = RequireService<UserDataManager>();
+    if (!store) return;
+    const int income = store->GetUserData().totalIncome;
     // Ids first: SubmitTask walks the list itself.
     std::vector<std::string> reached;
     for (TaskData& task : taskList) {

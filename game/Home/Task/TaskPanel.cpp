@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/ViewHelpers.h"
 #include "game/Home/Task/TaskItem.h"
 #include "game/Home/Task/TaskManager.h"
@@ -16,19 +17,23 @@ void TaskPanel::Awake() {
 }
 
 void TaskPanel::OnEnable() {
-    TaskManager& tasks = *TaskManager::Instance;
-    tasks.SubmitReachedUnlockTasks();
-    tasks.OnTaskProgressChanged.Subscribe(this, [this] { Refresh(); });
+    TaskManager* tasks = RequireService<TaskManager>();
+    if (!tasks) return;
+    tasks->SubmitReachedUnlockTasks();
+    tasks->OnTaskProgressChanged.Subscribe(this, [this] { Refresh(); });
     Refresh();
 }
 
 void TaskPanel::OnDisable() {
-    TaskManager::Instance->OnTaskProgressChanged.Unsubscribe(this);
+    if (TaskManager* tasks = FindService<TaskManager>())
+        tasks->OnTaskProgressChanged.Unsubscribe(this);
 }
 
 void TaskPanel::Refresh() {
+    TaskManager* tasks = RequireService<TaskManager>();
+    if (!tasks) return;
     DestroyAll(rows_);
-    const std::vector<TaskData*> shown = TaskManager::Instance->GetDisplayTaskData();
+    const std::vector<TaskData*> shown = tasks->GetDisplayTaskData();
     for (TaskData* task : shown) {
         engine::GameObject* row = itemPrefab(content);
         row->GetComponent<TaskItem>()->SetData(task, this);

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/LoadedCatalogue.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/ViewHelpers.h"
 #include "game/Market/Goods/GoodsUnits.h"
 #include "game/Market/MarketCatalogue.h"
@@ -43,17 +44,17 @@ GoodsId CartItemUI::goodsId() const {
 
 void CartItemUI::OnMinus() {
     Feedback::Sound("click_success");
-    CartManager2::Instance->Decrease(goodsId());
+    if (CartManager2* cart = RequireService<CartManager2>()) cart->Decrease(goodsId());
 }
 
 void CartItemUI::OnPlus() {
     Feedback::Sound("click_success");
-    CartManager2::Instance->Increase(goodsId());
+    if (CartManager2* cart = RequireService<CartManager2>()) cart->Increase(goodsId());
 }
 
 void CartItemUI::OnDelete() {
     Feedback::Sound("click_success");
-    CartManager2::Instance->Remove(goodsId());
+    if (CartManager2* cart = RequireService<CartManager2>()) cart->Remove(goodsId());
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/Common/Player/SaturatingMath.h"
 #include "game/Common/Player/SeasonStock.h"
 #include "game/Common/Player/UserDataManager.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/Settlement/SettlementManager.h"
 #include "game/Market/MarketCatalogue.h"
 
@@ -94,7 +95,10 @@ bool CartManager2::Checkout() {
         engine::Debug::Log("预算不足");
         return false;
     }
-    UserDataManager& store = *UserDataManager::Instance;
+    UserDataManager* found = RequireService<UserDataManager>();
+    SettlementManager* accounts = RequireService<SettlementManager>();
+    if (!found || !accounts) return false;
+    UserDataManager& store = *found;
     // Goods, seasoning uses and money reach storage in one write: a crash between the ledger's
     // saves and the money's would keep goods never paid for.
     const auto batch = store.BatchSaves();
@@ -105,18 +109,19 @@ bool CartManager2::Checkout() {
     store.Save();
     cartItems_.clear();
     NotifyChanged();
-    SettlementManager::Instance->AddPurchase(total);
+    accounts->AddPurchase(total);
     return true;
 }
 
 void CartManager2::PayLine(const CartItemData& line) {
-    if (!line.goodsItem) return;
+    UserDataManager* store = RequireService<UserDataManager>();
+    if (!line.goodsItem || !store) return;
     if (line.goodsItem->goodsId == GoodsId::Season) {
-        UserDataManager::Instance->AddOperationLog(OperationType::PaySeason);
+        store->AddOperationLog(OperationType::PaySeason);
         const int uses = LoadedCatalogue<MarketCatalogue>::Get().seasonUsesPerPack;
         SeasonStock::Living()->AddCurrentUseTime(ClampToInt(std::int64_t(line.count) * uses));
     } else {
-        UserDataManager::Instance->AddGoodsCount(*line.goodsItem, line.count);
+        store->AddGoodsCount(*line.goodsItem, line.count);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/UILineTool.h"
 #include "game/Market/Cart/CartItemUI.h"
 #include "game/Market/Cart/CartManager2.h"
@@ -23,18 +24,21 @@ void CartPanelUI::Awake() {
 }
 
 void CartPanelUI::OnEnable() {
-    CartManager2::Instance->OnCartChanged.Subscribe(this, [this] { RefreshUI(); });
+    if (CartManager2* cart = RequireService<CartManager2>())
+        cart->OnCartChanged.Subscribe(this, [this] { RefreshUI(); });
     checkoutListener_ = checkoutButton->onClick.AddListener([this] { OnCheckout(); });
     RefreshUI();
 }
 
 void CartPanelUI::OnDisable() {
-    if (CartManager2::Instance) CartManager2::Instance->OnCartChanged.Unsubscribe(this);
+    if (CartManager2* cart = FindService<CartManager2>()) cart->OnCartChanged.Unsubscribe(this);
     checkoutButton->onClick.RemoveListener(checkoutListener_);
 }
 
 void CartPanelUI::RefreshUI() {
-    const CartManager2& cart = *CartManager2::Instance;
+    const CartManager2* found = RequireService<CartManager2>();
+    if (!found) return;
+    const CartManager2& cart = *found;
     // Hidden at once, so the old lines are not laid out beside the new ones before they go.
     for (std::size_t i = contentRoot->childCount(); i-- > 0;) {
         contentRoot->child(i)->SetActive(false);
@@ -55,8 +59,10 @@ void CartPanelUI::RefreshUI() {
 }
 
 void CartPanelUI::OnCheckout() {
+    CartManager2* cart = RequireService<CartManager2>();
+    if (!cart) return;
     Feedback::Sound("click_success");
-    if (CartManager2::Instance->Checkout()) RefreshUI();
+    if (cart->Checkout()) RefreshUI();
 }
 
 void CartPanelUI::Close() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/LoadedCatalogue.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/ViewHelpers.h"
 #include "game/Market/Cart/CartManager2.h"
 #include "game/Market/Goods/GoodsUnits.h"
@@ -17,7 +18,9 @@ void GoodsUI::Awake() {
 }
 
 void GoodsUI::Start() {
-    goodsItem = GoodsItemManager::Instance->GetDishItem(goodsId);
+    GoodsItemManager* market = RequireService<GoodsItemManager>();
+    if (!market) return;
+    goodsItem = market->GetDishItem(goodsId);
     // A good missing from the catalogue (logged by the lookup) shows no blank tag.
     gameObject()->SetActive(goodsItem && goodsItem->isUnLock);
     if (!goodsItem) return;
@@ -25,11 +28,12 @@ void GoodsUI::Start() {
 }
 
 void GoodsUI::RefreshUI() {
-    if (!goodsItem) return;
+    const CartManager2* cart = RequireService<CartManager2>();
+    if (!goodsItem || !cart) return;
     currentPriceText->text = units::PerUnitPrice(*goodsItem);
     ShowPicture(goodsIcon, goodsItem->goodsIcon);
     goodsName->text = goodsItem->dishName;
-    const int perClick = CartManager2::Instance->UnitsPerClick(goodsItem->goodsId);
+    const int perClick = cart->UnitsPerClick(goodsItem->goodsId);
     if (unitsText)
         unitsText->text = units::UnitsAndYield(
             *goodsItem, perClick, LoadedCatalogue<MarketCatalogue>::Get().seasonUsesPerPack);
@@ -51,9 +55,9 @@ void GoodsUI::OpenShoppingList() {
 void GoodsUI::OnClickPriceTag() {
     Feedback::Sound("click_success");
     OpenShoppingList();
-    if (!goodsItem) return;
-    CartManager2& cart = *CartManager2::Instance;
-    cart.AddItem(goodsItem, cart.UnitsPerClick(goodsItem->goodsId));
+    CartManager2* cart = RequireService<CartManager2>();
+    if (!goodsItem || !cart) return;
+    cart->AddItem(goodsItem, cart->UnitsPerClick(goodsItem->goodsId));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/Common/LoadedCatalogue.h"
+#include "game/Common/RequireService.h"
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/Market/MarketCatalogue.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 std::vector<GoodsId> UnlockedFoods() {
     std::vector<GoodsId> ids;
-    for (const GoodsItemPtr& item : GoodsItemManager::Instance->GetUnLockAllGoodsItem())
+    const GoodsItemManager* market = RequireService<GoodsItemManager>();
+    if (!market) return ids;
+    for (const GoodsItemPtr& item : market->GetUnLockAllGoodsItem())
         ids.push_back(item->goodsId);
     return ids;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/RequireService.h"
 
 namespace game {
 
@@ -19,7 +20,9 @@ void Show(engine::GameObject* object, bool shown) {
 }  // namespace
 
 void TalkUI::Start() {
-    talkDialogueType = TalkDialogueTypeManager::Instance->getCurrentTalkDialogueType();
+    TalkDialogueTypeManager* talks = RequireService<TalkDialogueTypeManager>();
+    if (!talks) return;
+    talkDialogueType = talks->getCurrentTalkDialogueType();
     if (!talkDialogueType) {
         gameObject()->SetActive(false);
         engine::Debug::Log("TalkUIStart");
@@ -51,7 +54,8 @@ void TalkUI::PlayNext() {
     talkRoot->SetActive(false);
     if (!talkDialogueType) return;
     engine::Debug::Log("对话结束: {} 的对话", static_cast<int>(talkDialogueType->fGoodsId));
-    TalkDialogueTypeManager::Instance->updateTalkDialogueTyped(talkDialogueType);
+    if (TalkDialogueTypeManager* talks = RequireService<TalkDialogueTypeManager>())
+        talks->updateTalkDialogueTyped(talkDialogueType);
 }
 
 void TalkUI::Say(const DialogueData& line) {

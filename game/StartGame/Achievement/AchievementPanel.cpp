@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/RequireService.h"
 #include "game/Common/ViewHelpers.h"
 #include "game/StartGame/Achievement/AchievementItemUI.h"
 
@@ -19,9 +20,11 @@ void AchievementPanel::Awake() {
 }
 
 void AchievementPanel::Refresh() {
+    const AchievementManager* found = RequireService<AchievementManager>();
+    if (!found) return;
     DestroyChildren(leftRoot);
     DestroyChildren(rightRoot);
-    const AchievementManager& achievements = *AchievementManager::Instance;
+    const AchievementManager& achievements = *found;
     for (const AchievementData& entry : achievements.isEnded())
         itemPrefab(leftRoot)->GetComponent<AchievementItemUI>()->Init(entry);
     for (const AchievementData& entry : achievements.isNotEnd())
