@@ -17,10 +17,11 @@ void TaskManager::Awake() {
     // At once rather than on the first frame: the services that start then (the shopkeeper's
     // talks) must find the goods these tasks unlocked already in the market.
     RestoreFinishedTasks();
-    auto* market = RequireService<GoodsItemManager>();
-    if (!market) return;
-    for (GoodsId goodsId : GoodsUnlockedByFinishedTasks())
+    for (GoodsId goodsId : GoodsUnlockedByFinishedTasks()) {
+        auto* market = RequireService<GoodsItemManager>();
+        if (!market) return;
         market->UnlockGoods(goodsId);
+    }
 }
 
 void TaskManager::RestoreFinishedTasks() {
