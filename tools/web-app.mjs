@@ -1,8 +1,8 @@
 // The page as an app, for tools/web-test.sh, in headless Chromium as a phone held sideways: the
 // first visit and a later one on a throttled slow 4G network (their times and the bytes that came),
 // a visit with the server gone that plays an evening, upright pausing the game as the background
-// does, every control and text inside an iPhone's safe area, and a new version taking over at the
-// next start with the save kept.
+// does, every control and text inside an iPhone's safe area, a character outside the font drawn
+// as a box, and a new version taking over at the next start with the save kept.
 //   node tools/web-app.mjs SITE_LINK PAGE PROGRAM_DIR EVENING_SAVE OUT_DIR
 // SITE_LINK: a symbolic link this script points at the page it serves (PAGE, then a next
 // version it lays out from PROGRAM_DIR).
@@ -91,8 +91,12 @@ async function loads(browser, url) {
     check(first.bytes <= DOWNLOAD_BYTES, `the first visit downloads at most ${DOWNLOAD_BYTES} bytes (${first.bytes})`);
     const names = await kept(browser);
     check(names === `nightgrill-${await version(browser)}`, `the service worker keeps this version (${names})`);
-    const later = await visit(browser, url, "later visit on slow 4G");
-    check(later.ms <= LATER_VISIT_MS, `a later visit on slow 4G is at most ${LATER_VISIT_MS} ms (${later.ms})`);
+    // The median of three, each from the cache: one visit is at the mercy of the machine's load.
+    const laterVisits = [];
+    for (let round = 0; round < 3; ++round) laterVisits.push(await visit(browser, url, "later visit on slow 4G"));
+    const later = [...laterVisits].sort((a, b) => a.ms - b.ms)[1];
+    check(later.ms <= LATER_VISIT_MS, `a later visit on slow 4G is at most ${LATER_VISIT_MS} ms ` +
+        `(median ${later.ms}, of ${laterVisits.map((v) => v.ms).join(", ")})`);
     await browser.page("Network.emulateNetworkConditions",
         { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     return { first, later };
@@ -125,6 +129,40 @@ async function insideTheSafeArea(browser, where) {
     writeFileSync(join(out, `safe-area-${where}.png`), await browser.screenshot());
 }
 
+// Ink in a rectangle of a PNG: pixels far from the rectangle's most common colour.
+function inkIn(png, { x, y, w, h }) {
+    const count = spawnSync("/usr/bin/python3", ["-c", `
+import sys, numpy
+from PIL import Image
+box = numpy.asarray(Image.open(sys.argv[1]).convert("RGB"), dtype=numpy.int16)[${y}:${y + h}, ${x}:${x + w}]
+colours, counts = numpy.unique(box.reshape(-1, 3), axis=0, return_counts=True)
+print(int((numpy.abs(box - colours[counts.argmax()]).max(axis=2) > 96).sum()))`, png], { encoding: "utf8" });
+    return Number(count.stdout);
+}
+
+// A character the page's font lacks is drawn as a box: in the gift code field, it shows more
+// ink than a space there.
+async function aMissingCharacterIsABox(browser) {
+    const opened = await run(browser, "frames 30\nclick settingButton\nframes 30\nclick giftButton\n" +
+        "frames 10\nclick codeInput\nframes 2");
+    check(opened.every((a) => a.ok), `the gift code field opens (${JSON.stringify(opened.find((a) => !a.ok))})`);
+    const { rect } = (await answer(browser, "tree codeInput")).tree;
+    const typed = async (text, name) => {
+        await run(browser, `type ${text}\nframes 2`);
+        const shown = (await answer(browser, "text codeInput")).text;
+        const file = join(out, `missing-glyph-${name}.png`);
+        writeFileSync(file, await browser.screenshot());
+        await run(browser, "key Backspace\nkey Backspace\nframes 2");
+        return { shown, ink: inkIn(file, rect) };
+    };
+    const space = await typed("A ", "space");
+    const box = await typed("A鱻", "box");
+    check(box.shown === "A鱻" && box.ink > space.ink + 60,
+        `a character outside the font is kept and drawn as a box (${box.shown}: ink ${box.ink}, ` +
+        `${space.ink} with a space)`);
+    await run(browser, "key Escape\nframes 10\nkey Escape\nframes 10");
+}
+
 // With the server gone: the prepared evening at the stall, paused while the phone is upright,
 // every control inside the safe area, played to the night's summary.
 async function offlineEvening(browser, url) {
@@ -142,6 +180,7 @@ async function offlineEvening(browser, url) {
     await browser.waitFor("window.Module && Module.calledRun && Module.ngRun('scene')[0].ok",
         "the game to start with the server gone");
     await insideTheSafeArea(browser, "home");
+    await aMissingCharacterIsABox(browser);
     const atTheStall = await run(browser, "frames 30\nclick gotoWorkingButton\nframes 600\nscene");
     check(atTheStall.every((a) => a.ok) && atTheStall.at(-1).scene === "WorkPlace",
         `offline, the evening opens at the stall (${JSON.stringify(atTheStall.at(-1))})`);
