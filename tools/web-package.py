@@ -48,7 +48,7 @@ def render_icons(template, art, folder):
             subprocess.run(["chromium", "--headless=new", "--no-sandbox", "--disable-gpu",
                             "--hide-scrollbars", f"--user-data-dir={profile}",
                             f"--window-size={size},{size}", f"--screenshot={icon}",
-                            f"{page.as_uri()}?size={size}"],
+                            page.as_uri()],
                            check=True, capture_output=True, timeout=120)
         icons.append(icon)
     page.unlink()

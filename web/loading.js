@@ -74,12 +74,6 @@
             return whole.buffer;
         });
 
-    // Opening the canvas's WebGL context waits on the browser's GPU process: asked once the
-    // downloads are under way, that wait passes while they come and the program compiles, and
-    // SDL later gets this same context (the attributes are those SDL asks for).
-    document.getElementById("canvas").getContext("webgl",
-        { alpha: false, depth: true, stencil: false, antialias: false });
-
     Module.locateFile = function (name) { return url(name); };
     Module.instantiateWasm = function (imports, receive) {
         program.then(function (response) { return WebAssembly.instantiateStreaming(response, imports); })
