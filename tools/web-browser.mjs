@@ -50,6 +50,8 @@ export class Browser {
         this.nextId = 1;
         this.waiting = new Map();
         this.console = [];
+        // Called with every event of the protocol (Network.loadingFinished, ...).
+        this.listeners = [];
         this.failure = null;
         let pending = "";
         child.stdio[4].setEncoding("utf8");
@@ -74,6 +76,7 @@ export class Browser {
         } else if (data.method === "Runtime.exceptionThrown") {
             this.console.push("exception: " + data.params.exceptionDetails.exception?.description);
         }
+        if (data.method) for (const listener of this.listeners) listener(data);
     }
 
     // Every call still waiting, and every later one, fails with `error`.

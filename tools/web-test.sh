@@ -3,7 +3,9 @@
 # tools/web-scenario.mjs in headless Chromium and natively from the same saves, seed and clock.
 # Fails when a command fails in the page, when the page answers or draws otherwise than the
 # native game, when the browser's own frames do not run the game, or when the save made on going
-# to the background is not there after a reload. Frames and answers stay in build/web/test.
+# to the background is not there after a reload; then tools/web-app.mjs checks the page as an
+# app (its loads on slow 4G, offline play, upright pause, safe area and update). Frames and
+# answers stay in build/web/test.
 #   tools/web-test.sh            (installs what it needs through tools/web-deps.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +32,9 @@ status=0
 timeout 1800 node tools/web-scenario.mjs "$web_address" build/debug/app/nightgrill \
     build/web/page-files/fonts/NotoSansCJKsc-Regular.otf "$web_work/evening/prefs.json" "$out" ||
     status=1
+echo "[$((SECONDS - t0)) s] the page as an app"
+timeout 1200 node tools/web-app.mjs "$web_work/site" build/web/page build/web/program \
+    "$web_work/evening/prefs.json" "$out" || status=1
 echo "[$((SECONDS - t0)) s] frames and answers in $out"
 [ "$status" -eq 0 ] && echo "web-test: passed" || echo "web-test: FAILED"
 exit "$status"

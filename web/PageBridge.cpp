@@ -1,6 +1,6 @@
-// What the page's script (web/glue.js) calls in the game: the automation commands, the text
-// typed into the page field that stands in for the phone's keyboard, and whether a tap lands on
-// a text field.
+// What the page's scripts (web/glue.js, web/app.js) call in the game: the automation commands,
+// the text typed into the page field that stands in for the phone's keyboard, whether a tap lands
+// on a text field, whether the page covers the game, and the screen's safe area.
 #include <emscripten.h>
 
 #include <sstream>
@@ -9,6 +9,7 @@
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/UIRenderer.h"
 #include "engine/testing/ScriptRunner.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -64,5 +65,18 @@ EMSCRIPTEN_KEEPALIVE int ng_page_text_field_at(float x, float y) {
     engine::GameObject* handler = hit ? engine::EventSystem::HandlerOf(hit->gameObject()) : nullptr;
     auto* field = handler ? handler->GetComponent<engine::InputField>() : nullptr;
     return field && field->IsInteractable();
+}
+
+// The page covers the game (a phone held upright is asked to turn): it pauses as in the
+// background, and runs again once uncovered.
+EMSCRIPTEN_KEEPALIVE void ng_page_covered(int covered) {
+    if (engine::Platform* platform = engine::Platform::Current())
+        platform->SetPaused(engine::PauseCause::PageCovered, covered != 0);
+}
+
+// The safe area's insets in canvas pixels, from the browser's safe-area-inset-* values.
+EMSCRIPTEN_KEEPALIVE void ng_page_safe_area(float left, float top, float right, float bottom) {
+    engine::Screen::SetSafeInsets({left, top, right, bottom});
+    if (engine::Platform* platform = engine::Platform::Current()) platform->renderer().Invalidate();
 }
 }

@@ -48,7 +48,6 @@
     // has gone, which also covers a reload whose old page lets go a moment late. Browsers
     // without the locks API (pages not served securely) or refusing it start as before.
     const SAVE_LOCK = "nightgrill-save";
-    let refused = false;
     const saveHeld = !navigator.locks ? Promise.resolve() : new Promise(function (held) {
         const holdForTheTabsLife = function () {
             held();
@@ -56,11 +55,9 @@
         };
         navigator.locks.request(SAVE_LOCK, { ifAvailable: true }, function (lock) {
             if (lock) return holdForTheTabsLife();
-            refused = true;
             status.textContent = "游戏已在另一个标签页中打开";
             navigator.locks.request(SAVE_LOCK, function () {
-                refused = false;
-                status.textContent = "加载中…";
+                status.textContent = "";
                 return holdForTheTabsLife();
             });
         }).catch(held);
@@ -150,12 +147,6 @@
         preRun: [mountSaveFolder],
         print: function (text) { console.log(text); },
         printErr: function (text) { console.error(text); },
-        setStatus: function (text) {
-            if (refused) return;
-            const progress = /\((\d+)\/(\d+)\)/.exec(text || "");
-            status.textContent = !text ? "" : progress
-                ? "加载中… " + Math.round((100 * progress[1]) / progress[2]) + "%" : "加载中…";
-        },
         // tools/web-test.sh holds the browser's frames while its commands step the game.
         preMainLoop: function () { return !window.ngHoldFrames; },
         onAbort: function () { status.textContent = "出错了，请刷新页面重试"; },

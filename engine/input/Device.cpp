@@ -33,6 +33,7 @@ struct State {
     std::vector<std::string> opened;
     int width = 1920;
     int height = 1080;
+    ScreenInsets safeInsets;
     bool fullScreen = true;
     bool textInput = false;
     bool canQuit = true;
@@ -183,6 +184,15 @@ void Screen::SetFullScreen(bool fullScreen) {
 void Screen::SetSize(int width, int height) {
     Get().width = std::max(1, width);
     Get().height = std::max(1, height);
+}
+
+const ScreenInsets& Screen::safeInsets() {
+    return Get().safeInsets;
+}
+
+void Screen::SetSafeInsets(ScreenInsets insets) {
+    Get().safeInsets = {std::max(0.0f, insets.left), std::max(0.0f, insets.top),
+                        std::max(0.0f, insets.right), std::max(0.0f, insets.bottom)};
 }
 
 void TextInput::Start(const float* area) {

@@ -58,6 +58,13 @@ class Application {
     static void SetCanQuit(bool canQuit);
 };
 
+// How far in from each edge of the screen, in pixels, the part lies that a phone's notch, rounded
+// corners and home bar leave clear.
+struct ScreenInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool none() const { return left <= 0 && top <= 0 && right <= 0 && bottom <= 0; }
+};
+
 // The screen in pixels and its mode. The platform reports the size; the game asks for a mode.
 class Screen {
   public:
@@ -68,6 +75,10 @@ class Screen {
     static void SetFullScreen(bool fullScreen);
     // The platform (or a test) reports the drawable size.
     static void SetSize(int width, int height);
+    // The safe area's insets, none unless the platform (or a test) reports some; negative ones
+    // count as none. Controls and texts stay inside them, backgrounds fill the whole screen.
+    static const ScreenInsets& safeInsets();
+    static void SetSafeInsets(ScreenInsets insets);
 };
 
 // Whether the platform's input method is listening (an input field has focus).

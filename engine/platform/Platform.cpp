@@ -140,9 +140,14 @@ void Platform::Install() {
     // A hidden page gets no more frames, so going to the background is taken as it happens.
     emscripten_set_visibilitychange_callback(
         this, false, [](int, const EmscriptenVisibilityChangeEvent* event, void* self) -> EM_BOOL {
-            static_cast<Platform*>(self)->SetPaused(event->hidden);
+            static_cast<Platform*>(self)->SetPaused(PauseCause::Background, event->hidden);
             return false;
         });
+    // The page reports what covers the game and the safe area as they change (web/app.js);
+    // what holds already it reports now.
+    EM_ASM({
+        if (Module.ngReportPage) Module.ngReportPage();
+    });
 #endif
 }
 
@@ -152,10 +157,11 @@ void Platform::UpdateScreenSize() {
     Screen::SetSize(w, h);
 }
 
-void Platform::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    Engine::NotifyApplicationPause(paused);
+void Platform::SetPaused(PauseCause cause, bool paused) {
+    const bool was = this->paused();
+    const auto bit = static_cast<unsigned>(cause);
+    pauseCauses_ = paused ? pauseCauses_ | bit : pauseCauses_ & ~bit;
+    if (this->paused() != was) Engine::NotifyApplicationPause(this->paused());
 }
 
 void Platform::PumpEvents() {
@@ -175,16 +181,18 @@ void Platform::PumpEvents() {
                 Engine::RequestQuit();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                SetPaused(true);
+                SetPaused(PauseCause::Background, true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                SetPaused(false);
+                SetPaused(PauseCause::Background, false);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED) ui_->Invalidate();
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    SetPaused(PauseCause::Background, true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    SetPaused(PauseCause::Background, false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
@@ -241,7 +249,10 @@ void Platform::RunRealTime(const std::atomic<bool>&) {
     emscripten_set_main_loop(
         [] {
             const auto start = Clock::now();
-            Engine::Step(std::chrono::duration<double>(start - last).count());
+            // A covered page still gets frames; a paused game takes none of them.
+            const Platform* platform = Platform::Current();
+            if (!platform || !platform->paused())
+                Engine::Step(std::chrono::duration<double>(start - last).count());
             last = start;
             if (Engine::QuitRequested()) emscripten_cancel_main_loop();
         },

@@ -22,6 +22,10 @@ struct PlatformOptions {
     int height = 1080;
 };
 
+// What pauses the game: going to the background, or a page that covers the game (a phone's
+// browser held upright asks to be turned). Each pauses it alike; it runs again once none holds.
+enum class PauseCause : unsigned { Background = 1, PageCovered = 2 };
+
 // The operating system under the game: the window (or its offscreen stand-in), the renderer,
 // the events that become input, the clipboard, the browser, the screen mode and the app's
 // lifecycle (going to the background pauses the game, which saves).
@@ -52,6 +56,9 @@ class Platform {
     void HoldDrawing(bool held) { drawingHeld_ = held; }
     // Draws the current state and shows it.
     void Present();
+    // Pauses the game (it saves, and real-time frames stop moving it) or lets `cause` go.
+    void SetPaused(PauseCause cause, bool paused);
+    bool paused() const { return pauseCauses_ != 0; }
 
     bool headless() const { return options_.headless; }
     UIRenderer& renderer() { return *ui_; }
@@ -68,14 +75,13 @@ class Platform {
   private:
     bool Open(std::string& error);
     void UpdateScreenSize();
-    void SetPaused(bool paused);
 
     PlatformOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<UIRenderer> ui_;
     bool accelerated_ = false;
-    bool paused_ = false;
+    unsigned pauseCauses_ = 0;
     bool drawingHeld_ = false;
 };
 

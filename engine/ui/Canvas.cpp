@@ -19,8 +19,12 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
 }
 
 float Canvas::scaleFactor() const {
+    // The reference layout fits the safe area; what covers the screen reaches past it.
     const auto* scaler = gameObject()->GetComponent<CanvasScaler>();
-    return scaler ? scaler->ComputeScaleFactor(Screen::size()) : 1.0f;
+    const ScreenInsets& insets = Screen::safeInsets();
+    const Vector2 safe{std::max(1.0f, Screen::size().x - insets.left - insets.right),
+                       std::max(1.0f, Screen::size().y - insets.top - insets.bottom)};
+    return scaler ? scaler->ComputeScaleFactor(safe) : 1.0f;
 }
 
 bool Canvas::isLayer() const {

@@ -82,6 +82,21 @@ TEST_F(PlatformTest, SystemEventsBecomeInputLifecycleAndQuit) {
     EXPECT_TRUE(Engine::QuitRequested());
 }
 
+// A page covering the game (a phone's browser held upright) pauses it as the background does; the
+// game is told once on the way in and once when the last cause lets go.
+TEST_F(PlatformTest, EachCauseOfAPauseHoldsItUntilTheLastLetsGo) {
+    auto* watcher = GameObject::Create("watcher")->AddComponent<PauseWatcher>();
+    platform->SetPaused(PauseCause::PageCovered, true);
+    Push(SDL_APP_WILLENTERBACKGROUND);
+    Push(SDL_APP_DIDENTERFOREGROUND);
+    Frames(1);
+    EXPECT_TRUE(platform->paused());
+    platform->SetPaused(PauseCause::PageCovered, false);
+    EXPECT_FALSE(platform->paused());
+    platform->SetPaused(PauseCause::PageCovered, false);
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{true, false}));
+}
+
 // The browser is started directly with the address as its one argument: a stub opener first on
 // PATH records what it got, shell characters included.
 TEST_F(PlatformTest, WebAddressesGoToTheOpenerUntouched) {

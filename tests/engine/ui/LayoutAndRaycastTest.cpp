@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -178,6 +180,51 @@ TEST_F(UiTest, LayoutGroupsPlaceActiveChildrenFromTheTopLeft) {
     LayoutGroup::RebuildBelow(canvas);
     EXPECT_EQ(a->screenRect(), (Rect{860, 690 - 40, 200, 40}));
     EXPECT_EQ(b->screenRect(), (Rect{860, 640 - 60, 200, 60}));
+}
+
+// A phone's safe area (insets in pixels: 48 left and right, 54 at the bottom, on a screen at twice
+// the reference size): the reference layout is scaled to fit the safe area (1.95 pixels a unit),
+// what covers the screen still fills it, everything else placed on a box that covers the screen
+// stays inside the insets, and a box that does not cover it keeps its own corners.
+TEST_F(UiTest, ControlsOnWhatCoversTheScreenStayInsideItsSafeArea) {
+    Screen::SetSize(3840, 2160);
+    Screen::SetSafeInsets({.left = 48, .right = 48, .bottom = 54});
+    GameObject* canvas = CreateCanvas("Canvas", nullptr);
+    auto place = [](GameObject* parent, const char* name, Vector2 anchor, Vector2 size) {
+        RectTransform* box = CreateUIObject(name, parent)->GetComponent<RectTransform>();
+        box->Place(anchor, {0, 0}, size);
+        return box;
+    };
+    auto pixels = [](const RectTransform* box) {
+        const Rect r = box->screenRect();
+        return Rect{std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height)};
+    };
+    RectTransform* background = CreateUIObject("background", canvas)->GetComponent<RectTransform>();
+    background->StretchToParent();
+    RectTransform* topRight = place(background->gameObject(), "topRight", {1, 1}, {40, 40});
+    RectTransform* bottomLeft = place(canvas, "bottomLeft", {0, 0}, {40, 40});
+    RectTransform* bar = CreateUIObject("bar", canvas)->GetComponent<RectTransform>();
+    bar->anchorMin = {0, 1};
+    bar->anchorMax = {1, 1};
+    bar->pivot = {0.5f, 1};
+    bar->sizeDelta = {0, 40};
+    RectTransform* dialog = place(background->gameObject(), "dialog", {0.5f, 0.5f}, {400, 400});
+    RectTransform* inDialog = place(dialog->gameObject(), "inDialog", {0, 0}, {20, 20});
+    // As large as the reference layout: a backdrop, centred on the screen and grown to cover it.
+    RectTransform* backdrop =
+        place(background->gameObject(), "backdrop", {0.5f, 0.5f}, {2400, 1080});
+
+    EXPECT_EQ(pixels(background), (Rect{0, 0, 3840, 2160}));
+    EXPECT_EQ(pixels(topRight), (Rect{3792 - 78, 2160 - 78, 78, 78}));
+    EXPECT_EQ(pixels(bottomLeft), (Rect{48, 54, 78, 78}));
+    EXPECT_EQ(pixels(bar), (Rect{48, 2160 - 78, 3744, 78}));
+    // Centred in the safe area, whose middle sits 27 pixels higher than the screen's.
+    EXPECT_EQ(pixels(dialog), (Rect{1920 - 390, 1080 + 27 - 390, 780, 780}));
+    EXPECT_EQ(pixels(inDialog), (Rect{1530, 717, 39, 39}));
+    EXPECT_EQ(pixels(backdrop), (Rect{1920 - 2400, 0, 4800, 2160}));
+
+    Screen::SetSafeInsets({.left = -5});
+    EXPECT_EQ(pixels(topRight), (Rect{3840 - 80, 2160 - 80, 80, 80}));
 }
 
 }  // namespace
