@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The web build's tools and libraries. Installs Emscripten, Chromium and fonttools with apt-get,
-# then builds SDL2, freetype, harfbuzz, SDL2_ttf and SDL2_image (with its own SVG loader) for
+# then builds SDL2, freetype, harfbuzz, SDL2_ttf, SDL2_image (with its own SVG loader) and zlib for
 # wasm32 from Debian's source packages into a sysroot that is reused until the toolchain, a source version or
 # this script changes. Prints the sysroot's path as its last line.
 #   tools/web-deps.sh            NG_WEB_SYSROOT overrides the place, JOBS the parallelism
@@ -68,7 +68,7 @@ if [ ${#missing[@]} -gt 0 ]; then
         install -y -qq "${missing[@]}" >&2 || fail "installing ${missing[*]} failed or took over 30 minutes"
 fi
 
-sources="libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image"
+sources="libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image zlib"
 dscs="$(apt-get source --print-uris -qq $sources | awk '/\.dsc/ {print $2}')" || true
 [ "$(wc -w <<<"$dscs")" -eq "$(wc -w <<<"$sources")" ] ||
     fail "apt-get knows no source package for some of $sources: deb-src entries missing," \
@@ -130,6 +130,13 @@ build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT
 # takes the same room as in the native build, which has it.
 build harfbuzz "$(src harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF \
     -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+# The save codes' compression; zlib's own configure knows Emscripten.
+echo "building zlib" >&2
+if ! (cd "$(src zlib)" && emconfigure ./configure --static --prefix="$sysroot" &&
+    emmake make -j"$jobs" install) >"$work/zlib.log" 2>&1; then
+    tail -40 "$work/zlib.log" >&2
+    fail "building zlib failed"
+fi
 wait "$sdl_pid"
 build ttf "$(src libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 

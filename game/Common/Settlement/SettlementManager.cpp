@@ -47,7 +47,7 @@ bool SettlementManager::KeptAccountsAreToday() {
     return kept.businessDay == record.businessDay;
 }
 
-void SettlementManager::Start() {
+void SettlementManager::TakeRecordAccounts() {
     if (!KeptAccountsAreToday()) {
         Init();
         return;
