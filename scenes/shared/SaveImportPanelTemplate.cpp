@@ -26,6 +26,8 @@ engine::InputField* CodeField(engine::GameObject* card) {
         ui::TextField("importCodeInput", card, "粘贴或输入存档码", {0, 50}, {860, 200});
     field->characterLimit = static_cast<int>(game::transfer_code::kMaxCodeLength);
     field->textComponent->fontSize = ui::kSmallSize;
+    if (auto* hint = dynamic_cast<engine::Text*>(field->placeholder))
+        hint->fontSize = ui::kBodySize;
     field->textComponent->alignment = TextAnchor::UpperLeft;
     field->textComponent->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
     field->textComponent->verticalOverflow = engine::Text::VerticalWrapMode::Truncate;
