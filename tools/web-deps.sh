@@ -124,19 +124,20 @@ sdl_then_image() {
 # SDL2's configure checks take most of the time; the font libraries build beside them.
 sdl_then_image &
 sdl_pid=$!
-build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-# SDL2_ttf lays text out differently without harfbuzz (wider spaces in bold text): with it, text
-# takes the same room as in the native build, which has it.
-build harfbuzz "$(src harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF \
-    -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
-# The save codes' compression; zlib's own configure knows Emscripten.
+# The save codes' compression, zlib's own configure knowing Emscripten. Freetype's gzip reader
+# uses it too: with its own copy of zlib, the game would link the same symbols twice.
 echo "building zlib" >&2
 if ! (cd "$(src zlib)" && emconfigure ./configure --static --prefix="$sysroot" &&
     emmake make -j"$jobs" install) >"$work/zlib.log" 2>&1; then
     tail -40 "$work/zlib.log" >&2
     fail "building zlib failed"
 fi
+build freetype "$(src freetype)" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+# SDL2_ttf lays text out differently without harfbuzz (wider spaces in bold text): with it, text
+# takes the same room as in the native build, which has it.
+build harfbuzz "$(src harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF \
+    -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
 wait "$sdl_pid"
 build ttf "$(src libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 

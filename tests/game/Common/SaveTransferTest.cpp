@@ -5,6 +5,7 @@
 
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Json.h"
+#include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/SaveTransfer/TransferCode.h"
 #include "game/StartGame/NewGame.h"
 #include "game/StartGame/SaveTransfer/SaveTransfer.h"
@@ -109,6 +110,11 @@ TEST_F(SaveTransfer, EveryBrokenCodeIsRefusedAndTouchesNoFile) {
 
 TEST_F(SaveTransfer, AnImportKeepsTheOldSaveAsideAndStoresTheCodesRecordAsItCame) {
     Record().money = 777;
+    auto& achievements = AchievementManager::Instance->achievementList;
+    ASSERT_GE(achievements.size(), 2u);
+    AchievementData reached = achievements[0];
+    reached.progress = 3;
+    Record().achievementDatas = {reached};
     const ExportedGame exported = ExportGame();
     EXPECT_EQ(exported.file, "exports/nightgrill-20260601-123000.txt");
     EXPECT_EQ(FileText(exported.file), exported.code);
@@ -120,6 +126,7 @@ TEST_F(SaveTransfer, AnImportKeepsTheOldSaveAsideAndStoresTheCodesRecordAsItCame
     // The player plays on elsewhere: a new game, another day.
     StartNewGame();
     Record().money = 5;
+    achievements[1].progress = 9;
     Clock().AddOneDay();
     Store().Save();
     const std::string replaced = StoredText();
@@ -132,6 +139,9 @@ TEST_F(SaveTransfer, AnImportKeepsTheOldSaveAsideAndStoresTheCodesRecordAsItCame
     EXPECT_EQ(FileText(backup), replaced);
     EXPECT_EQ(StoredText(), exportedJson);
     EXPECT_EQ(Record().money, 777);
+    // The services hold the imported game's state, none of the replaced one's.
+    EXPECT_EQ(achievements[0].progress, 3);
+    EXPECT_EQ(achievements[1].progress, 0);
     EXPECT_EQ(Clock().Today(), Store().Today());
     EXPECT_EQ(Clock().Today(),
               (CalendarDate{game->record.gameTimeData->year, game->record.gameTimeData->month,
