@@ -80,7 +80,7 @@ export async function saveTransfer(browser, page, game, check, out) {
         const picker = await browser.page("Runtime.evaluate",
             { expression: "document.querySelector('input[type=file]')" });
         await browser.page("DOM.setFileInputFiles", { files: [codeFile], objectId: picker.result.objectId });
-        await browser.waitFor(`Module.ngRun('tree importCodeInput/text')[0].tree.text.length > 0`,
+        await browser.waitFor("Module.ngRun('frames 1\\ntext importCodeInput/text')[1].text.length > 0",
             "the chosen file in the field", 10);
         const imported = await run(["click importConfirmButton", "active importConfirmPanel",
             "click replaceButton", "frames 2", "scene", "active continueGame", "save"]);
