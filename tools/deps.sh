@@ -1,6 +1,6 @@
 # Sourced by play.sh and test.sh: installs the Debian packages the build needs when missing.
 NG_PACKAGES="cmake ninja-build g++ pkg-config clang-format libsdl2-dev libsdl2-ttf-dev
-libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev fonts-noto-cjk nlohmann-json3-dev
+libsdl2-image-dev libsdl2-mixer-dev zlib1g-dev libfontconfig-dev fonts-noto-cjk nlohmann-json3-dev
 libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev"
 
 ng_install_missing() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The web build's tools and libraries. Installs Emscripten, Chromium and fonttools with apt-get,
-# then builds SDL2, freetype, harfbuzz, SDL2_ttf and SDL2_image (with its own SVG loader) for
+# then builds SDL2, freetype, harfbuzz, SDL2_ttf, SDL2_image (with its own SVG loader) and zlib for
 # wasm32 from Debian's source packages into a sysroot that is reused until the toolchain, a source version or
 # this script changes. Prints the sysroot's path as its last line.
 #   tools/web-deps.sh            NG_WEB_SYSROOT overrides the place, JOBS the parallelism
@@ -68,7 +68,7 @@ if [ ${#missing[@]} -gt 0 ]; then
         install -y -qq "${missing[@]}" >&2 || fail "installing ${missing[*]} failed or took over 30 minutes"
 fi
 
-sources="libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image"
+sources="libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image zlib"
 dscs="$(apt-get source --print-uris -qq $sources | awk '/\.dsc/ {print $2}')" || true
 [ "$(wc -w <<<"$dscs")" -eq "$(wc -w <<<"$sources")" ] ||
     fail "apt-get knows no source package for some of $sources: deb-src entries missing," \
@@ -124,7 +124,15 @@ sdl_then_image() {
 # SDL2's configure checks take most of the time; the font libraries build beside them.
 sdl_then_image &
 sdl_pid=$!
-build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# The save codes' compression, zlib's own configure knowing Emscripten. Freetype's gzip reader
+# uses it too: with its own copy of zlib, the game would link the same symbols twice.
+echo "building zlib" >&2
+if ! (cd "$(src zlib)" && emconfigure ./configure --static --prefix="$sysroot" &&
+    emmake make -j"$jobs" install) >"$work/zlib.log" 2>&1; then
+    tail -40 "$work/zlib.log" >&2
+    fail "building zlib failed"
+fi
+build freetype "$(src freetype)" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 # SDL2_ttf lays text out differently without harfbuzz (wider spaces in bold text): with it, text
 # takes the same room as in the native build, which has it.

@@ -21,7 +21,7 @@ import tempfile
 import brotli
 
 PROGRAM = ("nightgrill.js", "nightgrill.wasm", "nightgrill.data")
-SHELL = ("glue.js", "loading.js", "app.js", "style.css", "rotate.svg")
+SHELL = ("glue.js", "transfer.js", "loading.js", "app.js", "style.css", "rotate.svg")
 # The loading screen's picture: the menu's own night market and sign.
 TITLE_ART = ("menu/background.svg", "menu/sign.svg")
 ICON_SIZES = (192, 512)

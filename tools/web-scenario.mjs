@@ -16,6 +16,7 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { Browser } from "./web-browser.mjs";
+import { saveTransfer } from "./web-transfer.mjs";
 
 const [url, nativeGame, font, eveningSave, out] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
@@ -458,6 +459,9 @@ try {
                 ` / ${JSON.stringify(native[parted]).slice(0, 300)})`));
     }
     await inRealTime(browser);
+    await saveTransfer(browser, { open: (name, save, scene) => openGame(browser, name, save, scene) },
+        { path: nativeGame, font, seed: SEED, now: NOW, size: `${WIDTH}x${HEIGHT}`, eveningSave },
+        check, out);
     await onAPhone(browser);
     await aSecondTab(browser);
 } finally {

@@ -1,11 +1,13 @@
-// What the page's scripts (web/glue.js, web/app.js) call in the game: the automation commands,
-// the text typed into the page field that stands in for the phone's keyboard, whether a tap lands
-// on a text field, whether the page covers the game, and the screen's safe area.
+// What the page's scripts (web/glue.js, web/app.js, web/transfer.js) call in the game: the
+// automation commands, the text typed into the page field that stands in for the phone's
+// keyboard, whether a tap lands on a text field, whether the page covers the game, the screen's
+// safe area, and a file the player chose.
 #include <emscripten.h>
 
 #include <sstream>
 #include <string>
 
+#include "engine/data/WebStorage.h"
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -50,6 +52,11 @@ EMSCRIPTEN_KEEPALIVE const char* ng_page_automation(const char* commands) {
 
 EMSCRIPTEN_KEEPALIVE void ng_page_text(const char* text) {
     if (text && *text) engine::Input::PushText(text);
+}
+
+// The text of the file the player chose for the game (WebStorage::ChooseTextFile).
+EMSCRIPTEN_KEEPALIVE void ng_page_chosen_file(const char* text) {
+    engine::WebStorage::TakeChosenFile(text ? text : "");
 }
 
 EMSCRIPTEN_KEEPALIVE void ng_page_composition(const char* text) {

@@ -16,7 +16,9 @@
 #include "game/Common/Setting/SenceSettingController.h"
 #include "game/Common/Setting/SettingPanelUI.h"
 #include "game/Root/Catalogues.h"
+#include "game/StartGame/SaveTransfer/SaveTransferUI.h"
 #include "scenes/shared/RedeemCodePanelTemplate.h"
+#include "scenes/shared/SaveImportPanelTemplate.h"
 #include "scenes/shared/SupportPanelTemplate.h"
 #include "scenes/shared/ViewParts.h"
 
@@ -28,7 +30,7 @@ using engine::TextAnchor;
 using engine::Vector2;
 namespace ui = parts;
 
-constexpr Vector2 kCardSize{1100, 780};
+constexpr Vector2 kCardSize{1100, 900};
 constexpr float kLabelX = -400;
 
 // A volume row: caption, slider, percentage.
@@ -92,19 +94,19 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
     auto* panel = root->AddComponent<game::SettingPanelUI>();
 
     panel->bgmSlider =
-        VolumeRow(card, "音乐", "bgmSlider", "bgmPercentText", 236, panel->bgmPercentText);
+        VolumeRow(card, "音乐", "bgmSlider", "bgmPercentText", 296, panel->bgmPercentText);
     panel->sfxSlider =
-        VolumeRow(card, "音效", "sfxSlider", "sfxPercentText", 146, panel->sfxPercentText);
+        VolumeRow(card, "音效", "sfxSlider", "sfxPercentText", 206, panel->sfxPercentText);
 
     ui::LineAtCentre("screenModeCaption", card, "屏幕", ui::kBodySize, TextAnchor::MiddleLeft,
-                     {kLabelX, 50}, {160, 60});
+                     {kLabelX, 110}, {160, 60});
     auto* screenMode = card->AddComponent<game::SenceSettingController>();
     screenMode->fullScreenToggle =
-        ModeSwitch(card, "fullScreenToggle", "全屏", "settings/mode_fullscreen", -115, 50);
+        ModeSwitch(card, "fullScreenToggle", "全屏", "settings/mode_fullscreen", -115, 110);
     screenMode->fixedScreenToggle =
-        ModeSwitch(card, "fixedScreenToggle", "窗口", "settings/mode_window", 135, 50);
+        ModeSwitch(card, "fixedScreenToggle", "窗口", "settings/mode_window", 135, 110);
 
-    engine::GameObject* buttons = ButtonRow(card, -70);
+    engine::GameObject* buttons = ButtonRow(card, -10);
     const Vector2 buttonSize{228, 96};
     panel->privacyButton = ui::TextButton("privacyButton", buttons, "隐私政策",
                                           "settings/button_amber", {0, 0}, buttonSize);
@@ -115,12 +117,22 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
     panel->logoutButton = ui::TextButton("logoutButton", buttons, "退出登录", "settings/button_red",
                                          {0, 0}, buttonSize);
 
+    engine::GameObject* transferRow = ButtonRow(card, -126);
+    transferRow->SetName("transferRow");
+    auto* transfer = root->AddComponent<game::SaveTransferUI>();
+    transfer->settingPanel = panel;
+    transfer->exportButton = ui::TextButton("exportButton", transferRow, "导出存档",
+                                            "settings/button_amber", {0, 0}, buttonSize);
+    transfer->importButton = ui::TextButton("importButton", transferRow, "导入存档",
+                                            "settings/button_amber", {0, 0}, buttonSize);
+    transfer->importPrefab = BuildSaveImportPanel;
+
     ui::LineAtCentre("versionCaption", card, "版本", ui::kSmallSize, TextAnchor::MiddleLeft,
-                     {kLabelX, -178}, {160, 48});
-    panel->versionText = ui::LineAtCentre("versionText", card, "", ui::kSmallSize,
-                                          TextAnchor::MiddleLeft, {-224, -178}, {260, 48});
+                     {kLabelX, -236}, {160, 48});
+    panel->versionText = ui::LineAtCentre("versionText", card, "", ui::kSmallSize, TextAnchor::MiddleLeft,
+                                   {-224, -236}, {260, 48});
     panel->saveTimeText = ui::LineAtCentre("saveTimeText", card, "", ui::kSmallSize,
-                                           TextAnchor::MiddleRight, {216, -178}, {560, 48});
+                                    TextAnchor::MiddleRight, {216, -236}, {560, 48});
 
     panel->closeButton = ui::CloseButton(card);
     game::BackKeyClosable::Mark(root, panel->closeButton);

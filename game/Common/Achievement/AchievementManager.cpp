@@ -1,5 +1,6 @@
 #include "game/Common/Achievement/AchievementManager.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Debug.h"
@@ -57,15 +58,15 @@ void AchievementManager::Awake() {
         achievementList = LoadedCatalogue<std::vector<AchievementData>>::Get();
 }
 
-void AchievementManager::Start() {
+void AchievementManager::TakeRecordProgress() {
     const UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return;
-    for (const AchievementData& saved : store->GetUserData().achievementDatas) {
-        for (AchievementData& entry : achievementList) {
-            if (entry.id != saved.id) continue;
-            entry.progress = saved.progress;
-            break;
-        }
+    const std::vector<AchievementData>& saved = store->GetUserData().achievementDatas;
+    for (AchievementData& entry : achievementList) {
+        // An id held twice: the later one counts.
+        const auto held = std::find_if(saved.rbegin(), saved.rend(),
+                                       [&entry](const auto& kept) { return kept.id == entry.id; });
+        entry.progress = held != saved.rend() ? held->progress : 0;
     }
 }
 

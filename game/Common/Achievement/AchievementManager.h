@@ -29,10 +29,13 @@ class AchievementManager : public engine::Service<AchievementManager> {
 
     // Every entry whole, ids distinct, types real, targets at least 1.
     static bool ReadCatalogue(std::vector<AchievementData>& out, std::string& error);
+    // Each entry's progress as the record holds it (none held: none made): at start and when
+    // the record is replaced.
+    void TakeRecordProgress();
 
   protected:
     void Awake() override;
-    void Start() override;
+    void Start() override { TakeRecordProgress(); }
 
   private:
     // Sets the entry's progress from the record; some kinds keep their value (too few reviews).

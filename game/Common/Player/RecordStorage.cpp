@@ -88,7 +88,11 @@ bool RecordStorage::Write(const UserData& data) {
         heldWrite_ = true;
         return true;
     }
-    Store().SetString(key_, engine::ToJson(data));
+    return WriteText(engine::ToJson(data));
+}
+
+bool RecordStorage::WriteText(const std::string& json) {
+    Store().SetString(key_, json);
     hasGameToKeep_ = true;
     return Flush();
 }

@@ -21,6 +21,8 @@ class RecordStorage {
     // False when the write failed; a write of the live record during a hold is made when the
     // outermost hold ends.
     bool Write(const UserData& data);
+    // Stores a record's JSON text as it is, byte for byte; false when the write failed.
+    bool WriteText(const std::string& json);
     void Delete();
     // Writes the store; when it cannot, the player is told once per cause why nothing is saved.
     bool Flush();

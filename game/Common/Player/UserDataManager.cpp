@@ -93,6 +93,12 @@ void UserDataManager::InitUserData() {
     SaveInit();
 }
 
+void UserDataManager::ReplaceRecord(UserData record, const std::string& json) {
+    Tidy(record);
+    userData_ = std::move(record);
+    storage_.WriteText(json);
+}
+
 void UserDataManager::Save() {
     Save(userData_);
 }

@@ -47,6 +47,9 @@ class UserDataManager : public engine::Service<UserDataManager>,
     // A new game: defaults, seasonings from the catalogue with no uses, today's clock record;
     // the achievements reached so far carry over. Written at once.
     void InitUserData();
+    // Another game's record, already read whole from `json`, takes the live record's place, and
+    // `json` is stored byte for byte, as the other device wrote it.
+    void ReplaceRecord(UserData record, const std::string& json);
     // Full save: copies the live clock's date and time of day, stamps saveTimeStr, writes.
     void Save();
     void Save(UserData& data);

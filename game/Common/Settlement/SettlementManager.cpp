@@ -52,7 +52,7 @@ bool SettlementManager::KeptAccountsAreToday() {
     return kept.businessDay == record.businessDay;
 }
 
-void SettlementManager::Start() {
+void SettlementManager::TakeRecordAccounts() {
     const UserDataManager* store = RequireService<UserDataManager>();
     if (!store) return;
     if (!KeptAccountsAreToday()) {

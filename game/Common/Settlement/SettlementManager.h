@@ -26,11 +26,13 @@ class SettlementManager : public engine::Service<SettlementManager> {
 
     // Living cost of the record plus the running cost of every owned appliance.
     static int ComputeFixedCost();
+    // The record's accounts when they are today's, else a new day's: at start and when the
+    // record is replaced.
+    void TakeRecordAccounts();
 
   protected:
     void Awake() override { ClaimInstance(); }
-    // The record's accounts when they are today's, else a new day's.
-    void Start() override;
+    void Start() override { TakeRecordAccounts(); }
 
   private:
     // Whether the record's accounts belong to the record's current day.

@@ -34,7 +34,7 @@ void TalkDialogueTypeManager::Awake() {
         dialogueTypes.push_back(std::make_shared<TalkDialogueType>(talk));
 }
 
-void TalkDialogueTypeManager::Start() {
+void TalkDialogueTypeManager::MarkUnlockedTalksPlayed() {
     const std::vector<GoodsId> unlocked = UnlockedFoods();
     for (const TalkDialogueTypePtr& talk : dialogueTypes)
         if (Contains(unlocked, talk->fGoodsId)) talk->isEnd = true;

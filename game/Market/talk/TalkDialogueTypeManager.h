@@ -21,6 +21,9 @@ class TalkDialogueTypeManager : public engine::Service<TalkDialogueTypeManager> 
 
     // A new game: every talk is due again.
     void InitData();
+    // The talks of the goods unlocked now count as played: at start and when the record is
+    // replaced.
+    void MarkUnlockedTalksPlayed();
     // The first unplayed talk when its good is unlocked now; null otherwise (a later talk never
     // goes ahead of it).
     TalkDialogueTypePtr getCurrentTalkDialogueType() const;
@@ -28,7 +31,7 @@ class TalkDialogueTypeManager : public engine::Service<TalkDialogueTypeManager> 
 
   protected:
     void Awake() override;
-    void Start() override;
+    void Start() override { MarkUnlockedTalksPlayed(); }
 };
 
 }  // namespace game
