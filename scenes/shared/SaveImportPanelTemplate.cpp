@@ -41,7 +41,7 @@ engine::GameObject* BuildReplaceQuestion(engine::GameObject* parent, game::SaveI
     engine::GameObject* card = nullptr;
     engine::GameObject* root = ui::Modal("importConfirmPanel", parent, 820, 420, "导入存档", &card);
     ui::LineAtCentre("question", card, game::SaveImportPanel::kReplaceQuestion, ui::kBodySize,
-              TextAnchor::MiddleCenter, {0, 30}, {720, 80});
+                     TextAnchor::MiddleCenter, {0, 30}, {720, 80});
     panel.replaceButton = ui::TextButton("replaceButton", card, "替换", "settings/button_red",
                                          {-150, -110}, kButtonSize);
     panel.keepButton = ui::TextButton("keepButton", card, "取消", "settings/button_amber",

@@ -129,10 +129,10 @@ engine::GameObject* BuildSettingPanel(engine::GameObject* parent) {
 
     ui::LineAtCentre("versionCaption", card, "版本", ui::kSmallSize, TextAnchor::MiddleLeft,
                      {kLabelX, -236}, {160, 48});
-    panel->versionText = ui::LineAtCentre("versionText", card, "", ui::kSmallSize, TextAnchor::MiddleLeft,
-                                   {-224, -236}, {260, 48});
+    panel->versionText = ui::LineAtCentre("versionText", card, "", ui::kSmallSize,
+                                          TextAnchor::MiddleLeft, {-224, -236}, {260, 48});
     panel->saveTimeText = ui::LineAtCentre("saveTimeText", card, "", ui::kSmallSize,
-                                    TextAnchor::MiddleRight, {216, -236}, {560, 48});
+                                           TextAnchor::MiddleRight, {216, -236}, {560, 48});
 
     panel->closeButton = ui::CloseButton(card);
     game::BackKeyClosable::Mark(root, panel->closeButton);
