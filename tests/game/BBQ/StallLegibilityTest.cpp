@@ -1,5 +1,5 @@
 // Every text of the stall a player must read, on a 16:9 monitor, a small 16:9 laptop and a
-// phone's 20:9 screen, drawn as the game draws it: at least 24 reference units tall and at
+// phone's 20:9 screen, drawn as the game draws it: at least 32 reference units tall and at
 // least 4.5:1 against what lies behind it, in every look of the evening (the rules pager, a busy
 // counter with a loaded grill, toasts, reviews, a serve's answer and each panel). And every
 // order a customer can ask for lies on the grill.
@@ -87,6 +87,8 @@ class StallLegibilityTest : public GameTest,
         SCOPED_TRACE(look);
         TextBackdropProbe probe(platform->renderer(), platform->sdlRenderer());
         legibility::ExpectReadable(probe.Capture(), legibility::MayFade::InGreyedGroups);
+        engine::Engine::ForEachRoot(
+            [](GameObject* root) { legibility::ExpectPressable(root, "GrillFoodView"); });
     }
 
     std::unique_ptr<engine::Platform> platform;
@@ -108,7 +110,7 @@ TEST_P(StallLegibilityTest, ABusyCounterWithItsMessages) {
     Click("AddCoalButton");
     Click("RightBottomMeat");
     Click("CuminJar");
-    Frames(200);  // the skewers take colour and their badges show scores
+    Frames(200);  // the skewers take colour and their badges show their standing
     ExpectLegible("a loaded grill");
 
     for (const int grade : {0, 1}) {
