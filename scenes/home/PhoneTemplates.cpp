@@ -40,13 +40,13 @@ GameObject* BuildPhoneProduct(GameObject* parent) {
     auto* view = entry->AddComponent<game::PhoneProduct>();
     view->productImage = Picture("productImage", entry, "");
     AtTopLeft(view->productImage->rectTransform(), 12, 12, 100, 100);
-    view->productName = LabelAt("productName", entry, "", 30, palette::kInk, 124, 8, 290, 44,
+    view->productName = LabelAt("productName", entry, "", 32, palette::kInk, 124, 4, 290, 48,
                                 TextAnchor::MiddleLeft, true);
-    view->productPrice = LabelAt("productPrice", entry, "", 30, kDeepRed, 404, 8, 128, 44,
+    view->productPrice = LabelAt("productPrice", entry, "", 32, kDeepRed, 404, 4, 128, 48,
                                  TextAnchor::MiddleRight, true);
-    view->productDesc = LabelAt("productDesc", entry, "", 24, palette::kInkSoft, 124, 56, 408, 36);
-    view->productEffect =
-        LabelAt("productEffect", entry, "", 24, kDeepRed, 12, 126, 360, 90, TextAnchor::MiddleLeft);
+    view->productDesc = LabelAt("productDesc", entry, "", 32, palette::kInkSoft, 124, 52, 408, 48);
+    view->productEffect = LabelAt("productEffect", entry, "", 32, kDeepRed, 12, 112, 368, 108,
+                                  TextAnchor::MiddleLeft);
     view->payBtn = ButtonAt(entry, "payBtn", "购买", 384, 120, 148);
     return entry;
 }
@@ -56,7 +56,7 @@ GameObject* ClosedPhone(GameObject* phone) {
     rect->Place({0.5f, 0.5f}, {0, -20}, {420, 760});
     GameObject* closed = rect->gameObject();
     closed->AddComponent<engine::Image>()->SetSprite("home/phone_closed");
-    LabelAt("hint", closed, "点一点小猫，打开手机", 28, palette::kCream, 40, 560, 340, 60,
+    LabelAt("hint", closed, "点一点小猫，打开手机", 32, palette::kCream, 40, 560, 340, 60,
             TextAnchor::MiddleCenter, true);
     GameObject* pin = engine::CreateUIObject("catPin", closed);
     AtTopLeft(pin->GetComponent<engine::RectTransform>(), 90, 250, 240, 240);
