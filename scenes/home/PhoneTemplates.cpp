@@ -38,16 +38,28 @@ GameObject* BuildPhoneProduct(GameObject* parent) {
     GameObject* entry = rect->gameObject();
     Backing(entry, palette::kCreamDeep);
     auto* view = entry->AddComponent<game::PhoneProduct>();
+    // The name and the price beside the picture, the button at the right and what the thing
+    // does across the entry below; a tap on the picture tells its story in that place instead.
     view->productImage = Picture("productImage", entry, "");
-    AtTopLeft(view->productImage->rectTransform(), 12, 12, 100, 100);
-    view->productName = LabelAt("productName", entry, "", 32, palette::kInk, 124, 4, 290, 48,
+    AtTopLeft(view->productImage->rectTransform(), 12, 8, 100, 100);
+    view->productName = LabelAt("productName", entry, "", 32, palette::kInk, 124, 4, 256, 48,
                                 TextAnchor::MiddleLeft, true);
-    view->productPrice = LabelAt("productPrice", entry, "", 32, kDeepRed, 404, 4, 128, 48,
-                                 TextAnchor::MiddleRight, true);
-    view->productDesc = LabelAt("productDesc", entry, "", 32, palette::kInkSoft, 124, 52, 408, 48);
-    view->productEffect = LabelAt("productEffect", entry, "", 32, kDeepRed, 12, 112, 368, 108,
-                                  TextAnchor::MiddleLeft);
-    view->payBtn = ButtonAt(entry, "payBtn", "购买", 384, 120, 148);
+    view->productPrice = LabelAt("productPrice", entry, "", 32, kDeepRed, 124, 54, 256, 48,
+                                 TextAnchor::MiddleLeft, true);
+    view->payBtn = ButtonAt(entry, "payBtn", "购买", 388, 8, 144);
+    view->productEffect = LabelAt("productEffect", entry, "", 32, kDeepRed, 12, 114,
+                                  kEntrySize.x - 24, 104, TextAnchor::MiddleLeft);
+    view->productDesc = LabelAt("productDesc", entry, "", 32, palette::kInkSoft, 12, 114,
+                                kEntrySize.x - 24, 104, TextAnchor::MiddleLeft);
+    GameObject* effect = view->productEffect->gameObject();
+    GameObject* story = view->productDesc->gameObject();
+    story->SetActive(false);
+    view->productImage->raycastTarget = true;
+    view->productImage->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
+        [effect, story] {
+            story->SetActive(!story->activeSelf());
+            effect->SetActive(!story->activeSelf());
+        });
     return entry;
 }
 

@@ -37,14 +37,15 @@ GameObject* BuildAchievementItem(GameObject* parent) {
     GameObject* entry = rect->gameObject();
     auto* view = entry->AddComponent<game::AchievementItemUI>();
     view->background = Fill("background", entry, engine::Color::white());
+    // The cup and the title on the first line, the goal across the whole entry below them.
     view->cup = Picture("cup", entry, view->look.noComplateCup);
-    AtTopLeft(view->cup->rectTransform(), 10, 14, 72, 72);
-    view->titleText = LabelAt("titleText", entry, "", 32, palette::kInk, 94, 2, 256, 48,
+    AtTopLeft(view->cup->rectTransform(), 8, 4, 44, 44);
+    view->titleText = LabelAt("titleText", entry, "", 32, palette::kInk, 60, 2, 286, 48,
                               TextAnchor::MiddleLeft, true);
     view->descText =
-        LabelAt("descText", entry, "", 32, palette::kInk, 94, 50, 312, 48, TextAnchor::MiddleLeft);
+        LabelAt("descText", entry, "", 32, palette::kInk, 8, 50, 398, 48, TextAnchor::MiddleLeft);
     view->finishObj = Picture("finishObj", entry, view->look.finshSign);
-    AtTopLeft(view->finishObj->rectTransform(), 350, 10, 48, 48);
+    AtTopLeft(view->finishObj->rectTransform(), 354, 4, 44, 44);
     return entry;
 }
 
