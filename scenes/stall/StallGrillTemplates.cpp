@@ -1,6 +1,8 @@
 // The grill with its coal bed and skewers, the plate, the serve button, the arm and the review.
 #include "scenes/stall/StallGrillTemplates.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/data/AssetRegistry.h"
 #include "engine/ui/Button.h"
@@ -336,13 +338,18 @@ GameObject* BuildSeasonActionArea(GameObject* parent, Vector2 restPos, Vector2 g
     return rect->gameObject();
 }
 
-GameObject* BuildReviewBarrage(GameObject* parent) {
+GameObject* BuildReviewBarrage(GameObject* parent, float width) {
     engine::BuildScope scope;
     engine::RectTransform* line = engine::CreateUIRect("ReviewBarrageUI", parent);
     line->StretchToParent();
     auto* barrage = line->gameObject()->AddComponent<game::ReviewBarrageUI>();
     engine::RectTransform* band = engine::CreateUIRect("reviewBand", line->gameObject());
-    band->sizeDelta = {880.0f, 58.0f};
+    constexpr float kBandWidth = 880.0f;
+    band->sizeDelta = {kBandWidth, 58.0f};
+    // A slow drift over its six seconds, from the right to the left end of its line.
+    barrage->scroll.startX = std::max(0.0f, (width - kBandWidth) / 2);
+    barrage->scroll.endX = -barrage->scroll.startX;
+    barrage->scroll.speed = (barrage->scroll.startX - barrage->scroll.endX) / 6.0f;
     Backing(band->gameObject(), palette::kCharcoal.WithAlpha(0.8f));
     barrage->reviewText = Label("reviewText", band->gameObject(), "", 32, engine::Color::white(),
                                 TextAnchor::MiddleCenter, true);

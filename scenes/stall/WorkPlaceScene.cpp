@@ -194,18 +194,16 @@ OverlayViews Overlay(GameObject* scene, game::StallCustomerArea* customers,
     arms->Place({0.5f, 1.0f}, {0.0f, -kCustomersTop}, {kCentreWidth + 2 * kColumnWidth, 744.0f});
     // From the upper right, over the coal panel, to the middle of the coal bed.
     BuildSeasonActionArea(arms->gameObject(), {560.0f, 300.0f}, {130.0f, -100.0f});
+    // Over the customers' feet, in the middle column only.
     RectTransform* line = engine::CreateUIRect("reviewLine", canvas);
-    line->anchorMin = {0.0f, 1.0f};
-    line->anchorMax = {1.0f, 1.0f};
-    line->pivot = {0.5f, 1.0f};
-    line->sizeDelta = {0.0f, 58.0f};
-    line->anchoredPosition = {0.0f, -kReviewLineTop};
+    line->Place({0.5f, 1.0f}, {0.0f, -kReviewLineTop}, {kCentreWidth, 58.0f});
     // Over the first evening's hints too: the answer is short and must be read whole.
     GameObject* answers = CreateExpandingCanvas("WorkPlaceServeAnswer", scene, 7);
     GameObject* answer =
         BuildServeAnswer(answers, customers, [stall] { return stall->_playerTopUI; });
-    return {BuildReviewBarrage(line->gameObject())->GetComponent<game::ReviewBarrageUI>(),
-            answer->GetComponent<game::ServeAnswerUI>()};
+    return {
+        BuildReviewBarrage(line->gameObject(), kCentreWidth)->GetComponent<game::ReviewBarrageUI>(),
+        answer->GetComponent<game::ServeAnswerUI>()};
 }
 
 // The stock of dishes and of seasonings side by side, over a dimmed stall.

@@ -76,6 +76,12 @@ inline std::string Hex(engine::Color c) {
     return text;
 }
 
+inline std::string Box(const engine::Rect& r) {
+    return std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) +
+           " " + std::to_string(static_cast<int>(r.width)) + "x" +
+           std::to_string(static_cast<int>(r.height));
+}
+
 inline engine::Rect Screen() {
     return {0, 0, static_cast<float>(engine::Screen::width()),
             static_cast<float>(engine::Screen::height())};
@@ -130,7 +136,8 @@ inline void ExpectReadable(const std::vector<TextBackdropProbe::Line>& lines,
         EXPECT_GE(line.pixelSize + 0.5f, kLeastTextUnits * ScaleOf(line.owner)) << what;
         EXPECT_TRUE(
             Inside(line.box, line.owner->GetComponent<engine::RectTransform>()->screenRect()))
-            << what << " runs out of its box";
+            << what << " runs out of its box: " << Box(line.box) << " in "
+            << Box(line.owner->GetComponent<engine::RectTransform>()->screenRect());
         EXPECT_TRUE(Inside(line.box, Screen())) << what << " is cut off";
         EXPECT_FALSE(Widowed(line)) << what << " ends alone on its line";
         EXPECT_GE(line.Contrast(), 4.5)

@@ -123,12 +123,23 @@ TEST_P(StallLegibilityTest, ABusyCounterWithItsMessages) {
     }
     Frames(240);
 
+    // A review drifts in the middle column from its first frame to its last, over none of the
+    // columns beside it.
     auto* review = Find("ReviewBarrageUI")->GetComponent<game::ReviewBarrageUI>();
+    const engine::Rect centre =
+        Find("stallCentre")->GetComponent<engine::RectTransform>()->screenRect();
+    const auto band = [] {
+        return Find("reviewBand")->GetComponent<engine::RectTransform>()->screenRect();
+    };
     for (const bool good : {true, false}) {
         review->Play(
             good ? "XX烤得恰到好处，外焦里嫩，必须好评。" : "鸡翅两面全烤黑了，一股焦苦味。", good);
+        Frames(1);
+        EXPECT_TRUE(Inside(band(), centre)) << "a review coming in over the counter";
         Frames(180);  // half way across
         ExpectLegible(good ? "a good review" : "a bad review");
+        Frames(170);
+        EXPECT_TRUE(Inside(band(), centre)) << "a review leaving over the orders";
     }
 
     Frames(400);
