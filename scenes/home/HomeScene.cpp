@@ -60,7 +60,7 @@ engine::Button* IconButton(GameObject* row, const std::string& name, const std::
     plate->AddComponent<engine::Image>()->SetSprite("stall/button_round");
     AtCentre(Picture("icon", plate, icon)->rectTransform(), 62, 62);
     RectTransform* captionPlate = engine::CreateUIRect("captionPlate", object);
-    AtTopLeft(captionPlate, -8, kTouchSize + 2, kTouchSize + 16, kCaptionHeight - 2);
+    AtTopLeft(captionPlate, -4, kTouchSize + 2, kTouchSize + 8, kCaptionHeight - 2);
     Backing(captionPlate->gameObject(), engine::Color{0.17f, 0.17f, 0.19f, 0.85f});
     Label("caption", captionPlate->gameObject(), caption, 32, palette::kCream,
           TextAnchor::MiddleCenter, true)

@@ -147,9 +147,9 @@ GameObject* BuildCartPanel(GameObject* parent) {
                 kHeaderHeight + 8, kCartLineSize.x, 96, TextAnchor::MiddleCenter)
             ->gameObject();
 
-    panel->totalCountText = Total(card, "totalCountText", "件数", 32, 64);
-    panel->totalPriceText = Total(card, "totalPriceText", "合计", 230, 64);
-    panel->remainingBudgetText = Total(card, "remainingBudgetText", "剩余预算", 420, 136);
+    panel->totalCountText = Total(card, "totalCountText", "件数", 32, 76);
+    panel->totalPriceText = Total(card, "totalPriceText", "合计", 226, 76);
+    panel->remainingBudgetText = Total(card, "remainingBudgetText", "剩余预算", 420, 144);
     panel->budgetColor = palette::kInk;
     panel->overBudgetColor = palette::kLantern;
 
