@@ -184,6 +184,17 @@ TEST_P(StallLegibilityTest, EveryPanel) {
         for (const char* panel : {"CookBookPanel", "StockOverlay", "StallInfoUI"})
             if (GameObject* open = Find(panel)) open->SetActive(false);
     }
+    // Going home early: the question, then the night's summary.
+    Click("goHomeButton");
+    Frames(2);
+    ExpectLegible("closing early");
+    ExpectOnScreen("closeStallConfirmPanel/card");
+    engine::Driver::Find("closeStallConfirmPanel/confirmButton")
+        ->GetComponent<engine::Button>()
+        ->onClick.Invoke();
+    Frames(2);
+    ExpectLegible("the night's summary");
+    ExpectOnScreen("nightSummaryPanel/card");
 }
 
 // Every food of the catalogue in every count an order can ask for (king crab: one) lies on the
