@@ -3,14 +3,14 @@
 # dishes of every food, coal, seasonings): the room by day, the dish panel, the day's accounts,
 # the open phone with its shop, the tasks, the achievements, the stamina note, the room by night
 # and the card of the next day; then a new game's first morning with its guide; each at
-# 1920x1080, at a phone's 2400x1080 and at 1280x720.
+# 1920x1080, at a phone's 2400x1080, at a phone held sideways at 2532x1170 and at 1280x720.
 #   tools/home-screenshots.sh [BUILD_DIR]   (default build/release, as ./play.sh builds it;
 #                                            the PNGs go into BUILD_DIR/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/screenshot-lib.sh
 
-for size in 1920x1080 2400x1080 1280x720; do
+for size in 1920x1080 2400x1080 2532x1170 1280x720; do
     data=$(mktemp -d)
     tools/prepare-evening.sh "$data"
     shot() { echo "frames 5"; echo "screenshot $out/home-$1-$size.png"; }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the stall evening, headless, from the prepared evening record
 # (tests/e2e/StallEvening.json): at 18:00 with the first customers, and at a busy moment (a
-# loaded grill, seasoning being shaken, a review scrolling), each at 1280x720, 1920x1080 and a
-# phone's 2400x1080; and at 1920x1080 the side on the coals: done (翻 and light smoke) and
+# loaded grill, seasoning being shaken, a review scrolling), each at 1280x720, 1920x1080, a
+# phone's 2400x1080 and a phone held sideways at 2532x1170; and at 1920x1080 the side on the coals: done (翻 and light smoke) and
 # burning (thick smoke) while the side facing up still looks raw; and a serve's answer.
 #   tools/stall-screenshots.sh [BUILD_DIR]   (default build/release, as ./play.sh builds it;
 #                                             the PNGs go into BUILD_DIR/screenshots)
@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/screenshot-lib.sh
 
-for size in 1280x720 1920x1080 2400x1080; do
+for size in 1280x720 1920x1080 2400x1080 2532x1170; do
     data=$(mktemp -d)
     tools/prepare-evening.sh "$data"
     cat > "$data/script.txt" <<SCRIPT

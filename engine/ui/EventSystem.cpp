@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -51,8 +53,39 @@ void Send(GameObject* object, Call call) {
 }
 
 GameObject* HandlerAt(Vector2 position) {
-    Graphic* hit = EventSystem::Raycast(position);
-    return hit ? EventSystem::HandlerOf(hit->gameObject()) : nullptr;
+    return EventSystem::PressTarget(position);
+}
+
+// `box` grown about its middle to at least `least` pixels on each side.
+Rect Reach(Rect box, float least) {
+    const float dx = std::max(0.0f, (least - box.width) / 2);
+    const float dy = std::max(0.0f, (least - box.height) / 2);
+    return {box.x - dx, box.y - dy, box.width + 2 * dx, box.height + 2 * dy};
+}
+
+float DistanceSquared(const Rect& box, Vector2 p) {
+    const float dx = std::max({box.x - p.x, 0.0f, p.x - (box.x + box.width)});
+    const float dy = std::max({box.y - p.y, 0.0f, p.y - (box.y + box.height)});
+    return dx * dx + dy * dy;
+}
+
+// Of the controls behind `graphics`, the one whose reach covers `point` with its box nearest.
+GameObject* NearestInReach(const std::vector<Graphic*>& graphics, Vector2 point, float least) {
+    GameObject* nearest = nullptr;
+    float best = 0.0f;
+    for (Graphic* graphic : graphics) {
+        GameObject* handler = EventSystem::HandlerOf(graphic->gameObject());
+        const auto* control = handler ? handler->GetComponent<Selectable>() : nullptr;
+        if (!control || !control->IsInteractable()) continue;
+        const Rect box = control->ReachBox();
+        if (!Reach(box, least).Contains(point)) continue;
+        const float distance = DistanceSquared(box, point);
+        if (!nearest || distance < best) {
+            nearest = handler;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 void PointerDown(Vector2 position) {
@@ -124,6 +157,29 @@ Graphic* EventSystem::Raycast(Vector2 point) {
                 top = d.graphic;
         });
         if (top) return top;
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::PressTarget(Vector2 point) {
+    const std::vector<Canvas*> layers = Canvas::ActiveLayers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (!(*layer)->gameObject()->GetComponent<GraphicRaycaster>()) continue;
+        Graphic* top = nullptr;
+        std::vector<Graphic*> above;  // the graphics taking the pointer drawn over `top`
+        WalkLayer(*layer, [&](const DrawnGraphic& d) {
+            if (!d.raycastable || !d.graphic->raycastTarget) return;
+            if (d.graphic->HitTest(point, d.toScreen)) {
+                top = d.graphic;
+                above.clear();
+            } else {
+                above.push_back(d.graphic);
+            }
+        });
+        if (GameObject* handler = top ? HandlerOf(top->gameObject()) : nullptr) return handler;
+        if (GameObject* near = NearestInReach(above, point, kLeastReach * (*layer)->scaleFactor()))
+            return near;
+        if (top) return nullptr;
     }
     return nullptr;
 }

@@ -13,7 +13,8 @@ struct PointerEventData {
 };
 
 // Implemented by behaviours that react to the pointer. The press goes to the nearest handler at
-// or above the topmost graphic under the pointer; a click is a release over the same handler.
+// or above the topmost graphic under the pointer, or else to the nearest control within reach
+// (EventSystem::PressTarget); a click is a release over the same handler.
 class PointerHandler {
   public:
     virtual ~PointerHandler() = default;
@@ -28,6 +29,11 @@ class PointerHandler {
 // object (the input field that has the keyboard).
 class EventSystem {
   public:
+    // A control takes presses at least this far across, in canvas units, by invisible padding
+    // around its picture: 44 points on a phone 390 points tall, for a screen laid out for 1080
+    // lines.
+    static constexpr float kLeastReach = 122.0f;
+
     // Makes the frame loop's input phase take the platform's events and route them.
     static void InstallInputPhase();
     // Routes this frame's pointer events (part of the input phase).
@@ -39,6 +45,11 @@ class EventSystem {
     static Graphic* Raycast(Vector2 screenPoint);
     // The object whose handlers receive events for a hit object, or null.
     static GameObject* HandlerOf(GameObject* hit);
+    // Where a press at that point goes: the handler of the topmost graphic there; where that
+    // graphic has none (a backdrop, a wall) or nothing is hit on a layer, the interactable
+    // control drawn above it on the same layer whose reach covers the point and whose box is
+    // nearest to it. Null when nothing takes the press.
+    static GameObject* PressTarget(Vector2 screenPoint);
 
     static GameObject* currentSelectedGameObject();
     // Moves the selection (the old one is told first); null clears it.

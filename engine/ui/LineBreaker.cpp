@@ -1,6 +1,7 @@
 #include "engine/ui/LineBreaker.h"
 
 #include <deque>
+#include <iterator>
 #include <string_view>
 
 #include "engine/core/Utf8.h"
@@ -73,18 +74,24 @@ class LineBuilder {
             } else if (unit.space) {
                 Flush(true);
             } else if (IsClosing(unit.chars.front())) {
-                // Closing punctuation takes the character before it to the next line; it only
-                // hangs past the edge when that would leave the line empty.
-                if (line_.size() < 2 || line_.back().space ||
-                    IsClosing(line_.back().chars.back())) {
+                // Closing punctuation takes the character before it, and the closing marks
+                // already after that one ("……"), to the next line; it only hangs past the edge
+                // when that would leave the line empty.
+                std::size_t from = line_.size();
+                while (from > 0 && !line_[from - 1].space &&
+                       IsClosing(line_[from - 1].chars.back()))
+                    --from;
+                if (from < 2 || line_[from - 1].space) {
                     Append(std::move(unit), w);
                     continue;
                 }
-                Unit last = std::move(line_.back());
-                line_.pop_back();
+                std::vector<Unit> moved(std::make_move_iterator(line_.begin() + from - 1),
+                                        std::make_move_iterator(line_.end()));
+                line_.erase(line_.begin() + from - 1, line_.end());
                 Flush(true);
                 pending.push_front(std::move(unit));
-                pending.push_front(std::move(last));
+                for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+                    pending.push_front(std::move(*it));
             } else {
                 std::deque<Unit> carried;
                 while (line_.size() > 1 && !line_.back().space &&

@@ -2,11 +2,17 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
+
+Rect Selectable::ReachBox() const {
+    const auto* rt = gameObject()->GetComponent<RectTransform>();
+    return rt ? rt->screenRect() : Rect{};
 }
 
 Graphic* Selectable::Target() const {

@@ -26,6 +26,9 @@ class Selectable : public Behaviour, public PointerHandler {
 
     bool IsInteractable() const;
     bool isPressed() const { return pressed_; }
+    // The box on screen a press near the control is measured from, before the least reach is
+    // added around it (EventSystem::PressTarget): its own box.
+    virtual Rect ReachBox() const;
 
     // Keyboard focus, given by a press on the control (input fields use it).
     virtual void OnSelect() {}

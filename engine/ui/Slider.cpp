@@ -44,6 +44,17 @@ void Slider::FollowPointer(const PointerEventData& data) {
     SetNormalizedValue((inverse.Apply(data.position).x - box.x) / box.width);
 }
 
+Rect Slider::ReachBox() const {
+    Rect box = Selectable::ReachBox();
+    if (!handleRect) return box;
+    const Rect knob = handleRect->screenRect();
+    const float left = std::min(box.x, knob.x - knob.width / 2);
+    const float bottom = std::min(box.y, knob.y - knob.height / 2);
+    const float right = std::max(box.x + box.width, knob.x + knob.width * 1.5f);
+    const float top = std::max(box.y + box.height, knob.y + knob.height * 1.5f);
+    return {left, bottom, right - left, top - bottom};
+}
+
 void Slider::OnPointerDown(const PointerEventData& data) {
     Selectable::OnPointerDown(data);
     FollowPointer(data);

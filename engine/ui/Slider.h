@@ -25,6 +25,9 @@ class Slider : public Selectable {
     float normalizedValue() const;
     void SetNormalizedValue(float normalized);
 
+    // The track with the knob and half a knob around it, wherever the knob stands.
+    Rect ReachBox() const override;
+
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
 

@@ -75,16 +75,16 @@ GameObject* BuildDishItem(GameObject* parent) {
     AtTopLeft(item->icon->rectTransform(), 16, 15, 120, 120);
     item->nameText = LabelAt("nameText", row, "", 34, palette::kInk, 150, middle - 52, 200, 56,
                              TextAnchor::MiddleLeft, true);
-    item->kindText = LabelAt("kindText", row, "", 24, palette::kInkSoft, 150, middle + 6, 200, 40);
-    item->countText = LabelAt("countText", row, "", 30, palette::kInk, 350, 0, 150, kDishRowHeight);
-    LabelAt("expireCaption", row, "到期", 24, palette::kInkSoft, 500, middle - 44, 130, 34);
-    item->expireText = LabelAt("expireText", row, "", 30, palette::kInk, 500, middle - 6, 130, 44);
+    item->kindText = LabelAt("kindText", row, "", 32, palette::kInkSoft, 150, middle + 4, 200, 48);
+    item->countText = LabelAt("countText", row, "", 32, palette::kInk, 350, 0, 150, kDishRowHeight);
+    LabelAt("expireCaption", row, "到期", 32, palette::kInkSoft, 500, middle - 50, 130, 48);
+    item->expireText = LabelAt("expireText", row, "", 32, palette::kInk, 500, middle - 2, 130, 48);
     item->minusButton = StepButton(row, "minusButton", "−", 640);
     item->priceText = LabelAt("priceText", row, "", 34, kDeepRed, 740, 0, 180, kDishRowHeight,
                               TextAnchor::MiddleCenter, true);
     item->plusButton = StepButton(row, "plusButton", "+", 920);
-    LabelAt("profitCaption", row, "利润率", 24, palette::kInkSoft, 1030, middle - 44, 120, 34);
-    item->profit = LabelAt("profit", row, "", 32, palette::kInk, 1030, middle - 6, 120, 44,
+    LabelAt("profitCaption", row, "利润率", 32, palette::kInkSoft, 1030, middle - 50, 120, 48);
+    item->profit = LabelAt("profit", row, "", 32, palette::kInk, 1030, middle - 2, 120, 48,
                            TextAnchor::MiddleLeft, true);
     return row;
 }
@@ -98,12 +98,12 @@ GameObject* BuildTaskItem(GameObject* parent) {
     auto* item = row->AddComponent<game::TaskItem>();
     item->taskIcon = Picture("taskIcon", row, "");
     AtTopLeft(item->taskIcon->rectTransform(), 14, 14, 96, 96);
-    item->nameText = LabelAt("nameText", row, "", 30, palette::kInk, 124, 10, 520, 60,
+    item->nameText = LabelAt("nameText", row, "", 32, palette::kInk, 124, 10, 520, 60,
                              TextAnchor::MiddleLeft, true);
-    item->progressText = LabelAt("progressText", row, "", 28, palette::kInkSoft, 124, 66, 300, 48);
+    item->progressText = LabelAt("progressText", row, "", 32, palette::kInkSoft, 124, 66, 300, 48);
     item->rewardIcon = Picture("rewardIcon", row, "");
     AtTopLeft(item->rewardIcon->rectTransform(), 660, 32, 60, 60);
-    item->rewardText = LabelAt("rewardText", row, "", 30, kDeepRed, 728, 0, 110, kTaskRowHeight,
+    item->rewardText = LabelAt("rewardText", row, "", 32, kDeepRed, 728, 0, 110, kTaskRowHeight,
                                TextAnchor::MiddleLeft, true);
     item->submitButton =
         ButtonAt(row, "submitButton", "领取", 846, (kTaskRowHeight - kTouchSize) / 2, 160);
@@ -156,10 +156,10 @@ GameObject* BuildAccompanimentPanel(GameObject* parent) {
     dishRect->StretchToParent();
     GameObject* dishes = dishRect->gameObject();
     auto* view = dishes->AddComponent<game::DishPanelUI>();
-    view->coalText = LabelAt("coalText", dishes, "", 30, palette::kCream, 900, 8, 300, 56,
+    view->coalText = LabelAt("coalText", dishes, "", 32, palette::kCream, 900, 8, 300, 56,
                              TextAnchor::MiddleRight, true);
-    LabelAt("hint", dishes, "把买来的食材做成配菜，调好售价后保存", 26, palette::kInkSoft, 40, 80,
-            1160, 40);
+    LabelAt("hint", dishes, "把买来的食材做成配菜，调好售价后保存", 32, palette::kInkSoft, 40, 76,
+            1160, 48);
     view->content = ListArea(dishes, 40, 128, kDishRowWidth, 3 * kDishRowHeight + 2 * 20, 8);
     view->content->GetComponent<engine::RectTransform>()->sizeDelta.x = kDishRowWidth;
     view->itemPrefab = BuildDishItem;

@@ -32,6 +32,8 @@ namespace {
 
 constexpr float kMargin = 16.0f;
 constexpr float kSpacing = 12.0f;
+// Under a round button, its name at a size a phone can read.
+constexpr float kCaptionHeight = 50.0f;
 constexpr engine::Vector2 kActionSize{270.0f, 110.0f};
 
 // A row of buttons anchored at a corner of the screen, laid out from that corner.
@@ -50,7 +52,7 @@ GameObject* ButtonRow(const std::string& name, GameObject* screen, engine::Vecto
 engine::Button* IconButton(GameObject* row, const std::string& name, const std::string& icon,
                            const std::string& caption) {
     GameObject* object = engine::CreateUIObject(name, row);
-    object->GetComponent<RectTransform>()->sizeDelta = {kTouchSize, kTouchSize + 36};
+    object->GetComponent<RectTransform>()->sizeDelta = {kTouchSize, kTouchSize + kCaptionHeight};
     auto* button = object->AddComponent<engine::Button>();
     Backing(object, engine::Color{0, 0, 0, 0})->raycastTarget = true;
     GameObject* plate = engine::CreateUIObject("plate", object);
@@ -58,9 +60,9 @@ engine::Button* IconButton(GameObject* row, const std::string& name, const std::
     plate->AddComponent<engine::Image>()->SetSprite("stall/button_round");
     AtCentre(Picture("icon", plate, icon)->rectTransform(), 62, 62);
     RectTransform* captionPlate = engine::CreateUIRect("captionPlate", object);
-    AtTopLeft(captionPlate, -12, kTouchSize + 2, kTouchSize + 24, 34);
+    AtTopLeft(captionPlate, -4, kTouchSize + 2, kTouchSize + 8, kCaptionHeight - 2);
     Backing(captionPlate->gameObject(), engine::Color{0.17f, 0.17f, 0.19f, 0.85f});
-    Label("caption", captionPlate->gameObject(), caption, 24, palette::kCream,
+    Label("caption", captionPlate->gameObject(), caption, 32, palette::kCream,
           TextAnchor::MiddleCenter, true)
         ->rectTransform()
         ->StretchToParent();
@@ -82,9 +84,9 @@ GameObject* Layer(const std::string& name, GameObject* scene, int order) {
 }
 
 void WireButtons(GameObject* screen, game::HomeBGPanel* home) {
-    GameObject* top =
-        ButtonRow("homeButtons", screen, {1.0f, 1.0f}, {-kMargin, -6.0f},
-                  {5 * kTouchSize + 4 * kSpacing, kTouchSize + 36}, TextAnchor::UpperRight);
+    GameObject* top = ButtonRow("homeButtons", screen, {1.0f, 1.0f}, {-kMargin, -6.0f},
+                                {5 * kTouchSize + 4 * kSpacing, kTouchSize + kCaptionHeight},
+                                TextAnchor::UpperRight);
     home->taskButton = IconButton(top, "taskButton", "home/icon_task", "任务");
     IconButton(top, "achievementButton", "home/icon_trophy", "成就");
     home->accompanimentButton = IconButton(top, "accompanimentButton", "home/icon_dish", "备菜");

@@ -38,16 +38,28 @@ GameObject* BuildPhoneProduct(GameObject* parent) {
     GameObject* entry = rect->gameObject();
     Backing(entry, palette::kCreamDeep);
     auto* view = entry->AddComponent<game::PhoneProduct>();
+    // The name and the price beside the picture, the button at the right and what the thing
+    // does across the entry below; a tap on the picture tells its story in that place instead.
     view->productImage = Picture("productImage", entry, "");
-    AtTopLeft(view->productImage->rectTransform(), 12, 12, 100, 100);
-    view->productName = LabelAt("productName", entry, "", 30, palette::kInk, 124, 8, 290, 44,
+    AtTopLeft(view->productImage->rectTransform(), 12, 8, 100, 100);
+    view->productName = LabelAt("productName", entry, "", 32, palette::kInk, 124, 4, 256, 48,
                                 TextAnchor::MiddleLeft, true);
-    view->productPrice = LabelAt("productPrice", entry, "", 30, kDeepRed, 404, 8, 128, 44,
-                                 TextAnchor::MiddleRight, true);
-    view->productDesc = LabelAt("productDesc", entry, "", 24, palette::kInkSoft, 124, 56, 408, 36);
-    view->productEffect =
-        LabelAt("productEffect", entry, "", 24, kDeepRed, 12, 126, 360, 90, TextAnchor::MiddleLeft);
-    view->payBtn = ButtonAt(entry, "payBtn", "购买", 384, 120, 148);
+    view->productPrice = LabelAt("productPrice", entry, "", 32, kDeepRed, 124, 54, 256, 48,
+                                 TextAnchor::MiddleLeft, true);
+    view->payBtn = ButtonAt(entry, "payBtn", "购买", 388, 8, 144);
+    view->productEffect = LabelAt("productEffect", entry, "", 32, kDeepRed, 12, 114,
+                                  kEntrySize.x - 24, 104, TextAnchor::MiddleLeft);
+    view->productDesc = LabelAt("productDesc", entry, "", 32, palette::kInkSoft, 12, 114,
+                                kEntrySize.x - 24, 104, TextAnchor::MiddleLeft);
+    GameObject* effect = view->productEffect->gameObject();
+    GameObject* story = view->productDesc->gameObject();
+    story->SetActive(false);
+    view->productImage->raycastTarget = true;
+    view->productImage->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
+        [effect, story] {
+            story->SetActive(!story->activeSelf());
+            effect->SetActive(!story->activeSelf());
+        });
     return entry;
 }
 
@@ -56,7 +68,7 @@ GameObject* ClosedPhone(GameObject* phone) {
     rect->Place({0.5f, 0.5f}, {0, -20}, {420, 760});
     GameObject* closed = rect->gameObject();
     closed->AddComponent<engine::Image>()->SetSprite("home/phone_closed");
-    LabelAt("hint", closed, "点一点小猫，打开手机", 28, palette::kCream, 40, 560, 340, 60,
+    LabelAt("hint", closed, "点一点小猫，打开手机", 32, palette::kCream, 40, 560, 340, 60,
             TextAnchor::MiddleCenter, true);
     GameObject* pin = engine::CreateUIObject("catPin", closed);
     AtTopLeft(pin->GetComponent<engine::RectTransform>(), 90, 250, 240, 240);

@@ -50,7 +50,7 @@ engine::Button* SignButton(const std::string& name, GameObject* parent, const st
 engine::Text* Total(GameObject* card, const std::string& name, const std::string& caption, float x,
                     float captionWidth) {
     constexpr float kTop = 866.0f;
-    LabelAt(name + "Caption", card, caption, 26, palette::kInkSoft, x, kTop, captionWidth, 52,
+    LabelAt(name + "Caption", card, caption, 32, palette::kInkSoft, x, kTop, captionWidth, 52,
             TextAnchor::MiddleLeft);
     return LabelAt(name, card, "", 36, palette::kInk, x + captionWidth, kTop, 150, 52,
                    TextAnchor::MiddleLeft, true);
@@ -143,13 +143,13 @@ GameObject* BuildCartPanel(GameObject* parent) {
     panel->contentRoot = list->gameObject();
     panel->cartItemPrefab = BuildCartItem;
     panel->emptyHint =
-        LabelAt("emptyHint", card, "点左边的价签，把货放进购物车", 28, palette::kInkSoft, 20,
+        LabelAt("emptyHint", card, "点左边的价签，把货放进购物车", 32, palette::kInkSoft, 20,
                 kHeaderHeight + 8, kCartLineSize.x, 96, TextAnchor::MiddleCenter)
             ->gameObject();
 
-    panel->totalCountText = Total(card, "totalCountText", "件数", 32, 64);
-    panel->totalPriceText = Total(card, "totalPriceText", "合计", 230, 64);
-    panel->remainingBudgetText = Total(card, "remainingBudgetText", "剩余预算", 440, 116);
+    panel->totalCountText = Total(card, "totalCountText", "件数", 32, 76);
+    panel->totalPriceText = Total(card, "totalPriceText", "合计", 226, 76);
+    panel->remainingBudgetText = Total(card, "remainingBudgetText", "剩余预算", 420, 144);
     panel->budgetColor = palette::kInk;
     panel->overBudgetColor = palette::kLantern;
 
@@ -188,7 +188,7 @@ GameObject* BuildTalk(GameObject* parent) {
     talk->roleTalk = Bubble(root, "roleBubble", "roleTalk", "market/bubble_player", 1.0f, -380.0f,
                             &talk->roleBubble);
 
-    engine::Text* hint = Label("continueHint", root, "点击任意处继续", 30, palette::kCream,
+    engine::Text* hint = Label("continueHint", root, "点击任意处继续", 32, palette::kCream,
                                TextAnchor::MiddleCenter, true);
     hint->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 40.0f}, {600.0f, 60.0f});
     hint->shadowDistance = {2.0f, -2.0f};

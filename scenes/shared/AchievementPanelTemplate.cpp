@@ -37,19 +37,20 @@ GameObject* BuildAchievementItem(GameObject* parent) {
     GameObject* entry = rect->gameObject();
     auto* view = entry->AddComponent<game::AchievementItemUI>();
     view->background = Fill("background", entry, engine::Color::white());
+    // The cup and the title on the first line, the goal across the whole entry below them.
     view->cup = Picture("cup", entry, view->look.noComplateCup);
-    AtTopLeft(view->cup->rectTransform(), 14, 14, 72, 72);
-    view->titleText = LabelAt("titleText", entry, "", 28, palette::kInk, 98, 8, 250, 44,
+    AtTopLeft(view->cup->rectTransform(), 8, 4, 44, 44);
+    view->titleText = LabelAt("titleText", entry, "", 32, palette::kInk, 60, 2, 286, 48,
                               TextAnchor::MiddleLeft, true);
     view->descText =
-        LabelAt("descText", entry, "", 24, palette::kInk, 98, 52, 300, 40, TextAnchor::MiddleLeft);
+        LabelAt("descText", entry, "", 32, palette::kInk, 8, 50, 398, 48, TextAnchor::MiddleLeft);
     view->finishObj = Picture("finishObj", entry, view->look.finshSign);
-    AtTopLeft(view->finishObj->rectTransform(), 350, 10, 48, 48);
+    AtTopLeft(view->finishObj->rectTransform(), 354, 4, 44, 44);
     return entry;
 }
 
 GameObject* Column(GameObject* card, const std::string& name, const std::string& caption, float x) {
-    LabelAt(name + "Caption", card, caption, 30, palette::kInk, x, 84, kColumnWidth, 48,
+    LabelAt(name + "Caption", card, caption, 32, palette::kInk, x, 84, kColumnWidth, 48,
             TextAnchor::MiddleLeft, true);
     engine::RectTransform* rect = engine::CreateUIRect(name, card);
     AtTopLeft(rect, x, kColumnTop, kColumnWidth,
@@ -74,7 +75,7 @@ GameObject* BuildAchievementPanel(GameObject* parent) {
     view->leftRoot = Column(card, "leftRoot", "已达成", kSideMargin);
     view->rightRoot = Column(card, "rightRoot", "未达成", kCardWidth - kSideMargin - kColumnWidth);
     view->leftEmptyText =
-        LabelAt("leftEmptyText", card, "还没有达成的成就，继续加油", 28, palette::kInkSoft,
+        LabelAt("leftEmptyText", card, "还没有达成的成就，继续加油", 32, palette::kInkSoft,
                 kSideMargin, kColumnTop, kColumnWidth, 100, TextAnchor::MiddleLeft)
             ->gameObject();
     view->itemPrefab = BuildAchievementItem;

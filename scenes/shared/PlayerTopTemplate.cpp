@@ -18,7 +18,8 @@ using namespace parts;
 
 namespace {
 
-constexpr engine::Vector2 kBarSize{1260.0f, 104.0f};
+// Narrow enough to leave the stall's seven buttons their room at the right.
+constexpr engine::Vector2 kBarSize{1150.0f, 104.0f};
 constexpr engine::Color kTextShadow{0.0f, 0.0f, 0.0f, 0.6f};
 
 engine::Image* Icon(const std::string& name, GameObject* parent, const std::string& art, float x,
@@ -41,17 +42,17 @@ engine::Text* BarLabel(const std::string& name, GameObject* parent, int fontSize
 
 // The stamina bar: a dark track with the amber fill, the numbers beside it and the button.
 void StaminaBar(GameObject* bar, game::PlayerTopUI* top) {
-    Icon("staminaIcon", bar, "stall/icon_stamina", 304, 60);
+    Icon("staminaIcon", bar, "stall/icon_stamina", 236, 52);
     engine::RectTransform* track = engine::CreateUIRect("staminaTrack", bar);
-    AtTopLeft(track, 368, 34, 180, 36);
+    AtTopLeft(track, 292, 34, 120, 36);
     Backing(track->gameObject(), palette::kInk);
     top->staminaFill = Fill("staminaFill", track->gameObject(), palette::kWarmYellow);
     top->staminaFill->rectTransform()->SetOffsetMin({4.0f, 4.0f});
     top->staminaFill->rectTransform()->SetOffsetMax({-4.0f, -4.0f});
-    top->staminaText = BarLabel("staminaText", bar, 28, palette::kCream, 556, 96);
+    top->staminaText = BarLabel("staminaText", bar, 32, palette::kCream, 418, 94);
 
     GameObject* more = engine::CreateUIObject("button", bar);
-    AtTopLeft(more->GetComponent<engine::RectTransform>(), 652, 4, kTouchSize, kTouchSize);
+    AtTopLeft(more->GetComponent<engine::RectTransform>(), 516, 4, kTouchSize, kTouchSize);
     more->AddComponent<engine::Image>()->SetSprite("stall/button_round");
     top->button = more->AddComponent<engine::Button>();
     engine::Text* plus =
@@ -60,9 +61,9 @@ void StaminaBar(GameObject* bar, game::PlayerTopUI* top) {
 
     // Each spend rises from just under the numbers onto the bar and fades.
     top->spendLabelPrefab = [](GameObject* parent) {
-        engine::Text* spent = BarLabel("staminaSpend", parent, 40, palette::kWarmYellow, 470, 120,
+        engine::Text* spent = BarLabel("staminaSpend", parent, 40, palette::kWarmYellow, 400, 120,
                                        TextAnchor::MiddleCenter);
-        AtTopLeft(spent->rectTransform(), 470, kBarSize.y - 20, 120, 60);
+        AtTopLeft(spent->rectTransform(), 400, kBarSize.y - 20, 120, 60);
         return spent;
     };
 }
@@ -71,14 +72,14 @@ void StaminaBar(GameObject* bar, game::PlayerTopUI* top) {
 // the note closes it.
 void StaminaHelp(GameObject* bar) {
     GameObject* open = engine::CreateUIObject("staminaButton", bar);
-    AtTopLeft(open->GetComponent<engine::RectTransform>(), 296, 4, 352, kTouchSize);
+    AtTopLeft(open->GetComponent<engine::RectTransform>(), 228, 4, 284, kTouchSize);
     Backing(open, engine::Color{0, 0, 0, 0})->raycastTarget = true;
     auto* button = open->AddComponent<engine::Button>();
 
     constexpr float kWidth = 640.0f;
     constexpr float kHeight = 340.0f;
     engine::RectTransform* rect = engine::CreateUIRect("staminaHelpPanel", bar);
-    AtTopLeft(rect, 296, kBarSize.y + 8, kWidth, kHeight);
+    AtTopLeft(rect, 228, kBarSize.y + 8, kWidth, kHeight);
     GameObject* panel = rect->gameObject();
     GameObject* card = Card("card", panel, kWidth, kHeight, "体力");
     auto* help = panel->AddComponent<game::StaminaHelpPanel>();
@@ -93,11 +94,11 @@ void StaminaHelp(GameObject* bar) {
 // The good-review rate in a warm pill, shown at the stall only.
 void ReviewRate(GameObject* bar, game::PlayerTopUI* top) {
     engine::RectTransform* pill = engine::CreateUIRect("BG", bar);
-    AtTopLeft(pill, 1032, 20, 220, 64);
+    AtTopLeft(pill, 892, 20, 250, 64);
     top->BG = Backing(pill->gameObject(), palette::kCreamDeep);
     top->Icon = Picture("Icon", bar, "stall/review_bubble");
-    AtTopLeft(top->Icon->rectTransform(), 1040, 36, 44, 32);
-    top->satisfaction = LabelAt("satisfaction", bar, "", 26, palette::kInk, 1088, 20, 160, 64,
+    AtTopLeft(top->Icon->rectTransform(), 898, 36, 40, 32);
+    top->satisfaction = LabelAt("satisfaction", bar, "", 32, palette::kInk, 940, 20, 198, 64,
                                 TextAnchor::MiddleLeft, true);
     top->satisfaction->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
 }
@@ -111,12 +112,12 @@ GameObject* BuildPlayerTopUI(GameObject* parent) {
     GameObject* bar = rect->gameObject();
     auto* top = bar->AddComponent<game::PlayerTopUI>();
 
-    Icon("moneyIcon", bar, "stall/icon_money", 20, 64);
-    top->moneyText = BarLabel("moneyText", bar, 40, palette::kWarmYellow, 94, 200);
+    Icon("moneyIcon", bar, "stall/icon_money", 12, 56);
+    top->moneyText = BarLabel("moneyText", bar, 40, palette::kWarmYellow, 74, 150);
     StaminaBar(bar, top);
     StaminaHelp(bar);
     top->yearMothDayWeekCnData =
-        BarLabel("yearMothDayWeekCnData", bar, 32, palette::kCream, 762, 264);
+        BarLabel("yearMothDayWeekCnData", bar, 32, palette::kCream, 622, 264);
     ReviewRate(bar, top);
     return bar;
 }

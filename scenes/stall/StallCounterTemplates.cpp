@@ -64,7 +64,7 @@ GameObject* BuildCoalPanel(GameObject* parent, std::function<void()> refreshTopB
     auto* panel = card->AddComponent<game::CoalPanelUI>();
     panel->fireText = LabelAt("fireText", card, "", 40, palette::kLanternInk, 24, 76, 160, 56,
                               TextAnchor::MiddleLeft, true);
-    LabelAt("coalLabel", card, "炉内", 28, palette::kInkSoft, 236, 76, 64, 56);
+    LabelAt("coalLabel", card, "炉内", 32, palette::kInkSoft, 228, 76, 72, 56);
     panel->coalText = LabelAt("coalText", card, "", 36, palette::kInk, 300, 76, 156, 56,
                               TextAnchor::MiddleLeft, true);
     CoalBar(card, panel);
@@ -75,7 +75,7 @@ GameObject* BuildCoalPanel(GameObject* parent, std::function<void()> refreshTopB
     engine::Button* stock = WideButton("coalStockButton", card, "炭库存");
     AtTopLeft(stock->gameObject()->GetComponent<engine::RectTransform>(), 292, 214, 164,
               kTouchSize);
-    stock->gameObject()->FindChild("label")->GetComponent<engine::Text>()->fontSize = 30;
+    stock->gameObject()->FindChild("label")->GetComponent<engine::Text>()->fontSize = 32;
 
     panel->coal_1 = Crackle(card, "coal_1", "coal_crackle_low");
     panel->coal_2 = Crackle(card, "coal_2", "coal_crackle_medium");
@@ -86,7 +86,7 @@ GameObject* BuildCoalPanel(GameObject* parent, std::function<void()> refreshTopB
 
 namespace {
 
-constexpr float kCaptionHeight = 34.0f;
+constexpr float kCaptionHeight = 44.0f;
 
 // A chip with a word, for the bottle's cues.
 engine::Text* Chip(GameObject* bottle, const std::string& name, engine::Color color,
@@ -121,7 +121,7 @@ void BottleCues(GameObject* bottle, game::SeasonBottleUI* ui) {
     cue->warningPicture = engine::AssetRegistry::Instance().Picture("stall/wish_warning");
     cue->warningTextColor = palette::kInk;
     engine::Text* empty = Chip(bottle, "emptyBadge", palette::kCharcoal, {0.5f, 0.5f},
-                               {0.0f, 20.0f}, {72.0f, 36.0f}, 26);
+                               {0.0f, 20.0f}, {80.0f, 44.0f}, 32);
     empty->text = "用完";
     cue->emptyBadge = empty->gameObject()->parent();
 }
@@ -142,7 +142,7 @@ GameObject* BuildSeasonBottle(GameObject* parent) {
     auto* caption = bottle->AddComponent<game::SeasonBottleCaption>();
     caption->bottle = ui;
     caption->caption =
-        Label("caption", bottle, "", 24, palette::kCream, TextAnchor::MiddleCenter, true);
+        Label("caption", bottle, "", 32, palette::kCream, TextAnchor::MiddleCenter, true);
     caption->caption->rectTransform()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {120.0f, kCaptionHeight});
     caption->caption->shadowDistance = {2.0f, -2.0f};
     caption->caption->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;

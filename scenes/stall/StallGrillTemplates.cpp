@@ -1,6 +1,8 @@
 // The grill with its coal bed and skewers, the plate, the serve button, the arm and the review.
 #include "scenes/stall/StallGrillTemplates.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/data/AssetRegistry.h"
 #include "engine/ui/Button.h"
@@ -40,8 +42,9 @@ constexpr int kCoalSlots = 20;
 // score badges overlap the picture's empty upper edge.
 constexpr Vector2 kSkewerCell{210.0f, 96.0f};
 constexpr Vector2 kSkewerPicture{208.0f, 56.0f};
-constexpr float kBadgeTop = 0.0f, kBadgeHeight = 48.0f, kBadgeWidth = 104.0f;
-constexpr float kBadgeTextHeight = 34.0f;
+constexpr float kBadgeTop = 0.0f, kBadgeHeight = 58.0f, kBadgeWidth = 104.0f;
+constexpr float kBadgeTextHeight = 46.0f;
+constexpr int kBadgeFontSize = 32;
 constexpr int kSkewersPerRow = 4;
 constexpr int kSkewerRows = 3;
 constexpr Vector2 kSkewerSpacing{12.0f, -20.0f};
@@ -86,26 +89,28 @@ engine::RectTransform* BarPart(const std::string& name, GameObject* bar, engine:
     return rect;
 }
 
-// A side's badge: its standing in words and its score, the front side's on the left and the
-// back's on the right, over its gauge: the done band a bracket taller than the track, its
-// near-burnt end and the burnt zone beyond, and the needle at the score.
+// A side's badge, the front side's on the left and the back's on the right: its standing in
+// words over its gauge (the done band a bracket taller than the track, its near-burnt end and
+// the burnt zone beyond, and the needle at the score). The score itself is not drawn, there is
+// no room for it beside the word at a size a phone can read; it stays in the label for tools.
 engine::Text* ScoreBadge(const std::string& name, GameObject* view, float x,
                          game::SideGauge** gauge, GameObject** turnNowHint) {
     engine::RectTransform* badge = engine::CreateUIRect(name + "Badge", view);
     AtTopLeft(badge, x, kBadgeTop, kBadgeWidth, kBadgeHeight);
     Backing(badge->gameObject(), palette::kCharcoal.WithAlpha(0.85f));
     auto* readout = badge->gameObject()->AddComponent<game::SideGauge>();
-    readout->wordText = LabelAt("standingText", badge->gameObject(), "", 24, palette::kWarmYellow,
-                                4, 0, 52, kBadgeTextHeight, TextAnchor::MiddleLeft, true);
-    engine::Text* score = LabelAt(name, badge->gameObject(), "0", 24, palette::kCream, 54, 0, 46,
-                                  kBadgeTextHeight, TextAnchor::MiddleRight, true);
-    score->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    readout->wordText =
+        LabelAt("standingText", badge->gameObject(), "", kBadgeFontSize, palette::kWarmYellow, 0, 0,
+                kBadgeWidth, kBadgeTextHeight, TextAnchor::MiddleCenter, true);
+    engine::Text* score = LabelAt(name, badge->gameObject(), "0", kBadgeFontSize, palette::kCream,
+                                  0, 0, kBadgeWidth, kBadgeTextHeight);
+    score->SetEnabled(false);
     // Over the word while the side lies on the coals about to burn (SkewerCues shows it).
     engine::Image* turnNow = Picture("turnNowHint", badge->gameObject(), "stall/turn_now");
     turnNow->preserveAspect = false;
-    AtTopLeft(turnNow->rectTransform(), 0, 0, 60, kBadgeTextHeight);
-    Label("turnNowText", turnNow->gameObject(), "快翻", 24, palette::kInk, TextAnchor::MiddleCenter,
-          true)
+    AtTopLeft(turnNow->rectTransform(), 0, 0, kBadgeWidth, kBadgeTextHeight);
+    Label("turnNowText", turnNow->gameObject(), "快翻", kBadgeFontSize, palette::kInk,
+          TextAnchor::MiddleCenter, true)
         ->rectTransform()
         ->StretchToParent();
     turnNow->gameObject()->SetActive(false);
@@ -148,7 +153,8 @@ game::SkewerCues* SideOnTheCoals(GameObject* view, game::GrillFoodView* food) {
     }
     engine::Image* chip = Picture("flipHint", view, "stall/flip_badge");
     chip->rectTransform()->Place({0.0f, 0.0f}, {4.0f, 8.0f}, {46.0f, 46.0f});
-    Label("flipText", chip->gameObject(), "翻", 26, palette::kInk, TextAnchor::MiddleCenter, true)
+    Label("flipText", chip->gameObject(), "翻", kBadgeFontSize, palette::kInk,
+          TextAnchor::MiddleCenter, true)
         ->rectTransform()
         ->StretchToParent();
     chip->gameObject()->SetActive(false);
@@ -232,9 +238,9 @@ GameObject* BuildPlate(GameObject* parent, game::OrderDetailPanel* detailPanel) 
     plate->AddComponent<engine::Button>();
     auto* ui = plate->AddComponent<game::PlateUI>();
     ui->orderDetailPanel = detailPanel;
-    engine::Text* hint = Label("plateHint", plate, "点盘子把肉串放上烤架", 24, palette::kCream,
+    engine::Text* hint = Label("plateHint", plate, "点盘子把肉串放上烤架", 32, palette::kCream,
                                TextAnchor::MiddleCenter, true);
-    hint->rectTransform()->Place({0.5f, 0.0f}, {0.0f, -6.0f}, {440.0f, 36.0f});
+    hint->rectTransform()->Place({0.5f, 0.0f}, {0.0f, -6.0f}, {440.0f, 44.0f});
     hint->shadowDistance = {2.0f, -2.0f};
     return plate;
 }
@@ -332,15 +338,20 @@ GameObject* BuildSeasonActionArea(GameObject* parent, Vector2 restPos, Vector2 g
     return rect->gameObject();
 }
 
-GameObject* BuildReviewBarrage(GameObject* parent) {
+GameObject* BuildReviewBarrage(GameObject* parent, float width) {
     engine::BuildScope scope;
     engine::RectTransform* line = engine::CreateUIRect("ReviewBarrageUI", parent);
     line->StretchToParent();
     auto* barrage = line->gameObject()->AddComponent<game::ReviewBarrageUI>();
     engine::RectTransform* band = engine::CreateUIRect("reviewBand", line->gameObject());
-    band->sizeDelta = {880.0f, 58.0f};
+    constexpr float kBandWidth = 880.0f;
+    band->sizeDelta = {kBandWidth, 58.0f};
+    // A slow drift over its six seconds, from the right to the left end of its line.
+    barrage->scroll.startX = std::max(0.0f, (width - kBandWidth) / 2);
+    barrage->scroll.endX = -barrage->scroll.startX;
+    barrage->scroll.speed = (barrage->scroll.startX - barrage->scroll.endX) / 6.0f;
     Backing(band->gameObject(), palette::kCharcoal.WithAlpha(0.8f));
-    barrage->reviewText = Label("reviewText", band->gameObject(), "", 30, engine::Color::white(),
+    barrage->reviewText = Label("reviewText", band->gameObject(), "", 32, engine::Color::white(),
                                 TextAnchor::MiddleCenter, true);
     barrage->reviewText->rectTransform()->StretchToParent();
     barrage->reviewText->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;

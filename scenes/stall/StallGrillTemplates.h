@@ -39,8 +39,8 @@ engine::GameObject* BuildServeButton(engine::GameObject* parent,
 engine::GameObject* BuildSeasonActionArea(engine::GameObject* parent, engine::Vector2 restPos,
                                           engine::Vector2 grillPos);
 
-// The scrolling review "ReviewBarrageUI": a line across the parent's middle; the review runs
-// in a dark band, hidden while idle.
-engine::GameObject* BuildReviewBarrage(engine::GameObject* parent);
+// The scrolling review "ReviewBarrageUI": a line across the parent's middle, `width` wide; the
+// review drifts in a dark band inside that width, hidden while idle.
+engine::GameObject* BuildReviewBarrage(engine::GameObject* parent, float width);
 
 }  // namespace scenes

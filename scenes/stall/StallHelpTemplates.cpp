@@ -63,7 +63,7 @@ GameObject* BuildRulePage(GameObject* card, int number, const RulePage& page) {
                 kPagerWidth - 128, 460, TextAnchor::UpperLeft);
     body->lineSpacing = 1.35f;
     LabelAt("pageNumber", object,
-            std::to_string(number) + " / " + std::to_string(kRulePages.size()), 28,
+            std::to_string(number) + " / " + std::to_string(kRulePages.size()), 32,
             palette::kInkSoft, 0, kPagerHeight - 96, kPagerWidth, 64, TextAnchor::MiddleCenter);
     return object;
 }

@@ -64,10 +64,10 @@ GameObject* BuildStockItem(GameObject* parent) {
     auto* item = row->AddComponent<game::StockItemUI>();
     item->foodItemIcon = Picture("foodItemIcon", row, "");
     AtTopLeft(item->foodItemIcon->rectTransform(), 10, 6, 52, 52);
-    item->foodItemName = LabelAt("foodItemName", row, "", 30, palette::kInk, 74, 0, 176, 64);
-    item->foodItemCount = LabelAt("foodItemCount", row, "", 28, palette::kInk, 252, 0, 110, 64,
+    item->foodItemName = LabelAt("foodItemName", row, "", 32, palette::kInk, 74, 0, 176, 64);
+    item->foodItemCount = LabelAt("foodItemCount", row, "", 32, palette::kInk, 252, 0, 110, 64,
                                   TextAnchor::MiddleRight);
-    item->sellPrice = LabelAt("sellPrice", row, "", 30, palette::kLanternInk, 366, 0, 102, 64,
+    item->sellPrice = LabelAt("sellPrice", row, "", 32, palette::kLanternInk, 366, 0, 102, 64,
                               TextAnchor::MiddleRight, true);
     return row;
 }
@@ -78,10 +78,10 @@ GameObject* BuildSeasonTimeItem(GameObject* parent) {
     auto* item = row->AddComponent<game::SeasonTimeItemUI>();
     item->seasonIcon = Picture("seasonIcon", row, "");
     AtTopLeft(item->seasonIcon->rectTransform(), 8, 8, 58, 88);
-    item->seasonNameText = LabelAt("seasonNameText", row, "", 28, palette::kInk, 74, 10, 152, 44,
+    item->seasonNameText = LabelAt("seasonNameText", row, "", 32, palette::kInk, 74, 4, 156, 48,
                                    TextAnchor::MiddleLeft, true);
     item->seasonTimeText =
-        LabelAt("seasonTimeText", row, "", 26, palette::kInkSoft, 74, 54, 152, 40);
+        LabelAt("seasonTimeText", row, "", 32, palette::kInkSoft, 74, 52, 156, 48);
     return row;
 }
 
@@ -90,12 +90,12 @@ GameObject* BuildFoodEntry(GameObject* parent) {
     GameObject* entry = ListCell("FoodItemDataUI", parent, kFoodEntrySize);
     auto* item = entry->AddComponent<game::FoodItemDataUI>();
     item->icon = Picture("icon", entry, "");
-    AtTopLeft(item->icon->rectTransform(), 110, 6, 140, 136);
-    item->foodName = LabelAt("foodName", entry, "", 32, palette::kInk, 10, 142, 340, 44,
+    AtTopLeft(item->icon->rectTransform(), 114, 4, 132, 130);
+    item->foodName = LabelAt("foodName", entry, "", 32, palette::kInk, 10, 136, 340, 46,
                              TextAnchor::MiddleCenter, true);
-    LabelAt("scoreLabel", entry, "目标分数", 24, palette::kInkSoft, 20, 184, 150, 44,
+    LabelAt("scoreLabel", entry, "目标分数", 32, palette::kInkSoft, 10, 182, 150, 46,
             TextAnchor::MiddleRight);
-    item->score = LabelAt("score", entry, "", 30, palette::kLanternInk, 180, 184, 170, 44,
+    item->score = LabelAt("score", entry, "", 32, palette::kLanternInk, 170, 182, 180, 46,
                           TextAnchor::MiddleLeft, true);
     return entry;
 }
@@ -131,8 +131,8 @@ GameObject* BuildStallInfo(GameObject* parent) {
     AtTopLeft(coal->rectTransform(), 56, 96, 128, 128);
     info->coalCount = LabelAt("coalCount", card, "", 48, palette::kInk, 208, 96, 380, 80,
                               TextAnchor::MiddleLeft, true);
-    LabelAt("coalHint", card, "库存木炭，不含烤炉里正在烧的", 24, palette::kInkSoft, 208, 176, 400,
-            48, TextAnchor::MiddleLeft);
+    LabelAt("coalHint", card, "不含炉里正在烧的", 32, palette::kInkSoft, 208, 176, 400, 48,
+            TextAnchor::MiddleLeft);
     info->closeButton = BottomButton(card, "closeButton", "关闭");
     game::BackKeyClosable::Mark(modal, info->closeButton);
     return modal;
@@ -143,8 +143,8 @@ GameObject* BuildCookBookPanel(GameObject* parent) {
     GameObject* card = nullptr;
     GameObject* modal = Modal("CookBookPanel", parent, 1240, 760, "烹饪手册", &card);
     auto* book = modal->AddComponent<game::CookBookPanel>();
-    LabelAt("cookBookHint", card, "两面分数都进入目标区间就烤熟了，超过上限就会烤焦。", 26,
-            palette::kInkSoft, 40, kHeaderHeight + 8, 1160, 44, TextAnchor::MiddleLeft);
+    LabelAt("cookBookHint", card, "两面分数都进入目标区间就烤熟了，超过上限就会烤焦。", 32,
+            palette::kInkSoft, 40, kHeaderHeight + 6, 1160, 48, TextAnchor::MiddleLeft);
     book->contentRoot =
         GridArea(card, 40, kHeaderHeight + 64, 1160, 472, kFoodEntrySize, {40, 16}, 3);
     book->itemPrefab = BuildFoodEntry;

@@ -26,8 +26,10 @@ using namespace parts;
 namespace {
 
 constexpr engine::Vector2 kRowSize{520.0f, 160.0f};
-constexpr engine::Vector2 kRequestSize{250.0f, 44.0f};
-constexpr engine::Vector2 kConsumerSize{372.0f, 480.0f};
+// The order views are drawn at 6/7 of their size: 38 units read as 32.
+constexpr int kRowFontSize = 38;
+constexpr engine::Vector2 kRequestSize{252.0f, 56.0f};
+constexpr engine::Vector2 kConsumerSize{372.0f, 520.0f};
 
 // The time bar: a dark track and a flat amber fill; it only shows, the row takes the presses.
 engine::Slider* ProgressBar(GameObject* parent, float x, float y, float w, float h) {
@@ -54,21 +56,18 @@ GameObject* BuildOrderItem(GameObject* parent) {
     AtTopLeft(tab, 0, 0, 12, kRowSize.y);
     Backing(tab->gameObject(), palette::kLantern);
 
+    // One time, the deadline behind a flag: the top bar's clock says what time it is now.
     auto* item = row->AddComponent<game::OrderItemUI>();
-    item->tableText = LabelAt("tableText", row, "", 30, palette::kInk, 28, 10, 144, 48,
+    item->tableText = LabelAt("tableText", row, "", kRowFontSize, palette::kInk, 28, 6, 110, 52,
                               TextAnchor::MiddleLeft, true);
     item->foodIcon = Picture("foodIcon", row, "");
-    AtTopLeft(item->foodIcon->rectTransform(), 176, 6, 56, 56);
-    item->foodText = LabelAt("foodText", row, "", 30, palette::kInk, 240, 10, 264, 48,
+    AtTopLeft(item->foodIcon->rectTransform(), 142, 4, 56, 56);
+    item->foodText = LabelAt("foodText", row, "", kRowFontSize, palette::kInk, 206, 6, 300, 52,
                              TextAnchor::MiddleLeft, true);
-    item->progressBar = ProgressBar(row, 28, 68, 472, 24);
-    // The order view is drawn at 6/7 of its size: 28 units read as 24.
-    LabelAt("orderTimeLabel", row, "下单", 28, palette::kInkSoft, 28, 104, 60, 44);
-    item->orderTime_text = LabelAt("orderTime_text", row, "", 28, palette::kInk, 88, 104, 92, 44);
-    LabelAt("currentTimeLabel", row, "现在", 28, palette::kInkSoft, 186, 104, 60, 44);
-    item->currentTime = LabelAt("currentTime", row, "", 28, palette::kInk, 246, 104, 92, 44);
-    LabelAt("endTimeLabel", row, "截止", 28, palette::kInkSoft, 344, 104, 60, 44);
-    item->endTime = LabelAt("endTime", row, "", 28, palette::kLanternInk, 404, 104, 102, 44,
+    item->progressBar = ProgressBar(row, 28, 64, 472, 24);
+    engine::Image* flag = Picture("endTimeIcon", row, "stall/icon_deadline");
+    AtTopLeft(flag->rectTransform(), 24, 98, 52, 52);
+    item->endTime = LabelAt("endTime", row, "", kRowFontSize, palette::kLanternInk, 80, 98, 140, 56,
                             TextAnchor::MiddleLeft, true);
     // The order in the works: a frame and a tag saying what it is.
     engine::Image* frame = Picture("highlight", row, "stall/row_highlight");
@@ -77,9 +76,9 @@ GameObject* BuildOrderItem(GameObject* parent) {
     frame->gameObject()->SetActive(false);
     item->highlight = frame->gameObject();
     engine::RectTransform* tag = engine::CreateUIRect("stateTag", row);
-    AtTopLeft(tag, kRowSize.x - 104, 12, 92, 40);
+    AtTopLeft(tag, kRowSize.x - 152, 98, 136, 54);
     Backing(tag->gameObject(), palette::kLanternInk);
-    item->stateText = Label("stateText", tag->gameObject(), "", 28, palette::kCream,
+    item->stateText = Label("stateText", tag->gameObject(), "", kRowFontSize, palette::kCream,
                             TextAnchor::MiddleCenter, true);
     item->stateText->rectTransform()->StretchToParent();
     tag->gameObject()->SetActive(false);
@@ -95,15 +94,16 @@ GameObject* BuildRequestItem(GameObject* parent) {
     Backing(row, palette::kCreamDeep);
     auto* item = row->AddComponent<game::RequestItemUI>();
     item->icon = Picture("icon", row, "");
-    AtTopLeft(item->icon->rectTransform(), 6, 6, 32, 32);
-    item->nameText = LabelAt("nameText", row, "", 28, palette::kInk, 44, 0, 120, 44);
+    AtTopLeft(item->icon->rectTransform(), 4, 10, 36, 36);
+    item->nameText =
+        LabelAt("nameText", row, "", kRowFontSize, palette::kInk, 44, 0, 118, kRequestSize.y);
     // The shakes wanted ("×1", "×2") on a red chip, "不要" on a dark one.
     engine::RectTransform* badge = engine::CreateUIRect("levelBadge", row);
-    AtTopLeft(badge, kRequestSize.x - 80, 2, 76, 40);
+    AtTopLeft(badge, kRequestSize.x - 88, 0, 86, kRequestSize.y);
     item->levelBadge = Backing(badge->gameObject(), palette::kLanternInk);
     item->wantedColor = palette::kLanternInk;
     item->unwantedColor = palette::kCharcoal;
-    item->levelText = Label("levelText", badge->gameObject(), "", 28, palette::kCream,
+    item->levelText = Label("levelText", badge->gameObject(), "", kRowFontSize, palette::kCream,
                             TextAnchor::MiddleCenter, true);
     item->levelText->rectTransform()->StretchToParent();
     return row;
@@ -116,13 +116,14 @@ GameObject* BuildOrderQueue(GameObject* parent, game::OrderDetailPanel* detailPa
     GameObject* card = Card("OrderQueueUI", parent, 560, 640, "订单");
     auto* queue = card->AddComponent<game::OrderQueueUI>();
     GameObject* band = card->FindChild("headerBand");
-    LabelAt("waitOrderLabel", band, "待做", 28, palette::kCream, 340, 0, 80, 62,
+    CardTitle(card)->fontSize = kRowFontSize;
+    LabelAt("waitOrderLabel", band, "待做", kRowFontSize, palette::kCream, 300, 0, 110, 68,
             TextAnchor::MiddleRight);
     engine::RectTransform* badge = engine::CreateUIRect("waitOrderBadge", band);
-    AtTopLeft(badge, 430, 9, 92, 44);
+    AtTopLeft(badge, 420, 8, 104, 52);
     Backing(badge->gameObject(), palette::kWarmYellow);
-    queue->waitOrderCount = Label("waitOrderCount", badge->gameObject(), "0", 30, palette::kInk,
-                                  TextAnchor::MiddleCenter, true);
+    queue->waitOrderCount = Label("waitOrderCount", badge->gameObject(), "0", kRowFontSize,
+                                  palette::kInk, TextAnchor::MiddleCenter, true);
     queue->waitOrderCount->rectTransform()->StretchToParent();
 
     engine::RectTransform* content = engine::CreateUIRect("content", card);
@@ -143,38 +144,37 @@ GameObject* BuildOrderDetailPanel(GameObject* parent) {
 
     engine::RectTransform* empty = engine::CreateUIRect("emptyRoot", card);
     empty->StretchToParent();
-    LabelAt("emptyTitle", empty->gameObject(), "订单详情", 36, palette::kCream, 30, 6, 500, 62,
-            TextAnchor::MiddleLeft, true);
+    LabelAt("emptyTitle", empty->gameObject(), "订单详情", kRowFontSize, palette::kCream, 30, 0,
+            500, kHeaderHeight, TextAnchor::MiddleLeft, true);
     engine::Image* plate = Picture("emptyPlate", empty->gameObject(), "stall/plate");
     AtTopLeft(plate->rectTransform(), 180, 96, 200, 112);
-    LabelAt("emptyText", empty->gameObject(), "还没有要做的订单", 32, palette::kInk, 30, 228, 500,
-            52, TextAnchor::MiddleCenter, true);
-    LabelAt("emptyHint", empty->gameObject(), "顾客点单后，点左边的订单开始制作", 28,
-            palette::kInkSoft, 30, 284, 500, 44, TextAnchor::MiddleCenter);
+    LabelAt("emptyText", empty->gameObject(), "还没有要做的订单", kRowFontSize, palette::kInk, 20,
+            224, 520, 56, TextAnchor::MiddleCenter, true);
+    LabelAt("emptyHint", empty->gameObject(), "点左边的订单开始制作", kRowFontSize,
+            palette::kInkSoft, 20, 288, 520, 56, TextAnchor::MiddleCenter);
     panel->emptyRoot = empty->gameObject();
 
+    // The food, its count and its pay on one line, the wishes below: the order and the deadline
+    // are on the order's row.
     engine::RectTransform* detail = engine::CreateUIRect("detailRoot", card);
     detail->StretchToParent();
     GameObject* d = detail->gameObject();
-    panel->titleText = LabelAt("titleText", d, "", 36, palette::kCream, 30, 6, 500, 62,
-                               TextAnchor::MiddleLeft, true);
+    panel->titleText = LabelAt("titleText", d, "", kRowFontSize, palette::kCream, 30, 0, 500,
+                               kHeaderHeight, TextAnchor::MiddleLeft, true);
     panel->foodIcon = Picture("foodIcon", d, "");
-    AtTopLeft(panel->foodIcon->rectTransform(), 24, 76, 88, 88);
-    panel->foodText = LabelAt("foodText", d, "", 38, palette::kInk, 128, 72, 408, 52,
+    AtTopLeft(panel->foodIcon->rectTransform(), 24, 76, 64, 64);
+    panel->foodText = LabelAt("foodText", d, "", kRowFontSize, palette::kInk, 100, 80, 280, 56,
                               TextAnchor::MiddleLeft, true);
-    LabelAt("timeLabel", d, "下单", 28, palette::kInkSoft, 128, 124, 60, 42);
-    panel->timeText = LabelAt("timeText", d, "", 28, palette::kInk, 186, 124, 100, 42);
-    LabelAt("incomeLabel", d, "收入 ¥", 28, palette::kInkSoft, 312, 124, 92, 42);
-    panel->incomeText = LabelAt("incomeText", d, "", 30, palette::kLanternInk, 404, 124, 132, 42,
-                                TextAnchor::MiddleLeft, true);
-    LabelAt("requestLabel", d, "口味要求", 28, palette::kInkSoft, 24, 168, 300, 40,
+    LabelAt("incomeLabel", d, "¥", kRowFontSize, palette::kLanternInk, 380, 80, 30, 56,
             TextAnchor::MiddleLeft, true);
+    panel->incomeText = LabelAt("incomeText", d, "", kRowFontSize, palette::kLanternInk, 410, 80,
+                                126, 56, TextAnchor::MiddleLeft, true);
     // Every seasoning of the stall fits: four rows of two.
     engine::RectTransform* requests = engine::CreateUIRect("requestRoot", d);
-    AtTopLeft(requests, 24, 206, 512, 4 * kRequestSize.y + 3 * 6);
+    AtTopLeft(requests, 24, 148, 2 * kRequestSize.x + 8, 4 * kRequestSize.y + 3 * 6);
     auto* grid = requests->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kRequestSize;
-    grid->spacing = {12, 6};
+    grid->spacing = {8, 6};
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 2;
     panel->requestRoot = requests->gameObject();
@@ -201,14 +201,14 @@ GameObject* BuildConsumerView(GameObject* parent, const game::CustomerRuntimePtr
     consumer->dialogIcon = Picture("dialogIcon", view, "customer/speech_bubble");
     consumer->dialogIcon->preserveAspect = false;
     consumer->dialogIcon->rectTransform()->Place({0.5f, 1.0f}, {0.0f, 0.0f},
-                                                 {kConsumerSize.x, 214.0f});
+                                                 {kConsumerSize.x, 270.0f});
     // The flat middle of the bubble picture, clear of its rim and tail. The stall draws its
-    // customers at 0.8: 30 units read as 24.
-    consumer->dialogText = Label("dialogText", consumer->dialogIcon->gameObject(), "", 30,
+    // customers at 0.8: 40 units read as 32.
+    consumer->dialogText = Label("dialogText", consumer->dialogIcon->gameObject(), "", 40,
                                  palette::kInk, TextAnchor::MiddleCenter);
     consumer->dialogText->rectTransform()->StretchToParent();
-    consumer->dialogText->rectTransform()->SetOffsetMin({22.0f, 44.0f});
-    consumer->dialogText->rectTransform()->SetOffsetMax({-22.0f, -26.0f});
+    consumer->dialogText->rectTransform()->SetOffsetMin({22.0f, 40.0f});
+    consumer->dialogText->rectTransform()->SetOffsetMax({-22.0f, -18.0f});
     // How the customer took a serve, a sticker on the bubble's upper right corner.
     consumer->reactionFace =
         Picture("reactionFace", consumer->dialogIcon->gameObject(), "customer/face_pleased");

@@ -86,8 +86,8 @@ engine::Button* RoundButton(GameObject* row, const std::string& name, const std:
     engine::Image* picture = Picture("icon", object, icon);
     AtCentre(picture->rectTransform(), 60, 60);
     engine::Text* label =
-        Label("caption", object, caption, 24, palette::kCream, TextAnchor::MiddleCenter, true);
-    label->rectTransform()->Place({0.5f, 0.0f}, {0.0f, -36.0f}, {120.0f, 36.0f});
+        Label("caption", object, caption, 32, palette::kCream, TextAnchor::MiddleCenter, true);
+    label->rectTransform()->Place({0.5f, 0.0f}, {0.0f, -44.0f}, {128.0f, 46.0f});
     label->shadowDistance = {2.0f, -2.0f};
     label->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     return button;
@@ -116,10 +116,13 @@ struct StallButtons {
 
 StallButtons ButtonRow(GameObject* screen) {
     RectTransform* row = engine::CreateUIRect("stallButtons", screen);
-    // Six wide: the automatic seasoner's button is for reviewers only.
-    row->Place({1.0f, 1.0f}, {-kMargin, -4.0f}, {6 * kTouchSize + 5 * 10.0f, kTouchSize});
+    // Seven with the reviewers' automatic seasoner, clear of the top bar's good-review rate.
+    constexpr int kButtons = 7;
+    constexpr float kSpacing = 8.0f;
+    row->Place({1.0f, 1.0f}, {-kMargin, 0.0f},
+               {kButtons * kTouchSize + (kButtons - 1) * kSpacing, kTouchSize});
     auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = 10;
+    layout->spacing = kSpacing;
     layout->childAlignment = TextAnchor::UpperRight;
     GameObject* r = row->gameObject();
     engine::Text* speedText = nullptr;
@@ -151,7 +154,7 @@ game::StallCustomerArea* Centre(GameObject* screen, game::BBQGameUI* stall) {
     GameObject* centre =
         Column("stallCentre", screen, {0.5f, 0.5f}, 0.0f, kCentreWidth)->gameObject();
     RectTransform* customers = engine::CreateUIRect("ConsumerArea", centre);
-    customers->sizeDelta = {kCentreWidth / kCustomerScale, 480.0f};
+    customers->sizeDelta = {kCentreWidth / kCustomerScale, 520.0f};
     AtColumnTop(customers->gameObject(), kCustomersTop, kCustomerScale);
     auto* row = customers->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 24;
@@ -172,7 +175,8 @@ GameObject* CounterColumn(GameObject* screen, game::BBQGameUI* stall) {
     GameObject* column =
         Column("counterColumn", screen, {1.0f, 0.5f}, -kMargin, kColumnWidth)->gameObject();
     GameObject* coal = BuildCoalPanel(column, [stall] { stall->RefreshTopBar(); });
-    AtColumnTop(coal, kColumnTop);
+    // Below the captions of the stall's buttons.
+    AtColumnTop(coal, kColumnTop + 8);
     return column;
 }
 
@@ -190,18 +194,16 @@ OverlayViews Overlay(GameObject* scene, game::StallCustomerArea* customers,
     arms->Place({0.5f, 1.0f}, {0.0f, -kCustomersTop}, {kCentreWidth + 2 * kColumnWidth, 744.0f});
     // From the upper right, over the coal panel, to the middle of the coal bed.
     BuildSeasonActionArea(arms->gameObject(), {560.0f, 300.0f}, {130.0f, -100.0f});
+    // Over the customers' feet, in the middle column only.
     RectTransform* line = engine::CreateUIRect("reviewLine", canvas);
-    line->anchorMin = {0.0f, 1.0f};
-    line->anchorMax = {1.0f, 1.0f};
-    line->pivot = {0.5f, 1.0f};
-    line->sizeDelta = {0.0f, 58.0f};
-    line->anchoredPosition = {0.0f, -kReviewLineTop};
+    line->Place({0.5f, 1.0f}, {0.0f, -kReviewLineTop}, {kCentreWidth, 58.0f});
     // Over the first evening's hints too: the answer is short and must be read whole.
     GameObject* answers = CreateExpandingCanvas("WorkPlaceServeAnswer", scene, 7);
     GameObject* answer =
         BuildServeAnswer(answers, customers, [stall] { return stall->_playerTopUI; });
-    return {BuildReviewBarrage(line->gameObject())->GetComponent<game::ReviewBarrageUI>(),
-            answer->GetComponent<game::ServeAnswerUI>()};
+    return {
+        BuildReviewBarrage(line->gameObject(), kCentreWidth)->GetComponent<game::ReviewBarrageUI>(),
+        answer->GetComponent<game::ServeAnswerUI>()};
 }
 
 // The stock of dishes and of seasonings side by side, over a dimmed stall.

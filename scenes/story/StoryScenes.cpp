@@ -67,7 +67,7 @@ void HintBand(GameObject* screen) {
     RectTransform* band = engine::CreateUIRect("hintBand", screen);
     band->Place({0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 64.0f});
     Backing(band->gameObject(), palette::kBackdrop);
-    engine::Text* hint = Label("hintText", band->gameObject(), "点击屏幕继续", 30, palette::kCream,
+    engine::Text* hint = Label("hintText", band->gameObject(), "点击屏幕继续", 32, palette::kCream,
                                TextAnchor::MiddleCenter);
     hint->rectTransform()->StretchToParent();
 }
@@ -111,8 +111,8 @@ void OverheardTalk(GameObject* screen) {
     RectTransform* band = engine::CreateUIRect("DialoguePlayer", screen);
     band->Place({0.0f, 1.0f}, {60.0f, -130.0f}, {800.0f, 170.0f});
     Backing(band->gameObject(), palette::kBackdrop);
-    LabelAt("headingText", band->gameObject(), "旁边的人在聊天……", 28, palette::kWarmYellow, 24, 10,
-            752, 44);
+    LabelAt("headingText", band->gameObject(), "旁边的人在聊天……", 32, palette::kWarmYellow, 24, 8,
+            752, 48);
     engine::Text* line = LabelAt("dialogueText", band->gameObject(), "", 36, palette::kCream, 24,
                                  62, 752, 96, TextAnchor::MiddleCenter);
     band->gameObject()->AddComponent<game::DialoguePlayer>()->dialogueText = line;

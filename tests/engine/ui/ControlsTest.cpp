@@ -67,6 +67,27 @@ TEST_F(ControlsTest, SliderFollowsThePointerAndClamps) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
+// A volume slider starts full: a drag from its knob, which stands past the track's end and
+// above and below its thin track, takes the knob down.
+TEST_F(ControlsTest, ADragFromTheKnobOfAFullSliderMovesIt) {
+    GameObject* o = Box("slider", canvas, {0, 0}, {400, 10});
+    auto* slider = o->AddComponent<Slider>();
+    RectTransform* knob = CreateUIRect("handle", o);
+    knob->anchorMin = knob->anchorMax = {0, 0.5f};
+    knob->sizeDelta = {40, 40};
+    slider->handleRect = knob;
+    slider->SetValueWithoutNotify(1.0f);
+    Frames(1);
+
+    const Vector2 onTheKnob{960 + 200 + 15, 540 + 15};  // the knob's lower right quarter
+    EXPECT_EQ(EventSystem::PressTarget(onTheKnob), o);
+    Input::PushPointerDown(onTheKnob);
+    Input::PushPointerMove({960, 540 + 15});
+    Input::PushPointerUp({960, 540 + 15});
+    Frames(1);
+    EXPECT_NEAR(slider->value(), 0.5f, 1e-4);
+}
+
 TEST_F(ControlsTest, InputFieldTypesChineseWithinItsLimitAndEndsOnReturn) {
     GameObject* o = Box("field", canvas, {0, 0}, {400, 60});
     auto* field = o->AddComponent<InputField>();

@@ -94,6 +94,51 @@ TEST_F(UiTest, ClicksReachTheButtonAboveTheHitAndRespectInteractable) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A press near a small control reaches it through invisible padding: each control reaches
+// kLeastReach (122) units across about its middle, the nearest box wins between two, and nothing
+// reaches through a panel's backdrop from below it.
+TEST_F(UiTest, APressNearASmallControlGoesToTheNearestWithinReach) {
+    GameObject* canvas = CreateCanvas("Canvas", nullptr);
+    Box("wall", canvas, {0, 0}, {1920, 1080});  // takes the pointer, handles nothing
+    auto button = [&](const std::string& name, Vector2 at) {
+        GameObject* o = Box(name, canvas, at, {60, 60});
+        o->AddComponent<Button>();
+        return o;
+    };
+    button("left", {-50, 0});
+    button("right", {50, 0});
+    GameObject* far = button("far", {0, 300});
+    auto target = [](Vector2 p) {
+        GameObject* o = EventSystem::PressTarget(p);
+        return o ? o->name() : "";
+    };
+    // Columns: where the press lands (from the screen's centre), who takes it.
+    const std::pair<Vector2, std::string> presses[] = {
+        {{-50, 0}, "left"},       // on the picture
+        {{-50 + 33, 0}, "left"},  // 3 px outside it
+        {{-50, 60}, "left"},      // 30 px above it, still within its 122
+        {{-50, 64}, ""},          // past its reach: the wall, which handles nothing
+        {{-5, 0}, "left"},        // between the two, nearer the left box
+        {{5, 0}, "right"},       {{0, 300 + 40}, "far"}, {{0, 150}, ""},  // out of everyone's reach
+    };
+    for (const auto& [offset, name] : presses)
+        EXPECT_EQ(target(kCentre + offset), name) << offset.x << "," << offset.y;
+
+    int clicks = 0;
+    far->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    ClickAt(kCentre + Vector2{50, 300});
+    EXPECT_EQ(clicks, 1);
+    far->GetComponent<Button>()->interactable = false;
+    EXPECT_EQ(target(kCentre + Vector2{0, 300 + 40}), "");
+
+    // A dim backdrop drawn over the row catches the presses near the buttons below it; its
+    // card's own button reaches out over it.
+    Box("backdrop", canvas, {0, 0}, {1920, 1080});
+    button("close", {300, 0});
+    EXPECT_EQ(target(kCentre + Vector2{-50 + 33, 0}), "");
+    EXPECT_EQ(target(kCentre + Vector2{300, 45}), "close");
+}
+
 TEST_F(UiTest, AnchorsAndScalerOnAWiderScreen) {
     Screen::SetSize(2400, 1080);
     GameObject* canvas = CreateCanvas("Canvas", nullptr);

@@ -36,6 +36,8 @@ TEST(LineBreaker, ChineseAndLatinRules) {
         // A comma never starts a line: the character before it comes along.
         {"老板来串，羊肉", 40, {"老板来", "串，羊肉"}},
         {"来串！”好", 20, {"来", "串！”", "好"}},  // a run of closings hangs rather than loop
+        // An ellipsis that no longer fits takes its first half and the character before along.
+        {"一二三四五六七……", 78, {"一二三四五六", "七……"}},
         // An opening bracket never ends a line: it moves down with what follows.
         {"今天吃《烤串》", 40, {"今天吃", "《烤串》"}},
         {"grill the wings", 50, {"grill the", "wings"}},

@@ -1,5 +1,5 @@
 // Every text of the stall a player must read, on a 16:9 monitor, a small 16:9 laptop and a
-// phone's 20:9 screen, drawn as the game draws it: at least 24 reference units tall and at
+// phone's 20:9 screen, drawn as the game draws it: at least 32 reference units tall and at
 // least 4.5:1 against what lies behind it, in every look of the evening (the rules pager, a busy
 // counter with a loaded grill, toasts, reviews, a serve's answer and each panel). And every
 // order a customer can ask for lies on the grill.
@@ -87,6 +87,8 @@ class StallLegibilityTest : public GameTest,
         SCOPED_TRACE(look);
         TextBackdropProbe probe(platform->renderer(), platform->sdlRenderer());
         legibility::ExpectReadable(probe.Capture(), legibility::MayFade::InGreyedGroups);
+        engine::Engine::ForEachRoot(
+            [](GameObject* root) { legibility::ExpectPressable(root, "GrillFoodView"); });
     }
 
     std::unique_ptr<engine::Platform> platform;
@@ -108,7 +110,7 @@ TEST_P(StallLegibilityTest, ABusyCounterWithItsMessages) {
     Click("AddCoalButton");
     Click("RightBottomMeat");
     Click("CuminJar");
-    Frames(200);  // the skewers take colour and their badges show scores
+    Frames(200);  // the skewers take colour and their badges show their standing
     ExpectLegible("a loaded grill");
 
     for (const int grade : {0, 1}) {
@@ -121,12 +123,23 @@ TEST_P(StallLegibilityTest, ABusyCounterWithItsMessages) {
     }
     Frames(240);
 
+    // A review drifts in the middle column from its first frame to its last, over none of the
+    // columns beside it.
     auto* review = Find("ReviewBarrageUI")->GetComponent<game::ReviewBarrageUI>();
+    const engine::Rect centre =
+        Find("stallCentre")->GetComponent<engine::RectTransform>()->screenRect();
+    const auto band = [] {
+        return Find("reviewBand")->GetComponent<engine::RectTransform>()->screenRect();
+    };
     for (const bool good : {true, false}) {
         review->Play(
             good ? "XX烤得恰到好处，外焦里嫩，必须好评。" : "鸡翅两面全烤黑了，一股焦苦味。", good);
+        Frames(1);
+        EXPECT_TRUE(Inside(band(), centre)) << "a review coming in over the counter";
         Frames(180);  // half way across
         ExpectLegible(good ? "a good review" : "a bad review");
+        Frames(170);
+        EXPECT_TRUE(Inside(band(), centre)) << "a review leaving over the orders";
     }
 
     Frames(400);
@@ -171,6 +184,17 @@ TEST_P(StallLegibilityTest, EveryPanel) {
         for (const char* panel : {"CookBookPanel", "StockOverlay", "StallInfoUI"})
             if (GameObject* open = Find(panel)) open->SetActive(false);
     }
+    // Going home early: the question, then the night's summary.
+    Click("goHomeButton");
+    Frames(2);
+    ExpectLegible("closing early");
+    ExpectOnScreen("closeStallConfirmPanel/card");
+    engine::Driver::Find("closeStallConfirmPanel/confirmButton")
+        ->GetComponent<engine::Button>()
+        ->onClick.Invoke();
+    Frames(2);
+    ExpectLegible("the night's summary");
+    ExpectOnScreen("nightSummaryPanel/card");
 }
 
 // Every food of the catalogue in every count an order can ask for (king crab: one) lies on the

@@ -221,7 +221,6 @@ TEST_F(ViewsTest, OrderListHasOneRowPerOpenOrderWithLinesBetween) {
     EXPECT_EQ(row->currentOrder, first);
     EXPECT_EQ(row->tableText->text, "0号");
     EXPECT_EQ(row->foodText->text, "鸡翅 x8");
-    EXPECT_EQ(row->orderTime_text->text, "23:45");
     EXPECT_EQ(row->endTime->text, game::EndTimeText(*first));
 
     for (const auto& order : Book().GetOrderDataNoComplete())

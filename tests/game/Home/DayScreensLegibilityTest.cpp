@@ -1,7 +1,7 @@
 // Every screen of the day away from the stall, on a 16:9 monitor, a small 16:9 laptop and a
 // phone's 20:9 screen, drawn as the game draws it: the menu and its panels, the two stories
 // bubble by bubble, the passages, the market with the shopkeeper's talk and the cart, and the
-// home with each of its panels. Every text must be read (at least 24 reference units, 4.5:1
+// home with each of its panels. Every text must be read (at least 32 reference units, 4.5:1
 // against what lies behind it, inside its box), every frame whole on screen and every control
 // large enough to press.
 #include <functional>

@@ -218,6 +218,23 @@ TEST_F(HomeScreenTest, PlusAndMinusMoveTheRowPriceAndItsRate) {
 
 // ---- The room and the phone shop ----
 
+// An entry says what the thing does; a tap on its picture tells its story in that place, and
+// another tap goes back.
+TEST_F(HomeScreenTest, APhoneProductTellsItsStoryOnATapOfItsPicture) {
+    OpenHome();
+    Click("phone");
+    Click("catPin");
+    EXPECT_TRUE(Driver::Active("PhoneProduct[5]/productEffect"));
+    EXPECT_FALSE(Driver::Active("PhoneProduct[5]/productDesc"));
+    Click("PhoneProduct[5]/productImage");
+    EXPECT_EQ(TextOf("PhoneProduct[5]/productDesc"), "夏夜也能睡个好觉。");
+    EXPECT_FALSE(Driver::Active("PhoneProduct[5]/productEffect"));
+    EXPECT_FALSE(Driver::Active("PhoneProduct[4]/productDesc")) << "the others keep their use";
+    Click("PhoneProduct[5]/productImage");
+    EXPECT_TRUE(Driver::Active("PhoneProduct[5]/productEffect"));
+    EXPECT_FALSE(Driver::Active("PhoneProduct[5]/productDesc"));
+}
+
 TEST_F(HomeScreenTest, ABoughtProductAppearsInTheRoomAtOnce) {
     Record().money = 5000;
     OpenHome();
