@@ -221,7 +221,8 @@ int main(int argc, char** argv) {
             "the data folder cannot be locked ({}); a second game on it "
             "would go unnoticed",
             folderLock.why());
-    // A window's start draws its first frame from pictures rasterised by an earlier run, and
+    // A window's start draws its first frame from pictures rasterised by an earlier run (or
+    // shipped rasterised, for the first start after an install or a change of the art), and
     // remakes what that run's first frame drew while the window opens (the browser keeps the
     // data folder in the page's storage, where the pictures would not fit).
     std::string pictures, firstFrame;
@@ -230,7 +231,7 @@ int main(int argc, char** argv) {
     if (const std::string cache = o.headless ? "" : app::CacheFolder(dataDir); !cache.empty()) {
         pictures = cache + "/pictures";
         firstFrame = cache + "/first-frame.json";
-        forecast = engine::FirstFrameForecast::Start(firstFrame, pictures);
+        forecast = engine::FirstFrameForecast::Start(firstFrame, pictures, NG_SHIPPED_PICTURES);
     }
 #endif
     engine::PreferenceStore::Instance().Open(dataDir);
@@ -277,6 +278,7 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
     if (!o.headless) {
         platform->renderer().KeepPicturesIn(pictures);
+        platform->renderer().UseShippedPictures(NG_SHIPPED_PICTURES);
         platform->renderer().ForecastFirstFrame(firstFrame, std::move(forecast));
     }
 #endif

@@ -303,15 +303,14 @@ void UIRenderer::MakeWantedPictures() {
     for (WantedPicture& want : wanted_) {
         want.svg = source_.Svg(want.picture);
         if (!want.svg) continue;
-        if (diskCache_.enabled()) {
+        if (diskCache_.enabled() || shipped_.enabled()) {
             const std::string_view key = want.key;
             want.diskKey = PictureCache::KeyOf(*want.svg, key.substr(key.find(':') + 1));
             if (listing_) listing_->pictures.push_back(want.diskKey);
             if (forecast_) want.raster = forecast_->TakeRaster(want.diskKey);
-            if (want.raster)
-                ++forecastUsed_;
-            else
-                want.raster = diskCache_.Find(want.diskKey);
+            if (want.raster) ++forecastUsed_;
+            if (!want.raster) want.raster = diskCache_.Find(want.diskKey);
+            if (!want.raster) want.raster = shipped_.Find(want.diskKey);
         }
         if (want.raster) continue;
         rasterised = true;

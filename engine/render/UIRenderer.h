@@ -41,6 +41,9 @@ class UIRenderer : public DrawContext {
     // Rasterised pictures are kept in `folder` for later runs and taken from it; "" (the
     // default) keeps none.
     void KeepPicturesIn(const std::string& folder) { diskCache_.SetFolder(folder); }
+    // Rasters shipped with the game in `folder` are drawn where the kept ones lack a picture;
+    // nothing is written there.
+    void UseShippedPictures(const std::string& folder) { shipped_.ReadOnlyFrom(folder); }
     // The next frame drawn is listed in `listFile` for the next start's forecast, and drawn
     // from `forecast` (made from the last start's list) where it can.
     void ForecastFirstFrame(std::string listFile, std::unique_ptr<FirstFrameForecast> forecast);
@@ -84,6 +87,7 @@ class UIRenderer : public DrawContext {
     bool software_;  // SDL's own renderer, not a GPU's
     PictureSource source_;
     PictureCache diskCache_;
+    PictureCache shipped_;
     TextureCache texts_;
     TextureCache pictures_;
     StampedCache<Vector2> measures_;
