@@ -1,6 +1,8 @@
 // nightgrill: the game's executable.
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -92,6 +94,20 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
     auto [stop, error] = std::from_chars(text.data(), end, seed);
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     return seed;
+}
+
+// The list of what the first frame draws that the forecast makes ahead: the last start's, or on
+// the first start the one the build made for the same scene and window size.
+std::string FirstFrameList(const std::string& own, const Options& o) {
+    const std::string shipped = NG_SHIPPED_PICTURES;
+    const auto plain = [](const std::string& name) {
+        return !name.empty() && std::all_of(name.begin(), name.end(),
+                                            [](unsigned char c) { return std::isalnum(c) != 0; });
+    };
+    std::error_code error;
+    if (shipped.empty() || std::filesystem::exists(own, error) || !plain(o.scene) || !plain(o.size))
+        return own;
+    return shipped + "/first-frame-" + o.scene + "-" + o.size + ".json";
 }
 
 int RunScript(const std::string& script) {
@@ -231,7 +247,8 @@ int main(int argc, char** argv) {
     if (const std::string cache = o.headless ? "" : app::CacheFolder(dataDir); !cache.empty()) {
         pictures = cache + "/pictures";
         firstFrame = cache + "/first-frame.json";
-        forecast = engine::FirstFrameForecast::Start(firstFrame, pictures, NG_SHIPPED_PICTURES);
+        forecast = engine::FirstFrameForecast::Start(FirstFrameList(firstFrame, o), pictures,
+                                                     NG_SHIPPED_PICTURES);
     }
 #endif
     engine::PreferenceStore::Instance().Open(dataDir);
