@@ -96,6 +96,7 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
     return seed;
 }
 
+#ifndef __EMSCRIPTEN__
 // The list of what the first frame draws that the forecast makes ahead: the last start's, or on
 // the first start the one the build made for the same scene and window size.
 std::string FirstFrameList(const std::string& own, const Options& o) {
@@ -109,6 +110,7 @@ std::string FirstFrameList(const std::string& own, const Options& o) {
         return own;
     return shipped + "/first-frame-" + o.scene + "-" + o.size + ".json";
 }
+#endif
 
 int RunScript(const std::string& script) {
     engine::ScriptRunner runner;
