@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/render/FirstFrameForecast.h"
@@ -130,10 +133,16 @@ class UIRenderer : public DrawContext {
     std::vector<Raster> drawnKept_;
     // How many bands of rows a wanted picture is rasterised in.
     static int BandsOf(const WantedPicture& want);
-    // Rasterises the pictures side by side (and keeps them on disk).
+    // Rasterises the pictures side by side.
     void Rasterise(const std::vector<WantedPicture*>& wants);
-    // Its texture, in the textures, its raster freed (a kept one by the next frame).
+    // Writes the rasters the frame made to the picture cache on a worker, which the next
+    // batch and the renderer's end wait for: no frame waits for the disk.
+    void KeepMadeRasters();
+    // Its texture, in the textures, its raster freed (a kept one by the next frame, a new one
+    // once written to the cache).
     void MakeTexture(WantedPicture& want);
+    std::vector<std::pair<std::uint64_t, Raster>> toKeep_;
+    std::thread keeper_;
     // Submitted quads drawn with a wanted picture: (index in submitted_, index in wanted_).
     std::vector<std::pair<std::size_t, std::size_t>> waiting_;
     bool texturesChanged_ = true;

@@ -147,6 +147,7 @@ TEST_F(RenderTest, RasterisedPicturesAreKeptForTheNextRun) {
         platform->renderer().KeepPicturesIn(kept.string());
     };
     auto keptFiles = [&] {
+        platform.reset();  // its rasters are all written once the renderer is gone
         std::vector<fs::path> files;
         for (const auto& entry : fs::directory_iterator(kept))
             files.push_back(entry.path());
@@ -200,6 +201,7 @@ TEST_F(RenderTest, ShippedRastersAreDrawnAndLeftAsTheyAre) {
     Box("picture", canvas, {0, 0}, {200, 100})->GetComponent<Image>()->SetSprite("test/square");
     start(shipped, false);  // as the build makes them
     Shot();
+    platform.reset();
     ASSERT_EQ(std::distance(fs::directory_iterator(shipped), {}), 1);
     const fs::path file = fs::directory_iterator(shipped)->path();
     std::string blue;
