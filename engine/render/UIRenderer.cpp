@@ -298,8 +298,8 @@ void UIRenderer::MakeWantedPictures() {
     texturesChanged_ = true;
     // Kept rasters are only mapped here; the rest are rasterised side by side: the large ones
     // one after another, each in bands of rows, then the small ones all at once. The frame
-    // waits for no single worker with the whole background, and holds at most one large
-    // raster beside the textures.
+    // waits for no single worker with the whole background; the rasters made stay beside
+    // their textures until the keeper has written them to the cache.
     std::vector<WantedPicture*> small;
     for (WantedPicture& want : wanted_) {
         want.svg = source_.Svg(want.picture);
