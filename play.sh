@@ -26,5 +26,5 @@ fi
 . tools/deps.sh
 ng_install_missing
 cmake --preset release >/dev/null
-cmake --build --preset release --target nightgrill
+cmake --build --preset release --target nightgrill shipped_pictures
 exec ./build/release/app/nightgrill "$@"

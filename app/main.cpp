@@ -1,6 +1,8 @@
 // nightgrill: the game's executable.
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -93,6 +95,22 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     return seed;
 }
+
+#ifndef __EMSCRIPTEN__
+// The list of what the first frame draws that the forecast makes ahead: the last start's, or on
+// the first start the one the build made for the same scene and window size.
+std::string FirstFrameList(const std::string& own, const Options& o) {
+    const std::string shipped = NG_SHIPPED_PICTURES;
+    const auto plain = [](const std::string& name) {
+        return !name.empty() && std::all_of(name.begin(), name.end(),
+                                            [](unsigned char c) { return std::isalnum(c) != 0; });
+    };
+    std::error_code error;
+    if (shipped.empty() || std::filesystem::exists(own, error) || !plain(o.scene) || !plain(o.size))
+        return own;
+    return shipped + "/first-frame-" + o.scene + "-" + o.size + ".json";
+}
+#endif
 
 int RunScript(const std::string& script) {
     engine::ScriptRunner runner;
@@ -221,7 +239,8 @@ int main(int argc, char** argv) {
             "the data folder cannot be locked ({}); a second game on it "
             "would go unnoticed",
             folderLock.why());
-    // A window's start draws its first frame from pictures rasterised by an earlier run, and
+    // A window's start draws its first frame from pictures rasterised by an earlier run (or
+    // shipped rasterised, for the first start after an install or a change of the art), and
     // remakes what that run's first frame drew while the window opens (the browser keeps the
     // data folder in the page's storage, where the pictures would not fit).
     std::string pictures, firstFrame;
@@ -230,7 +249,8 @@ int main(int argc, char** argv) {
     if (const std::string cache = o.headless ? "" : app::CacheFolder(dataDir); !cache.empty()) {
         pictures = cache + "/pictures";
         firstFrame = cache + "/first-frame.json";
-        forecast = engine::FirstFrameForecast::Start(firstFrame, pictures);
+        forecast = engine::FirstFrameForecast::Start(FirstFrameList(firstFrame, o), pictures,
+                                                     NG_SHIPPED_PICTURES);
     }
 #endif
     engine::PreferenceStore::Instance().Open(dataDir);
@@ -277,6 +297,7 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
     if (!o.headless) {
         platform->renderer().KeepPicturesIn(pictures);
+        platform->renderer().UseShippedPictures(NG_SHIPPED_PICTURES);
         platform->renderer().ForecastFirstFrame(firstFrame, std::move(forecast));
     }
 #endif

@@ -7,6 +7,9 @@ ng_target_options(bare_first_frame)
 
 ng_add_bench(process_bench start/ProcessBench.cpp stall/BusyStall.cpp LIBS scenes)
 add_dependencies(process_bench nightgrill bare_first_frame)
+if(TARGET shipped_pictures)
+    add_dependencies(process_bench shipped_pictures)
+endif()
 target_compile_definitions(process_bench PRIVATE
     NG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     NG_GAME_BINARY="$<TARGET_FILE:nightgrill>"

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchWorld.h"
+#include "bench/Paired.h"
 #include "engine/core/Engine.h"
 #include "game/BBQ/Cusumer/ConsumerManager.h"
 #include "game/BBQ/Cusumer/Remark/ReviewManager.h"
@@ -106,34 +107,33 @@ class AutomaticPlayer {
 void BM_WholeEvening(benchmark::State& state) {
     long long frames = 0;
     int serves = 0;
+    double seconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        {
-            Stall stall;
-            AutomaticPlayer player;
-            stall.flow().OpenStall();
-            state.ResumeTiming();
+        Stall stall;
+        AutomaticPlayer player;
+        stall.flow().OpenStall();
+        // By the clock on the wall: the evening's saves wait for the disk, which processor time
+        // would leave out.
+        const double wall = Paired::Seconds([&] {
             while (GameTimeManager::Instance->GetHour() != 2) {
                 engine::Engine::Step(kFrame);
                 player.Play();
                 ++frames;
             }
-            state.PauseTiming();
-            serves += player.serves;
-        }
-        state.ResumeTiming();
+        });
+        state.SetIterationTime(wall);
+        seconds += wall;
+        serves += player.serves;
     }
     state.counters["frames"] =
         benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
     state.counters["serves"] =
         benchmark::Counter(double(serves), benchmark::Counter::kAvgIterations);
-    state.counters["per_frame_us"] = benchmark::Counter(
-        double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_frame_us"] = seconds / double(frames) * 1e6;
     // Seconds of play per second of the run: how many times faster than real time.
-    state.counters["times_real_time"] =
-        benchmark::Counter(double(frames) * kFrame, benchmark::Counter::kIsRate);
+    state.counters["times_real_time"] = double(frames) * kFrame / seconds;
 }
-BENCHMARK(BM_WholeEvening)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeEvening)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The flow's own frame with three customers present: the wave is due but the stall is full.
 void BM_FlowFrameThreeCustomers(benchmark::State& state) {

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -160,9 +161,9 @@ class Setup {
             if (!(launch.keptPictures && entry.path().filename() == "cache"))
                 fs::remove_all(entry.path());
         fs::create_directories(data);
-        std::vector<std::string> args{NG_GAME_BINARY, launch.headless ? "--headless" : "--windowed",
-                                      "--size",       "1920x1080",
-                                      "--data-dir",   data.string()};
+        std::vector<std::string> args{GameBinary(), launch.headless ? "--headless" : "--windowed",
+                                      "--size",     "1920x1080",
+                                      "--data-dir", data.string()};
         if (launch.stall || launch.scene) {
             std::ofstream(data / "prefs.json") << evening_;
             args.insert(args.end(), {"--scene", launch.scene ? launch.scene : "WorkPlace", "--seed",
@@ -184,6 +185,12 @@ class Setup {
 
   private:
     std::string recipe() const { return (folder_ / "frame.recipe").string(); }
+    // NG_BENCH_GAME names another build of the game (the one before a change, say), so both
+    // meet the same floors in runs taken in turn.
+    static std::string GameBinary() {
+        const char* other = std::getenv("NG_BENCH_GAME");
+        return other && *other ? other : NG_GAME_BINARY;
+    }
 
     fs::path folder_;
     engine::Font font_;

@@ -121,7 +121,8 @@ std::optional<FirstFrameList> FirstFrameList::FromText(std::string_view text) {
 }
 
 std::unique_ptr<FirstFrameForecast> FirstFrameForecast::Start(std::string listFile,
-                                                              std::string picturesFolder) {
+                                                              std::string picturesFolder,
+                                                              std::string shippedFolder) {
     const FileRead read = ReadRegularFile(listFile, kMaxListBytes);
     if (read.outcome != FileRead::Outcome::Read) return nullptr;
     std::optional<FirstFrameList> list = FirstFrameList::FromText(read.bytes);
@@ -141,7 +142,9 @@ std::unique_ptr<FirstFrameForecast> FirstFrameForecast::Start(std::string listFi
     });
     try {
         f.workers_.emplace_back(
-            [&f, folder = std::move(picturesFolder)] { f.MapPictures(folder); });
+            [&f, folder = std::move(picturesFolder), shipped = std::move(shippedFolder)] {
+                f.MapPictures(folder, shipped);
+            });
         const std::size_t count = f.jobs_.size();
         for (std::size_t i = 0; i < kTextWorkers; ++i) {
             const auto first =
@@ -211,11 +214,15 @@ void FirstFrameForecast::MakeTexts(const std::vector<Job>& jobs, TextShare& shar
     }
 }
 
-void FirstFrameForecast::MapPictures(const std::string& folder) {
-    PictureCache cache;
+void FirstFrameForecast::MapPictures(const std::string& folder, const std::string& shippedFolder) {
+    PictureCache cache, shipped;
     cache.SetFolder(folder);
-    for (std::uint64_t key : list_.pictures)
-        if (Raster raster = cache.Find(key)) rasters_.emplace(key, std::move(raster));
+    shipped.ReadOnlyFrom(shippedFolder);
+    for (std::uint64_t key : list_.pictures) {
+        Raster raster = cache.Find(key);
+        if (!raster) raster = shipped.Find(key);
+        if (raster) rasters_.emplace(key, std::move(raster));
+    }
 }
 
 }  // namespace engine

@@ -45,11 +45,12 @@ struct FirstFrameList {
 // the same either way.
 class FirstFrameForecast {
   public:
-    // Starts making what `listFile` lists, the pictures from the cache in `picturesFolder`.
-    // Call it before anything else opens a font; nothing is made when the list is absent or
-    // damaged.
+    // Starts making what `listFile` lists, the pictures from the cache in `picturesFolder` or
+    // else from the rasters shipped in `shippedFolder`. Call it before anything else opens a
+    // font; nothing is made when the list is absent or damaged.
     static std::unique_ptr<FirstFrameForecast> Start(std::string listFile,
-                                                     std::string picturesFolder);
+                                                     std::string picturesFolder,
+                                                     std::string shippedFolder = "");
     ~FirstFrameForecast();
     FirstFrameForecast(const FirstFrameForecast&) = delete;
     FirstFrameForecast& operator=(const FirstFrameForecast&) = delete;
@@ -81,7 +82,7 @@ class FirstFrameForecast {
 
     FirstFrameForecast() = default;
     static void MakeTexts(const std::vector<Job>& jobs, TextShare& share);
-    void MapPictures(const std::string& folder);
+    void MapPictures(const std::string& folder, const std::string& shippedFolder);
 
     FirstFrameList list_;
     std::vector<Job> jobs_;

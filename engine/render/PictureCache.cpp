@@ -101,6 +101,7 @@ void RasterDeleter::operator()(SDL_Surface* raster) const {
 void PictureCache::SetFolder(const std::string& folder, std::uintmax_t maxBytes) {
     folder_.clear();
     maxBytes_ = maxBytes;
+    readOnly_ = false;
     if (folder.empty()) return;
     // The trim deletes files here: a folder that is a link could be any of the player's.
     const fs::path path(folder);
@@ -110,6 +111,13 @@ void PictureCache::SetFolder(const std::string& folder, std::uintmax_t maxBytes)
         return;
     }
     folder_ = folder;
+}
+
+void PictureCache::ReadOnlyFrom(const std::string& folder) {
+    folder_.clear();
+    readOnly_ = true;
+    std::error_code error;
+    if (!folder.empty() && fs::is_directory(fs::symlink_status(folder, error))) folder_ = folder;
 }
 
 std::uint64_t PictureCache::KeyOf(std::string_view svg, std::string_view variant) {
@@ -132,13 +140,15 @@ Raster PictureCache::Find(std::uint64_t key) const {
     const int fd = OpenRegularFile(path, Links::Refuse, size, failure);
     if (fd < 0) return nullptr;
     Raster surface = MapRaster(fd, size, key);
-    if (surface) ::futimens(fd, nullptr);  // used now: the last to go when the folder is trimmed
+    // Used now: the last to go when the folder is trimmed.
+    if (surface && !readOnly_) ::futimens(fd, nullptr);
     ::close(fd);
     return surface;
 }
 
 void PictureCache::Keep(std::uint64_t key, SDL_Surface* rgba) const {
-    if (!enabled() || !rgba || rgba->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    if (!enabled() || readOnly_ || !rgba || rgba->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return;
     const std::string path = PathOf(key);
     // One temporary name per thread: two threads may keep the same raster at once.
     const std::string temp =
@@ -158,7 +168,7 @@ void PictureCache::Keep(std::uint64_t key, SDL_Surface* rgba) const {
 }
 
 void PictureCache::Trim() const {
-    if (!enabled()) return;
+    if (!enabled() || readOnly_) return;
     struct Kept {
         fs::file_time_type used;
         std::uintmax_t bytes;

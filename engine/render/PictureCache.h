@@ -30,13 +30,17 @@ class PictureCache {
     // Off until a folder is given (made when needed in the one holding it); "" turns it off,
     // and so does a folder that is a link, or anything but a folder, under that name.
     void SetFolder(const std::string& folder, std::uintmax_t maxBytes = kMaxBytes);
+    // Only reads the rasters of `folder`, which is not the cache's to change (those shipped
+    // with the game); "" or anything but a folder turns it off.
+    void ReadOnlyFrom(const std::string& folder);
     bool enabled() const { return !folder_.empty(); }
 
     // The key of a raster of `svg`; `variant` holds its size and grade.
     static std::uint64_t KeyOf(std::string_view svg, std::string_view variant);
     // The kept raster of `key`, or null. Safe on any thread.
     Raster Find(std::uint64_t key) const;
-    // Keeps an ARGB8888 raster under `key`; a failure is silent. Safe on any thread.
+    // Keeps an ARGB8888 raster under `key` (not in a read-only folder); a failure is silent.
+    // Safe on any thread.
     void Keep(std::uint64_t key, SDL_Surface* rgba) const;
     // Removes the least recently used files beyond the folder's bound, and leftovers of broken
     // writes.
@@ -47,6 +51,7 @@ class PictureCache {
 
     std::string folder_;
     std::uintmax_t maxBytes_ = kMaxBytes;
+    bool readOnly_ = false;
 };
 
 }  // namespace engine

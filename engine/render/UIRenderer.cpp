@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <type_traits>
 
 #include "engine/core/Debug.h"
@@ -111,6 +112,7 @@ UIRenderer::UIRenderer(SDL_Renderer* renderer)
 }
 
 UIRenderer::~UIRenderer() {
+    if (keeper_.joinable()) keeper_.join();
     if (firstFrame_ == FirstFrame::Drawn) EndFirstFrame();
     texts_.Clear();
     pictures_.Clear();
@@ -296,25 +298,22 @@ void UIRenderer::MakeWantedPictures() {
     texturesChanged_ = true;
     // Kept rasters are only mapped here; the rest are rasterised side by side: the large ones
     // one after another, each in bands of rows, then the small ones all at once. The frame
-    // waits for no single worker with the whole background, and holds at most one large
-    // raster beside the textures.
+    // waits for no single worker with the whole background; the rasters made stay beside
+    // their textures until the keeper has written them to the cache.
     std::vector<WantedPicture*> small;
-    bool rasterised = false;
     for (WantedPicture& want : wanted_) {
         want.svg = source_.Svg(want.picture);
         if (!want.svg) continue;
-        if (diskCache_.enabled()) {
+        if (diskCache_.enabled() || shipped_.enabled()) {
             const std::string_view key = want.key;
             want.diskKey = PictureCache::KeyOf(*want.svg, key.substr(key.find(':') + 1));
             if (listing_) listing_->pictures.push_back(want.diskKey);
             if (forecast_) want.raster = forecast_->TakeRaster(want.diskKey);
-            if (want.raster)
-                ++forecastUsed_;
-            else
-                want.raster = diskCache_.Find(want.diskKey);
+            if (want.raster) ++forecastUsed_;
+            if (!want.raster) want.raster = diskCache_.Find(want.diskKey);
+            if (!want.raster) want.raster = shipped_.Find(want.diskKey);
         }
         if (want.raster) continue;
-        rasterised = true;
         if (BandsOf(want) == 1) {
             small.push_back(&want);
             continue;
@@ -338,7 +337,22 @@ void UIRenderer::MakeWantedPictures() {
     }
     wanted_.clear();
     waiting_.clear();
-    if (rasterised) diskCache_.Trim();
+    if (!toKeep_.empty()) KeepMadeRasters();
+}
+
+void UIRenderer::KeepMadeRasters() {
+    if (keeper_.joinable()) keeper_.join();
+    auto write = [cache = diskCache_, rasters = std::move(toKeep_)] {
+        for (const auto& [key, raster] : rasters)
+            cache.Keep(key, raster.get());
+        cache.Trim();
+    };
+    toKeep_.clear();
+    try {
+        keeper_ = std::thread(std::move(write));
+    } catch (const std::system_error&) {
+        // No thread to be had: these rasters are made again by a later start.
+    }
 }
 
 int UIRenderer::BandsOf(const WantedPicture& want) {
@@ -402,16 +416,16 @@ void UIRenderer::Rasterise(const std::vector<WantedPicture*>& wants) {
             band.want->error = band.error;
             band.want->raster.reset();
         }
-    ForEachInParallel(wants.size(), [&](std::size_t i) {
-        if (wants[i]->raster) diskCache_.Keep(wants[i]->diskKey, wants[i]->raster.get());
-    });
 }
 
 void UIRenderer::MakeTexture(WantedPicture& want) {
     TexturePtr texture;
     if (want.raster) {
         texture.reset(SDL_CreateTextureFromSurface(renderer_, want.raster.get()));
-        if (IsKept(want.raster)) drawnKept_.push_back(std::move(want.raster));
+        if (IsKept(want.raster))
+            drawnKept_.push_back(std::move(want.raster));
+        else if (diskCache_.enabled())
+            toKeep_.emplace_back(want.diskKey, std::move(want.raster));
         want.raster.reset();
         if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     } else if (want.svg) {

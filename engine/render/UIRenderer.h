@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/render/FirstFrameForecast.h"
@@ -41,6 +44,9 @@ class UIRenderer : public DrawContext {
     // Rasterised pictures are kept in `folder` for later runs and taken from it; "" (the
     // default) keeps none.
     void KeepPicturesIn(const std::string& folder) { diskCache_.SetFolder(folder); }
+    // Rasters shipped with the game in `folder` are drawn where the kept ones lack a picture;
+    // nothing is written there.
+    void UseShippedPictures(const std::string& folder) { shipped_.ReadOnlyFrom(folder); }
     // The next frame drawn is listed in `listFile` for the next start's forecast, and drawn
     // from `forecast` (made from the last start's list) where it can.
     void ForecastFirstFrame(std::string listFile, std::unique_ptr<FirstFrameForecast> forecast);
@@ -84,6 +90,7 @@ class UIRenderer : public DrawContext {
     bool software_;  // SDL's own renderer, not a GPU's
     PictureSource source_;
     PictureCache diskCache_;
+    PictureCache shipped_;
     TextureCache texts_;
     TextureCache pictures_;
     StampedCache<Vector2> measures_;
@@ -126,10 +133,16 @@ class UIRenderer : public DrawContext {
     std::vector<Raster> drawnKept_;
     // How many bands of rows a wanted picture is rasterised in.
     static int BandsOf(const WantedPicture& want);
-    // Rasterises the pictures side by side (and keeps them on disk).
+    // Rasterises the pictures side by side.
     void Rasterise(const std::vector<WantedPicture*>& wants);
-    // Its texture, in the textures, its raster freed (a kept one by the next frame).
+    // Writes the rasters the frame made to the picture cache on a worker, which the next
+    // batch and the renderer's end wait for: no frame waits for the disk.
+    void KeepMadeRasters();
+    // Its texture, in the textures, its raster freed (a kept one by the next frame, a new one
+    // once written to the cache).
     void MakeTexture(WantedPicture& want);
+    std::vector<std::pair<std::uint64_t, Raster>> toKeep_;
+    std::thread keeper_;
     // Submitted quads drawn with a wanted picture: (index in submitted_, index in wanted_).
     std::vector<std::pair<std::size_t, std::size_t>> waiting_;
     bool texturesChanged_ = true;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -163,6 +164,37 @@ TEST_F(PictureCacheTest, ThePlayersOwnFilesAreNeverDeleted) {
     linked.Keep(4, Square(0).get());
     linked.Trim();
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "photos"), {}), 4);
+}
+
+// Rasters shipped with the game are read, never changed: nothing is kept, trimmed or touched
+// there, and a folder that is missing, a link or a file is not used.
+TEST_F(PictureCacheTest, AShippedFolderIsOnlyRead) {
+    PictureCache making;
+    making.SetFolder(folder.string());
+    making.Keep(6, Square(0xff102030).get());
+    const fs::path file = Files().front();
+    const auto made = fs::last_write_time(file) - std::chrono::hours(1);
+    fs::last_write_time(file, made);
+
+    PictureCache shipped;
+    shipped.ReadOnlyFrom(folder.string());
+    ASSERT_TRUE(shipped.enabled());
+    const Raster found = shipped.Find(6);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(FirstPixel(found), 0xff102030u);
+    shipped.Keep(7, Square(0).get());
+    shipped.Trim();
+    EXPECT_EQ(Files(), std::vector<fs::path>{file});
+    EXPECT_EQ(fs::last_write_time(file), made);
+
+    fs::create_directory_symlink(folder, folder.string() + "-link");
+    for (const std::string& other :
+         {std::string(), folder.string() + "-link", folder.string() + "/none", file.string()}) {
+        PictureCache unused;
+        unused.ReadOnlyFrom(other);
+        EXPECT_FALSE(unused.enabled()) << other;
+    }
+    fs::remove(folder.string() + "-link");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -146,6 +147,7 @@ TEST_F(RenderTest, RasterisedPicturesAreKeptForTheNextRun) {
         platform->renderer().KeepPicturesIn(kept.string());
     };
     auto keptFiles = [&] {
+        platform.reset();  // its rasters are all written once the renderer is gone
         std::vector<fs::path> files;
         for (const auto& entry : fs::directory_iterator(kept))
             files.push_back(entry.path());
@@ -175,6 +177,50 @@ TEST_F(RenderTest, RasterisedPicturesAreKeptForTheNextRun) {
     newRun();
     EXPECT_GT(ScreenshotProbe(Shot()).Mean(middle).r, 0.7);
     EXPECT_EQ(keptFiles().size(), 2u);
+}
+
+// The first start after an install draws the rasters shipped with the game and writes none of
+// its own; a later one maps them while its window opens, as it does its own.
+TEST_F(RenderTest, ShippedRastersAreDrawnAndLeftAsTheyAre) {
+    const fs::path shipped = folder / "shipped", cache = folder / "cache";
+    const std::string list = (cache / "first-frame.json").string();
+    auto start = [&](const fs::path& keptIn, bool forecast) {
+        platform.reset();
+        auto made = forecast ? FirstFrameForecast::Start(list, (cache / "pictures").string(),
+                                                         shipped.string())
+                             : nullptr;
+        EXPECT_EQ(made != nullptr, forecast);
+        std::string error;
+        platform = Platform::Create({.headless = true}, error);
+        EXPECT_TRUE(platform) << error;
+        platform->Install();
+        platform->renderer().KeepPicturesIn(keptIn.string());
+        platform->renderer().UseShippedPictures(shipped.string());
+        platform->renderer().ForecastFirstFrame(list, std::move(made));
+    };
+    Box("picture", canvas, {0, 0}, {200, 100})->GetComponent<Image>()->SetSprite("test/square");
+    start(shipped, false);  // as the build makes them
+    Shot();
+    platform.reset();
+    ASSERT_EQ(std::distance(fs::directory_iterator(shipped), {}), 1);
+    const fs::path file = fs::directory_iterator(shipped)->path();
+    std::string blue;
+    for (std::size_t i = 0; i < (fs::file_size(file) - 24) / 4; ++i)
+        blue += std::string("\xff\x00\x00\xff", 4);  // ARGB8888, little-endian
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(24) << blue;
+    const auto shippedTime = fs::last_write_time(file) - std::chrono::hours(1);
+    fs::last_write_time(file, shippedTime);
+
+    fs::create_directories(cache);
+    const Rect middle{960 - 80, 520, 160, 40};
+    for (const bool later : {false, true}) {
+        start(cache / "pictures", later);
+        EXPECT_GT(ScreenshotProbe(Shot()).Mean(middle).b, 0.9) << later;
+        EXPECT_EQ(platform->renderer().forecastUsed(), later ? 1u : 0u);
+    }
+    EXPECT_TRUE(fs::is_empty(cache / "pictures"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(shipped), {}), 1);
+    EXPECT_EQ(fs::last_write_time(file), shippedTime);
 }
 
 // A start draws its first frame from what the last start's first frame listed, made while its
