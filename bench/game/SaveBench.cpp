@@ -86,18 +86,29 @@ class SavedGame {
     fs::path folder_;
 };
 
-// Save() against a bare crash-safe write (temporary file, fsync, rename, fsync of the folder)
-// of the very bytes it writes; the argument is the record's size in kB.
+// Save() and its write, done on the writer thread, against a bare crash-safe write (temporary
+// file, fsync, rename, fsync of the folder) of the very bytes it writes; the argument is the
+// record's size in kB. `frame_ms` is the part a frame waits for: Save() handing the text over.
 void BM_SaveAgainstBareWrite(benchmark::State& state) {
     SavedGame game(static_cast<std::size_t>(state.range(0)));
+    engine::PreferenceStore& store = engine::PreferenceStore::Instance();
+    store.WaitForWrites();
     const std::string bytes = *engine::ReadWholeFile(game.prefsPath());
-    Paired pairs(state);
-    for (auto _ : state)
-        pairs.Time(
-            [&] { game.store().Save(); },
-            [&] {
-                benchmark::DoNotOptimize(engine::WriteFileAtomically(game.prefsPath(), bytes));
-            });
+    double handing = 0;
+    {
+        Paired pairs(state);
+        for (auto _ : state)
+            pairs.Time(
+                [&] {
+                    handing += Paired::Seconds([&] { game.store().Save(); });
+                    store.WaitForWrites();
+                },
+                [&] {
+                    benchmark::DoNotOptimize(engine::WriteFileAtomically(game.prefsPath(), bytes));
+                });
+    }
+    state.counters["frame_ms"] =
+        benchmark::Counter(handing * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["file_kB"] = static_cast<double>(bytes.size()) / 1000;
 }
 BENCHMARK(BM_SaveAgainstBareWrite)
@@ -150,15 +161,19 @@ class HomeAtNight : public SavedGame {
 
 void BM_SaveOfTheNightRecord(benchmark::State& state) {
     HomeAtNight game;
-    for (auto _ : state)
+    for (auto _ : state) {
         game.store().Save();
+        engine::PreferenceStore::Instance().WaitForWrites();
+    }
 }
 BENCHMARK(BM_SaveOfTheNightRecord)->Unit(benchmark::kMillisecond);
 
 void BM_DayAdvance(benchmark::State& state) {
     HomeAtNight game;
-    for (auto _ : state)
+    for (auto _ : state) {
         home_day::ExeAddDay();
+        engine::PreferenceStore::Instance().WaitForWrites();
+    }
 }
 BENCHMARK(BM_DayAdvance)->Unit(benchmark::kMillisecond);
 

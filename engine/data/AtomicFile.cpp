@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,10 +15,20 @@ namespace engine {
 
 namespace {
 
+std::function<void()>& BeforeSync() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+int Sync(int fd) {
+    if (BeforeSync()) BeforeSync()();
+    return ::fsync(fd);
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
-    ::fsync(fd);
+    Sync(fd);
     ::close(fd);
 }
 
@@ -58,7 +69,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, in
         return false;
     }
     bool ok =
-        ::fchmod(fd, 0644) == 0 && WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+        ::fchmod(fd, 0644) == 0 && WriteAll(fd, content.data(), content.size()) && Sync(fd) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) ok = false, error = errno;
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, error = errno;
@@ -70,6 +81,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, in
     }
     SyncFolder(target.parent_path());
     return true;
+}
+
+void SetBeforeSync(std::function<void()> hook) {
+    BeforeSync() = std::move(hook);
 }
 
 FileRead ReadRegularFile(const std::string& path, std::size_t limit) {

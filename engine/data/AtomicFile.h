@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@ namespace engine {
 // False (and the old file untouched) on any failure; the reason goes to the debug log and its
 // errno into `error` when given.
 bool WriteFileAtomically(const std::string& path, const std::string& content, int* error = nullptr);
+// For benchmarks and tests of a slow disk: called before each fsync of WriteFileAtomically
+// (nothing is, unless set). Set it only while no write is under way.
+void SetBeforeSync(std::function<void()> hook);
 
 // Far above any record or catalogue of the game; anything larger is not one of ours.
 inline constexpr std::size_t kMaxReadBytes = 64u << 20;

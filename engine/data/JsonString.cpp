@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -136,50 +137,60 @@ char* WriteEscaped(char* at, unsigned char byte) {
     return fmt::format_to(at, "\\u{:04x}", byte);
 }
 
+// Writes `text`, known to escape to `at`'s room exactly, without touching a byte past it.
+void WriteEscapedText(char* at, std::string_view text) {
+    // Each word is stored whole, and after each byte it escapes (found in the word's mask: a
+    // record's text has a quote every few bytes) the rest of the word is stored again one place
+    // on, so runs of plain bytes are copied at once. Escapes only lengthen the text: with two
+    // words left to read, a word stored stays inside the room.
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    while (end - from >= static_cast<std::ptrdiff_t>(2 * sizeof(Word))) {
+        const Word word = Load(from);
+        std::memcpy(at, &word, sizeof word);
+        std::size_t written = 0;  // of the word's bytes
+        for (Word marks = ControlBytes(word) | QuoteBytes(word); marks != 0; marks &= marks - 1) {
+            const auto escapedAt = static_cast<std::size_t>(std::countr_zero(marks) / 8);
+            at += escapedAt - written;
+            const char escaped = from[escapedAt];
+            if (escaped == '"' || escaped == '\\') {  // most of them: the record's own quotes
+                at[0] = '\\';
+                at[1] = escaped;
+                at += 2;
+            } else {
+                at = WriteEscaped(at, static_cast<unsigned char>(escaped));
+            }
+            written = escapedAt + 1;
+            const Word rest = written < sizeof word ? word >> (8 * written) : 0;
+            std::memcpy(at, &rest, sizeof rest);
+        }
+        at += sizeof word - written;
+        from += sizeof word;
+    }
+    for (; from < end; ++from)
+        at = WriteEscaped(at, static_cast<unsigned char>(*from));
+}
+
+void AppendAsTheLibrary(std::string& out, std::string_view text) {
+    out += OrderedJson(std::string(text))
+               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Room for the quotes and `length` bytes between them at the end of `out`: where they go.
+char* MakeRoom(std::string& out, std::size_t length) {
+    const std::size_t start = out.size();
+    out.resize(start + length + 2);
+    out[start] = '"';
+    out.back() = '"';
+    return out.data() + start + 1;
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
     const std::optional<std::size_t> length = EscapedLengthOfUtf8(text);
-    if (!length) {
-        out += OrderedJson(std::string(text))
-                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        return;
-    }
-    const std::size_t start = out.size();
-    out.resize(start + *length + 2);
-    char* at = out.data() + start;
-    *at++ = '"';
-    // Runs of plain bytes are copied whole up to the next byte to escape, found in each word's
-    // mask: a record's text has a quote every few bytes.
-    const char* from = text.data();
-    const char* const end = from + text.size();
-    while (end - from >= static_cast<std::ptrdiff_t>(sizeof(Word))) {
-        const Word word = Load(from);
-        const Word marks = ControlBytes(word) | QuoteBytes(word);
-        if (marks == 0) {
-            std::memcpy(at, from, sizeof word);
-            at += sizeof word;
-            from += sizeof word;
-            continue;
-        }
-        // The whole word is stored, the plain bytes kept: escapes only lengthen the text, so
-        // eight bytes left to read leave more than eight to write.
-        const auto plain = static_cast<std::size_t>(std::countr_zero(marks) / 8);
-        std::memcpy(at, from, sizeof word);
-        at += plain;
-        const char escaped = from[plain];
-        if (escaped == '"' || escaped == '\\') {  // most of them: the record's own quotes
-            at[0] = '\\';
-            at[1] = escaped;
-            at += 2;
-        } else {
-            at = WriteEscaped(at, static_cast<unsigned char>(escaped));
-        }
-        from += plain + 1;
-    }
-    for (; from < end; ++from)
-        at = WriteEscaped(at, static_cast<unsigned char>(*from));
-    *at = '"';
+    if (!length) return AppendAsTheLibrary(out, text);
+    WriteEscapedText(MakeRoom(out, *length), text);
 }
 
 }  // namespace engine

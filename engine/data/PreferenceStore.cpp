@@ -62,8 +62,10 @@ PreferenceStore& PreferenceStore::Instance() {
 
 namespace {
 // Detached from its folder: a new run opens its own.
-const OnReset kPreferenceStoreReset{ResetStage::Engine, "preference store",
-                                    [] { PreferenceStore::Instance().Close(); }};
+const OnReset kPreferenceStoreReset{ResetStage::Engine, "preference store", [] {
+                                        PreferenceStore::Instance().Close();
+                                        PreferenceStore::Instance().SetWriteListener(nullptr);
+                                    }};
 }  // namespace
 
 void PreferenceStore::Open(const std::string& folder) {
@@ -100,6 +102,9 @@ void PreferenceStore::Open(const std::string& folder) {
 }
 
 void PreferenceStore::Close() {
+    // The folder's last write is done before anything forgets it or a new folder is opened.
+    writer_.Wait();
+    writer_.TakeDone();
     folder_.clear();
     values_ = OrderedJson::object();
     openedBytes_.clear();
@@ -180,16 +185,30 @@ bool PreferenceStore::Flush() {
     }
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    int failure = 0;
     WriteJson(written_, values_, 2);
-    if (!WriteFileAtomically((std::filesystem::path(folder_) / kFileName).string(), written_,
-                             &failure)) {
-        Fail(ProblemOf(failure), std::strerror(failure));
-        return false;
-    }
-    Fail(WriteProblem::None, "");
+    lastHandedOver_ =
+        writer_.Write((std::filesystem::path(folder_) / kFileName).string(), written_);
+    // In the browser the write is done by now; a failed one leaves the folder as it was.
     WebStorage::SchedulePersist();
+    CollectWrites();
     return true;
+}
+
+void PreferenceStore::CollectWrites() {
+    const std::optional<WriterThread::Done> done = writer_.TakeDone();
+    if (!done) return;
+    if (done->error == 0)
+        Fail(WriteProblem::None, "");
+    else
+        Fail(ProblemOf(done->error), std::strerror(done->error));
+    if (listener_)
+        listener_({.written = done->error == 0, .latest = done->write == lastHandedOver_});
+}
+
+bool PreferenceStore::WaitForWrites() {
+    writer_.Wait();
+    CollectWrites();
+    return problem_ == WriteProblem::None;
 }
 
 std::string PreferenceStore::KeepAside(const std::string& name, const std::string& text) {

@@ -1,19 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/data/Json.h"
+#include "engine/data/WriterThread.h"
 
 namespace engine {
 
 // The key-value store of the game (strings, floats, ints), one file `prefs.json` in the data
-// folder. Changes live in memory until Flush, which replaces the file atomically.
+// folder. Changes live in memory until Flush, which hands the text to a writer thread that
+// replaces the file atomically, so the game's frames never wait for the disk.
 class PreferenceStore {
   public:
     static constexpr const char* kFileName = "prefs.json";
     static PreferenceStore& Instance();
 
-    // Why the last Flush wrote nothing, in kinds the game can explain to the player.
+    // Why the latest write wrote nothing, in kinds the game can explain to the player.
     enum class WriteProblem {
         None,
         DiskFull,      // no space (or the file size limit) left
@@ -45,11 +49,27 @@ class PreferenceStore {
     // The opened file repeated a key; only the last of each was taken in.
     bool openedWithRepeatedKeys() const { return repeatedKeys_; }
 
-    // Writes the store to disk; false when it could not (the old file stays), with the
-    // problem in lastWriteProblem() and the system's reason in lastWriteError().
+    // Hands the store over to be written and returns at once; false when nothing will be
+    // written (no folder, or writes refused), with the problem in lastWriteProblem() and the
+    // reason in lastWriteError(). How the write itself ends is known once it is collected.
     bool Flush();
+    // Takes in how the writes done since the last look ended, without waiting: the problems
+    // above then tell of the latest, and the listener hears of it. Called once a frame.
+    void CollectWrites();
+    // Waits for every write handed over, then collects them: true when the file holds the last
+    // Flush. Opening another folder, closing and quitting wait so too.
+    bool WaitForWrites();
     WriteProblem lastWriteProblem() const { return problem_; }
     const std::string& lastWriteError() const { return error_; }
+
+    // How a write ended, told on the thread that collects it.
+    struct WriteDone {
+        bool written = false;  // the file holds what was handed over (else the old file stays)
+        bool latest = false;   // no Flush was handed over after it
+    };
+    using WriteListener = std::function<void(const WriteDone&)>;
+    // One listener at a time; an empty one hears nothing.
+    void SetWriteListener(WriteListener listener) { listener_ = std::move(listener); }
     // From now until the next Open every Flush fails with `problem`: a file the game could not
     // keep safe must not be written over.
     void RefuseWrites(WriteProblem problem, const std::string& why);
@@ -66,7 +86,7 @@ class PreferenceStore {
 
     std::string folder_;
     OrderedJson values_ = OrderedJson::object();
-    std::string written_;  // the text of the last Flush, its storage kept for the next
+    std::string written_;  // storage for the next Flush's text, handed back by the writer
     std::string openedBytes_;
     std::string openedCopy_;
     bool repeatedKeys_ = false;
@@ -74,6 +94,9 @@ class PreferenceStore {
     std::string refusalWhy_;
     WriteProblem problem_ = WriteProblem::None;
     std::string error_;
+    WriteListener listener_;
+    std::uint64_t lastHandedOver_ = 0;
+    WriterThread writer_;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/data/PreferenceStore.h"
 
 namespace engine {
 
@@ -123,12 +124,14 @@ OrderedJson ScriptRunner::RunLine(const std::string& rawLine) {
         if (it == handlers_.end()) throw ScriptError("unknown command");
         it->second(command, reply);
     } catch (const std::exception& e) {
-        OrderedJson failed = OrderedJson::object();
-        failed["cmd"] = command.name;
-        failed["ok"] = false;
-        failed["error"] = e.what();
-        return failed;
+        reply = OrderedJson::object();
+        reply["cmd"] = command.name;
+        reply["ok"] = false;
+        reply["error"] = e.what();
     }
+    // The answer comes once the command's writes are done: a script, and whatever reads the
+    // data folder between two answers, meet the same state on every run.
+    PreferenceStore::Instance().WaitForWrites();
     return reply;
 }
 

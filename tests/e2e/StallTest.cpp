@@ -9,6 +9,7 @@
 
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Json.h"
+#include "tests/StoreWrites.h"
 #include "tests/e2e/GameSession.h"
 #include "tests/e2e/PlaySteps.h"
 #include "tests/e2e/RunGame.h"
@@ -56,7 +57,9 @@ TEST_F(StallEvening, APerfectlyMadeOrderForTheRegularPaysMoreAndIsSaved) {
     // Regulars come first: the first row is the regular's.
     EXPECT_EQ(game.Text("OrderItemUI/tableText"), "熟客");
 
+    StoreWrites writes(folder.path, "prefs.json");
     Do(game, "click AddCoalButton", 8);
+    EXPECT_EQ(writes.Take(), 8) << "a coal added is one write";
     EXPECT_EQ(game.Text("coalText"), "8/20");
     EXPECT_EQ(game.Text("fireText"), "中火");
 
@@ -81,7 +84,9 @@ TEST_F(StallEvening, APerfectlyMadeOrderForTheRegularPaysMoreAndIsSaved) {
     EXPECT_LT(Number(game.Text("frontScoreTextBadge/frontScoreText")), window.burnedMin);
     game.Send("sounds");
 
+    writes.Take();
     Do(game, "click CookedMeat");
+    EXPECT_EQ(writes.Take(), 1) << "a serve, its pay and its perfect mark are one write";
     const OrderedJson sounds = game.Send("sounds")["sounds"];
     EXPECT_TRUE(Contains(sounds, "perfect")) << sounds.dump();
     EXPECT_FALSE(game.Send("active CookedMeat").value("active", true));

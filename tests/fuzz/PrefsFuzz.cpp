@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const float volume = store.GetFloat("BGM_VOLUME", 0.5f);
     const int count = store.GetInt("N");
     store.SetInt("FUZZ", 1);
-    const bool wrote = store.Flush();
+    const bool wrote = store.Flush() && store.WaitForWrites();
 
     store.Open(folder);
     if (wrote && (store.GetString("USER_DATA") != record ||

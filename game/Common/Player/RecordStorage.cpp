@@ -32,8 +32,7 @@ std::string SaveProblemText(engine::PreferenceStore::WriteProblem problem) {
 }
 }  // namespace
 
-RecordStorage::RecordStorage(std::string key, const UserData& live)
-    : key_(std::move(key)), live_(live) {}
+RecordStorage::RecordStorage(std::string key, UserData& live) : key_(std::move(key)), live_(live) {}
 
 std::optional<UserData> RecordStorage::Read() {
     if (!Store().HasKey(key_)) return std::nullopt;
@@ -43,6 +42,7 @@ std::optional<UserData> RecordStorage::Read() {
     UserData record;
     int refused = 0;
     const bool read = isText && engine::FromJsonOverwrite(text, record, key_, &refused);
+    if (read) handedTime_ = storedTime_ = record.saveTimeStr;
     if (read && refused == 0 && !repeated) return record;
     // Whatever was not used goes aside as it was found before any save can write over it: the
     // record's own text when it is one, else the whole file.
@@ -73,14 +73,36 @@ std::optional<UserData> RecordStorage::Read() {
 
 bool RecordStorage::Flush() {
     if (Store().Flush()) return true;
-    const engine::PreferenceStore::WriteProblem problem = Store().lastWriteProblem();
-    const std::string cause = SaveProblemText(problem);
+    NotWritten();
+    return false;
+}
+
+void RecordStorage::Listen() {
+    Store().SetWriteListener([this](const engine::PreferenceStore::WriteDone& done) {
+        // An older write's end says nothing of the file while a newer one is on its way.
+        if (done.latest) LatestWriteEnded(done.written);
+    });
+}
+
+void RecordStorage::StopListening() {
+    Store().SetWriteListener(nullptr);
+}
+
+void RecordStorage::LatestWriteEnded(bool written) {
+    if (written)
+        storedTime_ = handedTime_;
+    else
+        NotWritten();
+}
+
+void RecordStorage::NotWritten() {
+    live_.saveTimeStr = storedTime_;
+    const std::string cause = SaveProblemText(Store().lastWriteProblem());
     if (toldProblems_.insert(cause).second) {
         engine::Debug::LogError("the saved game could not be written: {}",
                                 Store().lastWriteError());
         Feedback::Toast("无法保存游戏：" + cause + "。可以继续玩，但进度不会保存。", 1);
     }
-    return false;
 }
 
 bool RecordStorage::Write(const UserData& data) {
@@ -88,11 +110,12 @@ bool RecordStorage::Write(const UserData& data) {
         heldWrite_ = true;
         return true;
     }
-    return WriteText(engine::ToJson(data));
+    return WriteText(engine::ToJson(data), data.saveTimeStr);
 }
 
-bool RecordStorage::WriteText(const std::string& json) {
+bool RecordStorage::WriteText(const std::string& json, const std::string& savedAt) {
     Store().SetString(key_, json);
+    handedTime_ = savedAt;
     hasGameToKeep_ = true;
     return Flush();
 }

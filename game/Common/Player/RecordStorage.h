@@ -10,22 +10,27 @@ namespace game {
 
 // The game record's place in the preference store: one key holding the record's JSON text.
 // Text that cannot be read whole is kept aside before any write can destroy it; a write that
-// fails tells the player once per cause why nothing is saved.
+// fails tells the player once per cause why nothing is saved, and the live record's time of
+// the last save goes back to that of the last write that worked.
 class RecordStorage {
   public:
     // `live` is the record whose writes a hold keeps back.
-    RecordStorage(std::string key, const UserData& live);
+    RecordStorage(std::string key, UserData& live);
 
     // The stored record; nullopt when there is none or it could not be read at all.
     std::optional<UserData> Read();
     // False when the write failed; a write of the live record during a hold is made when the
     // outermost hold ends.
     bool Write(const UserData& data);
-    // Stores a record's JSON text as it is, byte for byte; false when the write failed.
-    bool WriteText(const std::string& json);
+    // Stores a record's JSON text as it is, byte for byte (`savedAt`: its saveTimeStr); false
+    // when the write failed.
+    bool WriteText(const std::string& json, const std::string& savedAt);
     void Delete();
-    // Writes the store; when it cannot, the player is told once per cause why nothing is saved.
+    // Hands the store over to be written; false when it writes nothing.
     bool Flush();
+    // From now on hears how the store's writes end (one storage at a time), until StopListening.
+    void Listen();
+    void StopListening();
     void HoldWrites() { ++holdDepth_; }
     void EndHold();
     // Whether this run has a game worth writing back: one was read at launch, made or saved.
@@ -33,8 +38,16 @@ class RecordStorage {
     void KeepReadGame() { hasGameToKeep_ = true; }
 
   private:
+    // The latest write handed over has ended.
+    void LatestWriteEnded(bool written);
+    // The player is told why (once per cause) and the live record's time of the last save
+    // is that of the last write that worked.
+    void NotWritten();
+
     std::string key_;
-    const UserData& live_;
+    UserData& live_;
+    std::string handedTime_;  // saveTimeStr of the record text the store holds now
+    std::string storedTime_;  // and of the one the file holds, as far as known
     bool hasGameToKeep_ = false;
     int holdDepth_ = 0;
     bool heldWrite_ = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
+#include "engine/data/PreferenceStore.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/SeasonStock.h"
 #include "game/Common/Player/TrainingDays.h"
@@ -36,6 +37,7 @@ UserDataManager::UserDataManager()
 
 void UserDataManager::Awake() {
     if (!ClaimInstance()) return;
+    storage_.Listen();
     std::optional<UserData> stored = storage_.Read();
     if (stored) {
         Tidy(*stored);
@@ -52,12 +54,25 @@ void UserDataManager::Start() {
     if (userData_.seasonTimeDatas.empty()) FillSeasonStock(userData_);
 }
 
+void UserDataManager::Update() {
+    engine::PreferenceStore::Instance().CollectWrites();
+}
+
+void UserDataManager::OnDestroy() {
+    if (Instance == this) storage_.StopListening();
+    Service::OnDestroy();
+}
+
 void UserDataManager::OnApplicationQuit() {
     if (storage_.HasGameToKeep()) Save();
+    engine::PreferenceStore::Instance().WaitForWrites();
 }
 
 void UserDataManager::OnApplicationPause(bool paused) {
-    if (paused && storage_.HasGameToKeep()) Save();
+    if (!paused) return;
+    if (storage_.HasGameToKeep()) Save();
+    // The system may end a program in the background without a word.
+    engine::PreferenceStore::Instance().WaitForWrites();
 }
 
 UserData UserDataManager::Load() {
@@ -96,7 +111,7 @@ void UserDataManager::InitUserData() {
 void UserDataManager::ReplaceRecord(UserData record, const std::string& json) {
     Tidy(record);
     userData_ = std::move(record);
-    storage_.WriteText(json);
+    storage_.WriteText(json, userData_.saveTimeStr);
 }
 
 void UserDataManager::Save() {
@@ -116,9 +131,10 @@ void UserDataManager::Save(UserData& data) {
         saved.hour = live.hour;
         saved.minute = live.minute;
     }
-    // The settings show when the game last saved: a save that wrote nothing leaves that time.
-    std::string lastSaved = std::exchange(data.saveTimeStr, NowText());
-    if (!storage_.Write(data)) data.saveTimeStr = std::move(lastSaved);
+    // The settings show when the game last saved: a write that fails gives back the time of
+    // the last that worked.
+    data.saveTimeStr = NowText();
+    storage_.Write(data);
 }
 
 void UserDataManager::SaveInit() {

@@ -81,12 +81,15 @@ class UserDataManager : public engine::Service<UserDataManager>,
     [[nodiscard]] SaveBatch BatchSaves() { return SaveBatch(*this); }
 
     // Money, stamina and counters changed since the last save must survive the app being
-    // closed or sent to the background.
+    // closed or sent to the background: both wait for the last write.
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
 
   protected:
     void Awake() override;
+    // Hears how the writes done since the last frame ended.
+    void Update() override;
+    void OnDestroy() override;
     // Completes a first-launch record with the seasoning stock (does not save).
     void Start() override;
 

@@ -3,17 +3,22 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
 #include "tests/FileSizeLimit.h"
 #include "tests/ResetFixture.h"
@@ -81,6 +86,7 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideNotOverwritten) {
     EXPECT_FALSE(store.HasKey("USER_DATA"));
     store.SetInt("N", 1);
     ASSERT_TRUE(store.Flush());
+    ASSERT_TRUE(store.WaitForWrites());
     EXPECT_EQ(Files(),
               (std::vector<std::string>{"prefs.json", "prefs.json.unreadable-20260522-060000"}));
     EXPECT_EQ(*ReadWholeFile((dir / "prefs.json.unreadable-20260522-060000").string()),
@@ -115,12 +121,35 @@ TEST_F(PreferenceStoreTest, AFailedFlushSaysWhyAndTheNextOneClearsIt) {
     store.SetString("USER_DATA", std::string(100, 'x'));
     {
         FileSizeLimit full(10);
-        EXPECT_FALSE(store.Flush());
+        EXPECT_TRUE(store.Flush());  // handed over
+        EXPECT_FALSE(store.WaitForWrites());
     }
     EXPECT_EQ(store.lastWriteProblem(), PreferenceStore::WriteProblem::DiskFull);
     EXPECT_FALSE(store.lastWriteError().empty());
     EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.WaitForWrites());
     EXPECT_EQ(store.lastWriteProblem(), PreferenceStore::WriteProblem::None);
+}
+
+TEST_F(PreferenceStoreTest, OpeningAnotherFolderOrClosingWaitsForTheLastWrite) {
+    // how the folder is left
+    const std::vector<std::pair<std::string, std::function<void(PreferenceStore&)>>> ways = {
+        {"another folder opened", [&](PreferenceStore& s) { s.Open((dir / "other").string()); }},
+        {"closed", [](PreferenceStore& s) { s.Close(); }},
+    };
+    auto& store = PreferenceStore::Instance();
+    SetBeforeSync([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        store.Open(dir.string());
+        store.SetString("LEFT", way);
+        EXPECT_TRUE(store.Flush());
+        leave(store);
+        const auto stored =
+            ParseJsonLimited(ReadWholeFile((dir / "prefs.json").string()).value_or(""));
+        EXPECT_TRUE(stored && stored->value("LEFT", "") == way) << (stored ? stored->dump() : "");
+    }
+    SetBeforeSync(nullptr);
 }
 
 TEST_F(PreferenceStoreTest, OnlyRegularFilesWithinTheLimitAreRead) {

@@ -64,9 +64,14 @@ class GameTest : public ResetTest {
     static game::GameTimeManager& Clock() { return *game::GameTimeManager::Instance; }
 
     std::filesystem::path PrefsFile() const { return dir / engine::PreferenceStore::kFileName; }
-    // The record as the file on disk holds it; nullopt when there is none.
+    // What the file holds once the writes handed over are done.
+    std::optional<std::string> PrefsText() const {
+        engine::PreferenceStore::Instance().WaitForWrites();
+        return engine::ReadWholeFile(PrefsFile().string());
+    }
+    // The record as the file on disk holds it (see above); nullopt when there is none.
     std::optional<engine::OrderedJson> StoredRecord() const {
-        auto text = engine::ReadWholeFile(PrefsFile().string());
+        auto text = PrefsText();
         auto prefs = text ? engine::ParseJsonLimited(*text) : std::nullopt;
         if (!prefs || !prefs->contains("USER_DATA")) return std::nullopt;
         return engine::ParseJsonLimited((*prefs)["USER_DATA"].get<std::string>());
@@ -78,7 +83,9 @@ class GameTest : public ResetTest {
         ASSERT_TRUE(prefs.Flush());
         prefs.Open(dir.string());
     }
+    // Once the writes handed over are done.
     std::vector<std::string> FilesInDataFolder() const {
+        engine::PreferenceStore::Instance().WaitForWrites();
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir))
             names.push_back(entry.path().filename().string());

@@ -92,7 +92,7 @@ TEST_F(SavedGameKeptAside, WhenTheCopyCannotBeWrittenTheOriginalIsNeverOverwritt
         Store().InitUserData();
         Store().Save();
     }
-    EXPECT_EQ(engine::ReadWholeFile(PrefsFile().string()), prefs);
+    EXPECT_EQ(PrefsText(), prefs);
     const auto toasts = Feedback::TakeToasts();
     ASSERT_EQ(toasts.size(), 1u);  // said once, however often it tries
     EXPECT_NE(toasts[0].find("无法保存游戏"), std::string::npos);

@@ -1,7 +1,13 @@
+#include <chrono>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/data/AssetRegistry.h"
 #include "game/BBQ/Season/SeasonManager.h"
+#include "game/Common/Feedback.h"
 #include "tests/FileSizeLimit.h"
 #include "tests/game/Common/GameTestFixture.h"
 
@@ -94,18 +100,52 @@ TEST_F(UserDataStore, AFullSaveStampsTheTimeAndCopiesTheClocksDateAndTimeOfDay) 
     EXPECT_EQ(clock["second"], 0);
 }
 
-TEST_F(UserDataStore, AFailedSaveLeavesTheTimeOfTheLastSaveThatWorked) {
+TEST_F(UserDataStore, AFailedSaveIsToldAtAFrameAndLeavesTheTimeOfTheLastSaveThatWorked) {
     StartServices();
     Store().Save();
+    engine::PreferenceStore::Instance().WaitForWrites();
+    Feedback::TakeToasts();
     engine::DeviceClock::Fix({2026, 6, 1, 13, 0, 0});
     {
         FileSizeLimit full(16);
         Store().Save();
+        // The write fails on the writer's thread; a frame after it has ended hears of it.
+        for (int frame = 0; frame < 5000 && Record().saveTimeStr != "2026-06-01 12:30:00";
+             ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
     }
     EXPECT_EQ(Record().saveTimeStr, "2026-06-01 12:30:00");  // what the settings show
+    const auto toasts = Feedback::TakeToasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], "无法保存游戏：存储空间已满。可以继续玩，但进度不会保存。");
     EXPECT_EQ((*StoredRecord())["saveTimeStr"], "2026-06-01 12:30:00");
     Store().Save();
     EXPECT_EQ(Record().saveTimeStr, "2026-06-01 13:00:00");
+}
+
+TEST_F(UserDataStore, QuittingAndGoingToTheBackgroundWaitForTheLastWrite) {
+    StartServices();
+    Store().Save();
+    // how the game is left
+    const std::vector<std::pair<const char*, void (*)()>> ways = {
+        {"quit", [] { engine::Engine::NotifyApplicationQuit(); }},
+        {"background", [] { engine::Engine::NotifyApplicationPause(true); }},
+    };
+    engine::SetBeforeSync([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    int money = 100;
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        Record().money = ++money;  // a change that waits for the next save
+        leave();
+        // As the file stands the moment the game is gone.
+        const auto prefs =
+            engine::ParseJsonLimited(engine::ReadWholeFile(PrefsFile().string()).value_or("{}"));
+        const auto record = engine::ParseJsonLimited(prefs->value("USER_DATA", ""));
+        EXPECT_TRUE(record && (*record)["money"] == money) << (record ? record->dump() : "");
+    }
+    engine::SetBeforeSync(nullptr);
 }
 
 TEST_F(UserDataStore, SaveInitAndSaveDateWriteTheRecordAsItIs) {

@@ -103,14 +103,14 @@ TEST_P(MissingServiceTest, IsSaidOnceAndTheControlChangesNothing) {
     engine::GameObject::Destroy(row.owner());
     Frames(1);
     ASSERT_EQ(row.owner(), nullptr);
-    const std::optional<std::string> saved = engine::ReadWholeFile(PrefsFile().string());
+    const std::optional<std::string> saved = PrefsText();
     ASSERT_TRUE(saved);
     engine::Debug::TakeCaptured();
 
     row.useTwice(canvas);
 
     EXPECT_EQ(Reports(engine::Debug::TakeCaptured(), row.service), 1);
-    EXPECT_EQ(engine::ReadWholeFile(PrefsFile().string()), saved);
+    EXPECT_EQ(PrefsText(), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, MissingServiceTest, ::testing::ValuesIn(kControls),

@@ -29,9 +29,9 @@ class SettingPanelTest : public ScreenTest {
         Frames(1);
         return *panelObject->GetComponent<SettingPanelUI>();
     }
-    // The preference file as it is on disk.
+    // The preference file as it is on disk once its writes are done.
     engine::OrderedJson StoredPrefs() const {
-        auto text = engine::ReadWholeFile((dir / engine::PreferenceStore::kFileName).string());
+        auto text = PrefsText();
         return text ? engine::ParseJsonLimited(*text).value_or(engine::OrderedJson{})
                     : engine::OrderedJson{};
     }
