@@ -15,6 +15,7 @@
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/HomeGuide.h"
+#include "game/Home/Settlement/DayWaste.h"
 #include "game/Home/Task/TaskManager.h"
 
 namespace game::home_day {
@@ -138,10 +139,22 @@ void ExeAddDay() {
     // One write at the end instead of one a step: a day advance cut short by a crash must not
     // leave the fixed cost charged and the stock aged on a date that has not moved.
     const auto batch = store.BatchSaves();
+    // What the day's end throws away, valued before the stock is cleared.
+    const int waste = WasteTonight().value;
+    SettlementData accounts = SettlementManager::Instance->currentSettlement;
+    accounts.other = record.dayAccounts.other;
     // A hand-edited negative living cost must not pay the player.
-    const int fixedCost = std::max(0, SettlementManager::Instance->currentSettlement.FixedCost);
+    const int fixedCost = std::max(0, accounts.FixedCost);
     store.AddBusinessDay();
-    store.TryConsumeMoney(fixedCost);
+    const bool charged = store.TryConsumeMoney(fixedCost);
+    store.CloseDay({.date = calendar::Pack(store.Today()),
+                    .day = record.businessDay,
+                    .money = record.money,
+                    .sales = accounts.profit,
+                    .bought = accounts.Cost,
+                    .fixed = charged ? fixedCost : 0,
+                    .other = accounts.OtherTotal(),
+                    .waste = waste});
     record.currentPower =
         MorningPower(record.maxPowerPerDay, store.HasPhoneProduct(PhoneProductId::BedNew),
                      store.HasPhoneProduct(PhoneProductId::AirConditioner));

@@ -73,6 +73,7 @@ void SettlementManager::Init() {
     currentSettlement = SettlementData{};
     currentSettlement.startMoney = record.money;
     record.dayAccounts.other = OtherMoneyRows{};
+    record.dayAccounts.orders = DayEntry{};
     Refresh();
     KeepInRecord();
 }
