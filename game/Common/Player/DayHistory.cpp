@@ -37,8 +37,8 @@ std::vector<FoodSales> FoodsOf(const DayEntry& entry) {
     std::vector<FoodSales> foods;
     // A hand-edited list cut short keeps its whole lines.
     for (std::size_t i = 0; i + kFoodFields <= entry.foods.size(); i += kFoodFields)
-        foods.push_back({static_cast<FoodType>(entry.foods[i]), entry.foods[i + 1],
-                         entry.foods[i + 2]});
+        foods.push_back(
+            {static_cast<FoodType>(entry.foods[i]), entry.foods[i + 1], entry.foods[i + 2]});
     return foods;
 }
 
@@ -59,10 +59,10 @@ void Absorb(DayEntry& into, const DayEntry& later) {
     into.day = later.day;
     into.money = later.money;
     Add(into.days, std::max(1, later.days));
-    for (int DayEntry::*sum : {&DayEntry::sales, &DayEntry::bought, &DayEntry::fixed,
-                               &DayEntry::other, &DayEntry::waste, &DayEntry::served,
-                               &DayEntry::perfect, &DayEntry::noPay, &DayEntry::reviews,
-                               &DayEntry::good})
+    for (int DayEntry::*sum :
+         {&DayEntry::sales, &DayEntry::bought, &DayEntry::fixed, &DayEntry::other, &DayEntry::waste,
+          &DayEntry::served, &DayEntry::perfect, &DayEntry::noPay, &DayEntry::reviews,
+          &DayEntry::good})
         Add(into.*sum, later.*sum);
     for (const FoodSales& food : FoodsOf(later))
         AddFood(into, food);
@@ -97,8 +97,8 @@ int Profit(const DayEntry& entry) {
 
 std::string WeekReview(const std::vector<DayEntry>& history, int businessDay) {
     if (businessDay <= 0 || businessDay % kWeek != 0) return "";
-    const auto days = static_cast<std::size_t>(
-        std::count_if(history.begin(), history.end(), [](const DayEntry& e) { return e.days == 0; }));
+    const auto days = static_cast<std::size_t>(std::count_if(
+        history.begin(), history.end(), [](const DayEntry& e) { return e.days == 0; }));
     if (days < kWeek) return "";
     const std::size_t end = history.size();
     const std::int64_t week = SalesOf(history, end - kWeek, kWeek);

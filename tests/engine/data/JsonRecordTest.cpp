@@ -88,8 +88,8 @@ struct Later {
     Inner inner = {};
     std::vector<int> after = {};
     static constexpr auto Fields() {
-        return std::make_tuple(OptionalField("before", &Later::before), Field("money", &Later::money),
-                               OptionalField("inner", &Later::inner),
+        return std::make_tuple(OptionalField("before", &Later::before),
+                               Field("money", &Later::money), OptionalField("inner", &Later::inner),
                                OptionalField("after", &Later::after));
     }
 };

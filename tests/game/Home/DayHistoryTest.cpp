@@ -26,7 +26,7 @@ struct PlayedDay {
     const char* name;
     std::vector<std::pair<FoodType, Ending>> orders;
     int purchases = 0;
-    int shop = 0;           // a phone shop spend
+    int shop = 0;            // a phone shop spend
     int spoilingDishes = 0;  // servings of today's wings left to spoil tonight
 };
 
