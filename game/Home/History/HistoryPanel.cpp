@@ -83,6 +83,36 @@ void Tint(engine::Button* button, bool chosen) {
         image->color = chosen ? kButtonChosen : kButtonFree;
 }
 
+// A value of an axis beside the chart at height `y`, on its left or its right.
+void AxisLabel(HistoryChart& chart, const std::string& text, float y, bool left) {
+    chart.Label(
+        "axisLabel", text,
+        {left ? -kAxisWidth - 8 : chart.Width() + 8, y - kLegendRow / 2, kAxisWidth, kLegendRow},
+        kTextSize, kInkSoft, left ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+}
+
+// The chart's frame: the left axis and the line its bars stand on.
+void Axes(HistoryChart& chart, float baseline) {
+    chart.Box("axis", {0, baseline - 1, chart.Width(), 2}, kRule);
+    chart.Box("axis", {0, 0, 2, chart.Height()}, kRule);
+}
+
+// The legend above the chart: its entries spread over the width, the first at the left and
+// the last at the right.
+void Legend(HistoryChart& chart, const std::vector<std::pair<const char*, Color>>& entries) {
+    const float share = chart.Width() / static_cast<float>(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const TextAnchor alignment = i == 0                    ? TextAnchor::MiddleLeft
+                                     : i + 1 == entries.size() ? TextAnchor::MiddleRight
+                                                               : TextAnchor::MiddleCenter;
+        chart.Label("legend", entries[i].first,
+                    {share * static_cast<float>(i), chart.Height() + 4, share, kLegendRow},
+                    kTextSize, entries[i].second, alignment);
+    }
+}
+
+constexpr const char* kPickHint = "点图上的某一天，看那天的明细";
+
 }  // namespace
 
 void HistoryPanel::Awake() {
@@ -163,7 +193,7 @@ void HistoryPanel::DrawMoney(const std::vector<DayEntry>& entries) {
     HistoryChart& chart = *moneyChart;
     const int count = static_cast<int>(entries.size());
     chart.Begin(count);
-    const float height = chart.Height(), width = chart.Width();
+    const float height = chart.Height();
     std::int64_t most = 1, swing = 1;
     for (const DayEntry& e : entries) {
         most = std::max<std::int64_t>(most, e.money);
@@ -173,8 +203,7 @@ void HistoryPanel::DrawMoney(const std::vector<DayEntry>& entries) {
     swing = NiceTop(swing);
     // Money on the left axis from 0; the profit's bars about the middle line on the right.
     const float middle = height / 2;
-    chart.Box("axis", {0, middle - 1, width, 2}, kRule);
-    chart.Box("axis", {0, 0, 2, height}, kRule);
+    Axes(chart, middle);
     std::vector<engine::Vector2> line;
     for (int i = 0; i < count; ++i) {
         const int profit = day_history::Profit(entries[i]);
@@ -186,43 +215,31 @@ void HistoryPanel::DrawMoney(const std::vector<DayEntry>& entries) {
     chart.Line("moneyLine", line, kMoneyLine, 5);
     for (const engine::Vector2& at : line)
         chart.Dot("point", at, kMoneyLine, 14);
-    const auto axisLabel = [&](const std::string& text, float y, bool left) {
-        chart.Label(
-            "axisLabel", text,
-            {left ? -kAxisWidth - 8 : width + 8, y - kLegendRow / 2, kAxisWidth, kLegendRow},
-            kTextSize, kInkSoft, left ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
-    };
-    axisLabel("¥0", 0, true);
-    axisLabel(fmt::format("¥{}", most), height, true);
-    axisLabel(fmt::format("+{}", swing), height, false);
-    axisLabel("0", middle, false);
-    axisLabel(fmt::format("-{}", swing), 0, false);
-    chart.Label("legend", "— 每天收盘的钱（元）", {0, height + 4, width / 2, kLegendRow}, kTextSize,
-                kMoneyLine, TextAnchor::MiddleLeft);
-    chart.Label("legend", "■ 当天盈亏：赚为绿，亏为红",
-                {width / 2, height + 4, width / 2, kLegendRow}, kTextSize, kGain,
-                TextAnchor::MiddleRight);
+    AxisLabel(chart, "¥0", 0, true);
+    AxisLabel(chart, fmt::format("¥{}", most), height, true);
+    AxisLabel(chart, fmt::format("+{}", swing), height, false);
+    AxisLabel(chart, "0", middle, false);
+    AxisLabel(chart, fmt::format("-{}", swing), 0, false);
+    Legend(chart, {{"— 每天收盘的钱（元）", kMoneyLine}, {"■ 当天盈亏：赚为绿，亏为红", kGain}});
     DateAxis(chart, entries);
-    dayDetail->text = "点图上的某一天，看那天的明细";
+    dayDetail->text = kPickHint;
 }
 
 void HistoryPanel::DrawService(const std::vector<DayEntry>& entries) {
     HistoryChart& chart = *serviceChart;
     const int count = static_cast<int>(entries.size());
     chart.Begin(count);
-    const float height = chart.Height(), width = chart.Width();
+    const float height = chart.Height();
     std::int64_t most = 1;
     for (const DayEntry& e : entries)
         most = std::max<std::int64_t>(most, e.served);
     most = NiceTop(most);
-    chart.Box("axis", {0, 0, width, 2}, kRule);
-    chart.Box("axis", {0, 0, 2, height}, kRule);
+    Axes(chart, 1);
     std::vector<engine::Vector2> perfect, good;
     for (int i = 0; i < count; ++i) {
         const DayEntry& e = entries[i];
         const float top = float(e.served) / float(most) * height;
         chart.Bar("bar", i, 0, top, kServed);
-        chart.Dot("point", {chart.SlotCentre(i), top}, kServed, 2);
         // A rate of a day without serves or reviews is no point of its line.
         if (e.served > 0)
             perfect.push_back(
@@ -232,24 +249,13 @@ void HistoryPanel::DrawService(const std::vector<DayEntry>& entries) {
     }
     chart.Line("perfectLine", perfect, kMoneyLine, 5);
     chart.Line("goodLine", good, kGood, 5);
-    const auto axisLabel = [&](const std::string& text, float y, bool left) {
-        chart.Label(
-            "axisLabel", text,
-            {left ? -kAxisWidth - 8 : width + 8, y - kLegendRow / 2, kAxisWidth, kLegendRow},
-            kTextSize, kInkSoft, left ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
-    };
-    axisLabel("0单", 0, true);
-    axisLabel(fmt::format("{}单", most), height, true);
-    axisLabel("0%", 0, false);
-    axisLabel("100%", height, false);
-    chart.Label("legend", "■ 服务单数", {0, height + 4, width / 3, kLegendRow}, kTextSize, kServed,
-                TextAnchor::MiddleLeft);
-    chart.Label("legend", "— 完美率", {width / 3, height + 4, width / 3, kLegendRow}, kTextSize,
-                kMoneyLine, TextAnchor::MiddleCenter);
-    chart.Label("legend", "— 好评率", {2 * width / 3, height + 4, width / 3, kLegendRow}, kTextSize,
-                kGood, TextAnchor::MiddleRight);
+    AxisLabel(chart, "0单", 0, true);
+    AxisLabel(chart, fmt::format("{}单", most), height, true);
+    AxisLabel(chart, "0%", 0, false);
+    AxisLabel(chart, "100%", height, false);
+    Legend(chart, {{"■ 服务单数", kServed}, {"— 完美率", kMoneyLine}, {"— 好评率", kGood}});
     DateAxis(chart, entries);
-    dayDetail->text = "点图上的某一天，看那天的明细";
+    dayDetail->text = kPickHint;
 }
 
 void HistoryPanel::DrawDishes(const std::vector<DayEntry>& entries) {

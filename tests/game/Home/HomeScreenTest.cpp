@@ -321,8 +321,10 @@ TEST_F(HomeScreenTest, TheHistoryShowsEachRangesDaysAndATappedDaysFigures) {
     for (const auto& r : ranges) {
         Click(r.range);
         Click(r.view);
-        EXPECT_EQ(Driver::Count(std::string(r.chart) + "/point"), r.days) << r.range << r.view;
         EXPECT_EQ(Driver::Count(std::string(r.chart) + "/bar"), r.days) << r.range << r.view;
+        if (std::string(r.chart) == "moneyChart") {
+            EXPECT_EQ(Driver::Count("moneyChart/point"), r.days) << r.range;
+        }
     }
 
     // A tap on the 21st of the last 30 days shows that day, 40 - 30 + 20 from the first.
