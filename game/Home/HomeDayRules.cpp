@@ -30,7 +30,24 @@ constexpr int kStallSeasonUsesNeeded = 10;
 constexpr int kVarietyIncome = 10000;
 constexpr int kVarietyLots = 2;
 constexpr int kOpeningHour = 18;
+// A new day's clock starts at this hour; earlier is the night after an evening.
+constexpr int kMorningHour = 6;
 constexpr int kAirConditionerBonus = 5;
+
+// The date the business day began on: an evening at the stall that ran past midnight moved
+// the clock to the next date before the rest.
+CalendarDate BusinessDate() {
+    const GameTimeManager& clock = *GameTimeManager::Instance;
+    CalendarDate date = clock.Today();
+    if (clock.GetHour() >= kMorningHour) return date;
+    if (--date.day > 0) return date;
+    if (--date.month < 1) {
+        date.month = 12;
+        --date.year;
+    }
+    date.day = calendar::DaysInMonth(date.year, date.month);
+    return date;
+}
 
 // Dish lots take the refrigerator's shelf life (days from the purchase date) as their expiry.
 void RebaseDishExpiry() {
@@ -147,7 +164,7 @@ void ExeAddDay() {
     const int fixedCost = std::max(0, accounts.FixedCost);
     store.AddBusinessDay();
     const bool charged = store.TryConsumeMoney(fixedCost);
-    store.CloseDay({.date = calendar::Pack(store.Today()),
+    store.CloseDay({.date = calendar::Pack(BusinessDate()),
                     .day = record.businessDay,
                     .money = record.money,
                     .sales = accounts.profit,

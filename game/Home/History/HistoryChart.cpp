@@ -28,8 +28,7 @@ void PlaceFromBottomLeft(engine::RectTransform* rect, engine::Rect box) {
 
 void HistoryChart::Awake() {
     // The chart's box takes the pointer; what is drawn on it lets it through.
-    if (!gameObject()->GetComponent<engine::Image>())
-        gameObject()->AddComponent<engine::Image>()->color = engine::Color{0, 0, 0, 0};
+    gameObject()->AddComponent<engine::Image>()->color = engine::Color{0, 0, 0, 0};
     mark_ = engine::CreateUIObject("pickedDay", gameObject());
     auto* band = mark_->AddComponent<engine::Image>();
     band->color = kMarkColor;

@@ -159,6 +159,24 @@ TEST_F(DayHistoryTest, TheDaysOrdersSoFarOutliveARestart) {
     EXPECT_EQ(Store().History().back().served, 1);
 }
 
+// An evening past midnight belongs to the day it began on.
+TEST_F(DayHistoryTest, ADayIsDatedByTheMorningItBeganOn) {
+    // the clock at the rest -> the entry's date
+    const struct {
+        engine::LocalDateTime rest;
+        int date;
+    } cases[] = {
+        {{2026, 6, 1, 22, 0, 0}, 20260601}, {{2026, 6, 1, 6, 0, 0}, 20260601},
+        {{2026, 6, 1, 2, 10, 0}, 20260531}, {{2026, 3, 1, 0, 30, 0}, 20260228},
+        {{2026, 1, 1, 1, 0, 0}, 20251231},
+    };
+    for (const auto& c : cases) {
+        Clock().SetDateTime(c.rest.year, c.rest.month, c.rest.day, c.rest.hour, c.rest.minute, 0);
+        home_day::ExeAddDay();
+        EXPECT_EQ(Store().History().back().date, c.date) << c.rest.hour;
+    }
+}
+
 // A day of each date from `first` on, with figures that differ from day to day.
 std::vector<DayEntry> Days(CalendarDate first, int count) {
     std::vector<DayEntry> days;
