@@ -68,10 +68,10 @@ void Absorb(DayEntry& into, const DayEntry& later) {
         AddFood(into, food);
 }
 
-DayEntry Total(const std::vector<DayEntry>& history, std::size_t first) {
+DayEntry Total(const std::vector<DayEntry>& entries) {
     DayEntry total;
-    for (std::size_t i = first; i < history.size(); ++i)
-        Absorb(total, history[i]);
+    for (const DayEntry& entry : entries)
+        Absorb(total, entry);
     return total;
 }
 

@@ -29,8 +29,8 @@ void AddFood(DayEntry& entry, const FoodSales& sales);
 // Adds the sums of a later entry (a day or a month) into `into`, which takes its date, business
 // day and money, and counts its days.
 void Absorb(DayEntry& into, const DayEntry& later);
-// The entries from `first` on summed as one; an empty range sums to an empty entry.
-DayEntry Total(const std::vector<DayEntry>& history, std::size_t first);
+// The entries summed as one; none sum to an empty entry.
+DayEntry Total(const std::vector<DayEntry>& entries);
 // Keeps the last `fullDays` single days; each older day joins the entry of its month.
 void Fold(std::vector<DayEntry>& history, std::size_t fullDays = kFullDays);
 // The day's profit as the accounts count it: sales and other rows, less purchases and the

@@ -261,7 +261,7 @@ void HistoryPanel::DrawService(const std::vector<DayEntry>& entries) {
 void HistoryPanel::DrawDishes(const std::vector<DayEntry>& entries) {
     HistoryChart& table = *dishTable;
     table.Begin(0);
-    std::vector<FoodSales> foods = day_history::FoodsOf(day_history::Total(entries, 0));
+    std::vector<FoodSales> foods = day_history::FoodsOf(day_history::Total(entries));
     std::stable_sort(foods.begin(), foods.end(),
                      [](const FoodSales& a, const FoodSales& b) { return a.skewers > b.skewers; });
     const float width = table.Width(), height = table.Height();

@@ -224,8 +224,8 @@ TEST(DayHistoryFold, OlderDaysJoinTheirMonthAndEverySumIsKept) {
     }
     EXPECT_EQ(folded[3].date, 20260829);
     EXPECT_EQ(folded[3].money, days[99].money);
-    const DayEntry all = day_history::Total(days, 0);
-    const DayEntry kept = day_history::Total(folded, 0);
+    const DayEntry all = day_history::Total(days);
+    const DayEntry kept = day_history::Total(folded);
     EXPECT_EQ(kept, all);
     EXPECT_EQ(all.days, 500);
     EXPECT_EQ(day_history::FoodsOf(all),
