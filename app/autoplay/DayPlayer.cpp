@@ -83,7 +83,11 @@ bool DayPlayer::Play(DayRow& row) {
             screen_.Frames(30);
         }
     }
-    row.money = screen_.Record().value("money", 0);
+    const OrderedJson record = screen_.Record();
+    row.money = record.value("money", 0);
+    if (const auto history = record.find("dayHistory");
+        history != record.end() && history->is_array() && !history->empty())
+        row.history = history->back();
     row.goodRate = goodRate_;
     return true;
 }

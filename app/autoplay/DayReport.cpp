@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -11,18 +13,49 @@
 namespace autoplay {
 
 namespace {
+
 constexpr int kBarCells = 30;
+
+// The columns from the history entry: their names and the entry's keys (a key left out is 0).
+constexpr std::pair<const char*, const char*> kHistoryColumns[] = {
+    {"day_money", "m"}, {"sales", "s"},       {"purchases", "b"},      {"day_fixed_cost", "f"},
+    {"other", "o"},     {"waste_value", "w"}, {"orders_served", "sv"}, {"perfect_serves", "p"},
+    {"no_pay", "np"},   {"reviews", "r"},     {"good_reviews", "g"},
+};
+
+// The per-food sales, "food:skewers:income" by FoodType, apart by spaces.
+std::string FoodColumn(const engine::OrderedJson& history) {
+    std::vector<int> foods;
+    for (const engine::OrderedJson& n : history.value("fd", engine::OrderedJson::array()))
+        foods.push_back(n.is_number_integer() ? n.get<int>() : 0);
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i + 3 <= foods.size(); i += 3)
+        lines.push_back(fmt::format("{}:{}:{}", foods[i], foods[i + 1], foods[i + 2]));
+    return fmt::format("{}", fmt::join(lines, " "));
 }
 
+}  // namespace
+
 std::string CsvHeader() {
-    return "day,date,money,served,perfect,success,faults,good_rate,thrown_away,fixed_cost,asked,"
-           "forecast_low,forecast_high";
+    std::string header =
+        "day,date,money,served,perfect,success,faults,good_rate,thrown_away,fixed_cost,asked,"
+        "forecast_low,forecast_high";
+    for (const auto& [column, key] : kHistoryColumns)
+        header += fmt::format(",{}", column);
+    return header + ",foods";
 }
 
 std::string CsvLine(const DayRow& r) {
-    return fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{}", r.day, r.date, r.money, r.served,
-                       r.perfect, r.success, r.faults, r.goodRate, r.thrownAway, r.fixedCost,
-                       r.asked, r.forecastLow, r.forecastHigh);
+    std::string line =
+        fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{}", r.day, r.date, r.money, r.served,
+                    r.perfect, r.success, r.faults, r.goodRate, r.thrownAway, r.fixedCost, r.asked,
+                    r.forecastLow, r.forecastHigh);
+    for (const auto& [column, key] : kHistoryColumns) {
+        const auto value = r.history.find(key);
+        line += fmt::format(
+            ",{}", value != r.history.end() && value->is_number_integer() ? value->get<int>() : 0);
+    }
+    return line + "," + FoodColumn(r.history);
 }
 
 std::string DayLine(const DayRow& r) {

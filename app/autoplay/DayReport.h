@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Json.h"
+
 namespace autoplay {
 
 // One played day as the bot saw it at the day's end.
@@ -22,6 +24,8 @@ struct DayRow {
     // The market's guesses of tonight's skewers, summed over the foods' tags; 0 without any.
     int forecastLow = 0;
     int forecastHigh = 0;
+    // The day's entry of the record's history (`dayHistory`), as the game's panel shows it.
+    engine::OrderedJson history = engine::OrderedJson::object();
     std::string stallShut;              // why the home kept the player from the stall, when it did
     std::vector<std::string> newGoods;  // first offered at the market today
 };

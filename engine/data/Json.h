@@ -65,20 +65,13 @@ bool Read(const OrderedJson& in, T& out, const std::string& path, const char* do
 
 void AppendNumber(std::string& out, double value);
 
-// What comes before each field's value: `"key":`, after a comma but for the first. Keys are the
-// fields' names in code, plain ASCII: nothing to escape.
+// What comes before each field's value: `"key":`. Keys are the fields' names in code, plain
+// ASCII: nothing to escape.
 template <class T>
 const auto& KeyPrefixes() {
     static const auto prefixes = std::apply(
         [](const auto&... f) {
-            bool first = true;
-            const auto prefix = [&first](const char* key) {
-                std::string text = first ? "\"" : ",\"";
-                first = false;
-                return text + key + "\":";
-            };
-            // A braced list is evaluated in order.
-            return std::array<std::string, sizeof...(f)>{prefix(f.key)...};
+            return std::array<std::string, sizeof...(f)>{(std::string("\"") + f.key + "\":")...};
         },
         T::Fields());
     return prefixes;
@@ -89,11 +82,19 @@ void WriteRecord(std::string& out, const T& record) {
     out += '{';
     const auto& prefixes = KeyPrefixes<T>();
     std::size_t field = 0;
-    std::apply(
-        [&](const auto&... f) {
-            ((out += prefixes[field++], Write(out, record.*(f.member))), ...);
-        },
-        T::Fields());
+    bool wrote = false;
+    const auto write = [&](const auto& f) {
+        const auto& value = record.*(f.member);
+        const std::string& prefix = prefixes[field++];
+        if constexpr (std::remove_cvref_t<decltype(f)>::omittedWhenDefault) {
+            if (value == std::remove_cvref_t<decltype(value)>{}) return;
+        }
+        if (wrote) out += ',';
+        wrote = true;
+        out += prefix;
+        Write(out, value);
+    };
+    std::apply([&](const auto&... f) { (write(f), ...); }, T::Fields());
     out += '}';
 }
 

@@ -16,6 +16,7 @@
 #include "game/Common/RequireService.h"
 #include "game/Common/Settlement/SettlementManager.h"
 #include "game/Home/HomeGuide.h"
+#include "game/Home/Settlement/DayWaste.h"
 #include "game/Home/Task/TaskManager.h"
 
 namespace game::home_day {
@@ -30,7 +31,23 @@ constexpr int kStallSeasonUsesNeeded = 10;
 constexpr int kVarietyIncome = 10000;
 constexpr int kVarietyLots = 2;
 constexpr int kOpeningHour = 18;
+// A new day's clock starts at this hour; earlier is the night after an evening.
+constexpr int kMorningHour = 6;
 constexpr int kAirConditionerBonus = 5;
+
+// The date the business day began on: an evening at the stall that ran past midnight moved
+// the clock to the next date before the rest.
+CalendarDate BusinessDate(const GameTimeManager& clock) {
+    CalendarDate date = clock.Today();
+    if (clock.GetHour() >= kMorningHour) return date;
+    if (--date.day > 0) return date;
+    if (--date.month < 1) {
+        date.month = 12;
+        --date.year;
+    }
+    date.day = calendar::DaysInMonth(date.year, date.month);
+    return date;
+}
 
 // Dish lots take the refrigerator's shelf life (days from the purchase date) as their expiry.
 void RebaseDishExpiry(UserDataManager& store) {
@@ -145,19 +162,31 @@ int MorningPower(int maxPower, bool newBed, bool airConditioner) {
 
 void ExeAddDay() {
     UserDataManager* found = RequireService<UserDataManager>();
-    SettlementManager* accounts = RequireService<SettlementManager>();
+    SettlementManager* settlement = RequireService<SettlementManager>();
     AchievementManager* achievements = RequireService<AchievementManager>();
     GameTimeManager* clock = RequireService<GameTimeManager>();
-    if (!found || !accounts || !achievements || !clock) return;
+    if (!found || !settlement || !achievements || !clock) return;
     UserDataManager& store = *found;
     UserData& record = store.GetUserData();
     // One write at the end instead of one a step: a day advance cut short by a crash must not
     // leave the fixed cost charged and the stock aged on a date that has not moved.
     const auto batch = store.BatchSaves();
+    // What the day's end throws away, valued before the stock is cleared.
+    const int waste = WasteTonight().value;
+    SettlementData accounts = settlement->currentSettlement;
+    accounts.other = record.dayAccounts.other;
     // A hand-edited negative living cost must not pay the player.
-    const int fixedCost = std::max(0, accounts->currentSettlement.FixedCost);
+    const int fixedCost = std::max(0, accounts.FixedCost);
     store.AddBusinessDay();
-    store.TryConsumeMoney(fixedCost);
+    const bool charged = store.TryConsumeMoney(fixedCost);
+    store.CloseDay({.date = calendar::Pack(BusinessDate(*clock)),
+                    .day = record.businessDay,
+                    .money = record.money,
+                    .sales = accounts.profit,
+                    .bought = accounts.Cost,
+                    .fixed = charged ? fixedCost : 0,
+                    .other = accounts.OtherTotal(),
+                    .waste = waste});
     record.currentPower =
         MorningPower(record.maxPowerPerDay, store.HasPhoneProduct(PhoneProductId::BedNew),
                      store.HasPhoneProduct(PhoneProductId::AirConditioner));
@@ -167,7 +196,7 @@ void ExeAddDay() {
     store.ClearAllGoodsFoodData();
     clock->AddOneDay();
     store.setGotoMark(false);
-    accounts->Init();
+    settlement->Init();
     store.Save();
 }
 

@@ -32,7 +32,8 @@ int ConfirmEndOfDay();
 // all in one write.
 void RestUntilMorning(int maxPowerRise);
 // The day advance: fixed cost, business day, stamina, dish expiry re-based by the refrigerator,
-// expired stock gone, achievements measured, next date, new accounts, saved once at the end.
+// the day closed into the history, expired stock gone, achievements measured, next date, new
+// accounts, saved once at the end.
 void ExeAddDay();
 
 // The next morning's stamina from the maximum: x1.1 with the new bed, +5 with the air

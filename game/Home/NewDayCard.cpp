@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
@@ -19,6 +20,15 @@ void NewDayCard::Show() {
     const UserDataManager& store = *found;
     dayText->text = home_day::NewDayTitle(store.GetUserData().businessDay);
     dateText->text = home_day::NewDayDate(store.Today());
+    const std::string week =
+        day_history::WeekReview(store.History(), store.GetUserData().businessDay);
+    if (weekText->gameObject()->activeSelf() != !week.empty()) {
+        const float line = weekText->rectTransform()->sizeDelta.y;
+        gameObject()->GetComponent<engine::RectTransform>()->sizeDelta.y +=
+            week.empty() ? -line : line;
+    }
+    weekText->text = week;
+    weekText->gameObject()->SetActive(!week.empty());
     left_ = kShownSeconds;
     gameObject()->SetActive(true);
 }

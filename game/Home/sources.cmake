@@ -7,6 +7,8 @@ list(APPEND NG_RULES_SOURCES
 list(APPEND NG_VIEWS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HomeBGPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HomeGuideUI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/History/HistoryChart.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/History/HistoryPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NewDayCard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StaminaHelpPanel.cpp
 )

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
 #include "game/Common/BackKey.h"
+#include "game/Home/History/HistoryPanel.h"
 #include "game/Home/HomeBGPanel.h"
 #include "game/Home/HomeGuide.h"
 #include "game/Home/HomeGuideUI.h"
@@ -35,6 +36,7 @@ constexpr float kSpacing = 12.0f;
 // Under a round button, its name at a size a phone can read.
 constexpr float kCaptionHeight = 50.0f;
 constexpr engine::Vector2 kActionSize{270.0f, 110.0f};
+constexpr float kHistoryButtonWidth = 144.0f;
 
 // A row of buttons anchored at a corner of the screen, laid out from that corner.
 GameObject* ButtonRow(const std::string& name, GameObject* screen, engine::Vector2 corner,
@@ -83,10 +85,27 @@ GameObject* Layer(const std::string& name, GameObject* scene, int order) {
     return rect->gameObject();
 }
 
+// The history's button: its four-character caption needs a wider plate than the others.
+void HistoryButton(GameObject* row) {
+    constexpr float kWidth = kHistoryButtonWidth;
+    engine::Button* button = IconButton(row, "historyButton", "home/icon_history", "经营记录");
+    GameObject* object = button->gameObject();
+    object->GetComponent<RectTransform>()->sizeDelta.x = kWidth;
+    AtTopLeft(object->FindChild("plate")->GetComponent<RectTransform>(), (kWidth - kTouchSize) / 2,
+              0, kTouchSize, kTouchSize);
+    GameObject* caption = object->FindChild("captionPlate");
+    AtTopLeft(caption->GetComponent<RectTransform>(), 0, kTouchSize + 2, kWidth,
+              kCaptionHeight - 2);
+    caption->FindChild("caption")->GetComponent<engine::Text>()->horizontalOverflow =
+        engine::Text::HorizontalWrapMode::Overflow;
+}
+
 void WireButtons(GameObject* screen, game::HomeBGPanel* home) {
-    GameObject* top = ButtonRow("homeButtons", screen, {1.0f, 1.0f}, {-kMargin, -6.0f},
-                                {5 * kTouchSize + 4 * kSpacing, kTouchSize + kCaptionHeight},
-                                TextAnchor::UpperRight);
+    GameObject* top = ButtonRow(
+        "homeButtons", screen, {1.0f, 1.0f}, {-kMargin, -6.0f},
+        {5 * kTouchSize + kHistoryButtonWidth + 5 * kSpacing, kTouchSize + kCaptionHeight},
+        TextAnchor::UpperRight);
+    HistoryButton(top);
     home->taskButton = IconButton(top, "taskButton", "home/icon_task", "任务");
     IconButton(top, "achievementButton", "home/icon_trophy", "成就");
     home->accompanimentButton = IconButton(top, "accompanimentButton", "home/icon_dish", "备菜");
@@ -140,7 +159,7 @@ void BuildGuide(GameObject* screen, game::HomeBGPanel* home) {
 // screen; the rest of the home stays usable under it, and a tap on the card dismisses it.
 game::NewDayCard* BuildNewDayCard(GameObject* layer) {
     engine::BuildScope scope;
-    constexpr float kWidth = 640.0f;
+    constexpr float kWidth = 720.0f;
     GameObject* card = Card("newDayCard", layer, kWidth, 300, "新的一天");
     auto* view = card->AddComponent<game::NewDayCard>();
     view->dismissButton = card->AddComponent<engine::Button>();
@@ -148,6 +167,9 @@ game::NewDayCard* BuildNewDayCard(GameObject* layer) {
                             124, TextAnchor::MiddleCenter, true);
     view->dateText = LabelAt("dateText", card, "", 40, palette::kLanternInk, 0, kHeaderHeight + 140,
                              kWidth, 72, TextAnchor::MiddleCenter, true);
+    view->weekText = LabelAt("weekText", card, "", 36, palette::kInk, 0, kHeaderHeight + 212,
+                             kWidth, 80, TextAnchor::MiddleCenter, true);
+    view->weekText->gameObject()->SetActive(false);
     card->SetActive(false);
     return view;
 }
@@ -199,6 +221,10 @@ void BuildHomeScene() {
     screen->FindPath("homeButtons/achievementButton")
         ->GetComponent<engine::Button>()
         ->onClick.AddListener([achievements] { achievements->SetActive(true); });
+    auto* history = home::BuildHistoryPanel(panels)->GetComponent<game::HistoryPanel>();
+    screen->FindPath("homeButtons/historyButton")
+        ->GetComponent<engine::Button>()
+        ->onClick.AddListener([history] { history->Show(); });
     home->accompanimentPrefab = home::BuildAccompanimentPanel;
     home->settingPanelPrefab = BuildSettingPanel;
     home->newDayCard = BuildNewDayCard(panels);

@@ -16,6 +16,8 @@ engine::GameObject* BuildHomeRoom(engine::GameObject* parent, engine::GameObject
 engine::GameObject* BuildSettlementPanel(engine::GameObject* parent);
 // "AccompanimentPanel": a card carrying the "DishPanelUI"; starts shown.
 engine::GameObject* BuildAccompanimentPanel(engine::GameObject* parent);
+// "HistoryPanel": the stall's days in charts; starts hidden.
+engine::GameObject* BuildHistoryPanel(engine::GameObject* parent);
 // "TaskPanel": the open tasks; starts hidden.
 engine::GameObject* BuildTaskPanel(engine::GameObject* parent);
 // "PhoneUI": the closed phone with the cat pin, and the open one with the shop; starts hidden.

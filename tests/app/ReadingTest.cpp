@@ -60,10 +60,22 @@ TEST(DayReport, CsvRowsAndTheProgressBar) {
     row.goodRate = 92;
     row.thrownAway = 4;
     row.fixedCost = 40;
+    // The bot's own columns first, as they always were; the history entry's after them.
+    const std::string botColumns =
+        "day,date,money,served,perfect,success,faults,good_rate,thrown_away,fixed_cost,asked,"
+        "forecast_low,forecast_high,";
     EXPECT_EQ(autoplay::CsvHeader(),
-              "day,date,money,served,perfect,success,faults,good_rate,thrown_away,fixed_cost,asked,"
-              "forecast_low,forecast_high");
-    EXPECT_EQ(autoplay::CsvLine(row), "3,2026-05-24,2310,11,9,1,1,92,4,40,0,0,0");
+              botColumns +
+                  "day_money,sales,purchases,day_fixed_cost,other,waste_value,orders_served,"
+                  "perfect_serves,no_pay,reviews,good_reviews,foods");
+    EXPECT_EQ(autoplay::CsvLine(row),
+              "3,2026-05-24,2310,11,9,1,1,92,4,40,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
+    row.history = engine::OrderedJson::parse(
+        R"({"d":20260524,"n":3,"m":2310,"s":420,"b":150,"f":40,"o":-20,"sv":11,"p":9,"r":5,)"
+        R"("g":4,"fd":[2,20,300,1,12,120]})");
+    EXPECT_EQ(autoplay::CsvLine(row),
+              "3,2026-05-24,2310,11,9,1,1,92,4,40,0,0,0,2310,420,150,40,-20,0,11,9,0,5,4,"
+              "2:20:300 1:12:120");
 
     EXPECT_EQ(autoplay::ProgressBar(0, 10, 10), "[----------] 0/10 days");
     EXPECT_EQ(autoplay::ProgressBar(5, 10, 10), "[#####-----] 5/10 days");

@@ -44,10 +44,14 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
         std::istringstream fields(line);
         for (std::string cell; std::getline(fields, cell, ',');)
             cells.push_back(cell);
+        if (!line.empty() && line.back() == ',') cells.emplace_back();  // an empty last cell
         rows.push_back(cells);
     }
     return rows;
 }
+
+// The columns the bot's report had before the history's were added after them.
+constexpr std::size_t kBotColumns = 13;
 
 struct Evening {
     int money = 0, served = 0, perfect = 0, faults = 0;
@@ -66,13 +70,21 @@ Evening PlayEvening(const char* style) {
     const auto rows = CsvRows(engine::ReadWholeFile(report).value_or(""));
     EXPECT_EQ(rows.size(), 2u);
     if (rows.size() != 2u) return {};
-    EXPECT_EQ(rows[0],
-              (std::vector<std::string>{"day", "date", "money", "served", "perfect", "success",
-                                        "faults", "good_rate", "thrown_away", "fixed_cost", "asked",
-                                        "forecast_low", "forecast_high"}));
+    // The bot's own columns as they always were, then the day's entry of the record's history.
+    const std::vector<std::string> botColumns = {
+        "day",     "date",         "money",        "served",      "perfect",
+        "success", "faults",       "good_rate",    "thrown_away", "fixed_cost",
+        "asked",   "forecast_low", "forecast_high"};
+    EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + kBotColumns), botColumns);
+    EXPECT_EQ(rows[0][kBotColumns], "day_money");
+    EXPECT_EQ(rows[0][kBotColumns + 6], "orders_served");
     const std::vector<std::string>& day = rows[1];
-    EXPECT_EQ(day.size(), 13u);
+    EXPECT_EQ(day.size(), rows[0].size());
+    if (day.size() <= kBotColumns + 6) return {};
     EXPECT_EQ(day[0], "1");
+    // What the bot saw and what the history kept are one account of the day.
+    EXPECT_EQ(day[kBotColumns], day[2]);
+    EXPECT_EQ(day[kBotColumns + 6], day[3]);
     EXPECT_EQ(day[1], "2026-05-22");
     const Evening evening{std::stoi(day[2]), std::stoi(day[3]), std::stoi(day[4]),
                           std::stoi(day[6])};
@@ -116,7 +128,7 @@ TEST(Autoplay, TheMarketsGuessHoldsTheSkewersAskedForOnTenSeeds) {
             CsvRows(engine::ReadWholeFile(folders[seed - 1].path + "/days.csv").value_or(""));
         ASSERT_EQ(rows.size(), 3u);
         for (std::size_t day = 1; day < rows.size(); ++day) {
-            ASSERT_EQ(rows[day].size(), 13u);
+            ASSERT_GT(rows[day].size(), kBotColumns);
             const int asked = std::stoi(rows[day][10]);
             const int low = std::stoi(rows[day][11]), high = std::stoi(rows[day][12]);
             EXPECT_GT(low, 0) << "day " << day;

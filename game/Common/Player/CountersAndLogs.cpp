@@ -22,10 +22,15 @@ void CountersAndLogs::AddServiceNum() {
 
 void CountersAndLogs::AddGoodReviewNum(int value) {
     record_.goodReviewNum = SaturatingAdd(record_.goodReviewNum, value);
+    DayEntry& today = record_.dayAccounts.orders;
+    today.reviews = SaturatingAdd(today.reviews, value);
+    today.good = SaturatingAdd(today.good, value);
 }
 
 void CountersAndLogs::AddBadReviewNum(int value) {
     record_.badReviewNum = SaturatingAdd(record_.badReviewNum, value);
+    DayEntry& today = record_.dayAccounts.orders;
+    today.reviews = SaturatingAdd(today.reviews, value);
 }
 
 int CountersAndLogs::GetGoodReviewRate() const {

@@ -17,6 +17,7 @@ class CountersAndLogs {
     void AddBusinessDay();
     // One served order; saves.
     void AddServiceNum();
+    // Reviews count in the totals and in the day's orders.
     void AddGoodReviewNum(int value);
     void AddBadReviewNum(int value);
     // Good reviews in whole percent of all reviews; 0 with none.

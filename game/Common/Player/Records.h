@@ -7,6 +7,7 @@
 #include "engine/data/PictureRef.h"
 #include "engine/data/Record.h"
 #include "game/Common/Player/Enums.h"
+#include "game/Common/Player/HistoryRecords.h"
 
 // The small records kept inside the saved game. Key order in the stored JSON is the order of
 // each Fields() list.
@@ -192,13 +193,16 @@ struct DayAccounts {
     int businessDay = kUnknown;
     int startMoney = kUnknown;
     OtherMoneyRows other;
+    // The day's orders and reviews so far, in the form its history entry will keep them.
+    DayEntry orders;
 
     static constexpr auto Fields() {
         using engine::Field;
         return std::make_tuple(
             Field("date", &DayAccounts::date), Field("Cost", &DayAccounts::Cost),
             Field("profit", &DayAccounts::profit), Field("businessDay", &DayAccounts::businessDay),
-            Field("startMoney", &DayAccounts::startMoney), Field("other", &DayAccounts::other));
+            Field("startMoney", &DayAccounts::startMoney), Field("other", &DayAccounts::other),
+            engine::OptionalField("orders", &DayAccounts::orders));
     }
 };
 

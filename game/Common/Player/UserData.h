@@ -50,6 +50,8 @@ struct UserData {
     DayAccounts dayAccounts;
     // How far the first day's guide at home has come (0 to 3 steps done); later, optional.
     int firstDayGuide = 0;
+    // The days ended so far, oldest first (older months folded); later, optional.
+    std::vector<DayEntry> dayHistory;
 
     static constexpr auto Fields() {
         using engine::Field;
@@ -80,7 +82,8 @@ struct UserData {
             Field("goodReviewDatas", &UserData::goodReviewDatas),
             Field("badReviewDatas", &UserData::badReviewDatas),
             Field("dayAccounts", &UserData::dayAccounts),
-            Field("firstDayGuide", &UserData::firstDayGuide));
+            Field("firstDayGuide", &UserData::firstDayGuide),
+            engine::OptionalField("dayHistory", &UserData::dayHistory));
     }
 };
 

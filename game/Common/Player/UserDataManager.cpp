@@ -33,6 +33,7 @@ UserDataManager::UserDataManager()
       TasksAndAchievements(userData_, SaveOf(this)),
       RegularCustomers(userData_),
       CodesAndProducts(userData_, SaveOf(this)),
+      DayHistory(userData_),
       storage_(kStoreKey, userData_) {}
 
 void UserDataManager::Awake() {

@@ -6,6 +6,7 @@
 #include "game/Common/GameTime/Calendar.h"
 #include "game/Common/Player/CodesAndProducts.h"
 #include "game/Common/Player/CountersAndLogs.h"
+#include "game/Common/Player/DayHistory.h"
 #include "game/Common/Player/MoneyAndStamina.h"
 #include "game/Common/Player/RecordStorage.h"
 #include "game/Common/Player/RegularCustomers.h"
@@ -33,7 +34,8 @@ class UserDataManager : public engine::Service<UserDataManager>,
                         public CountersAndLogs,
                         public TasksAndAchievements,
                         public RegularCustomers,
-                        public CodesAndProducts {
+                        public CodesAndProducts,
+                        public DayHistory {
   public:
     static constexpr const char* kStoreKey = "USER_DATA";
 

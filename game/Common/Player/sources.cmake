@@ -1,6 +1,7 @@
 list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CodesAndProducts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CountersAndLogs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DayHistory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DishExpiry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EnumText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MoneyAndStamina.cpp

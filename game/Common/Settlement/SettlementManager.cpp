@@ -82,6 +82,7 @@ void SettlementManager::Init() {
     currentSettlement = SettlementData{};
     currentSettlement.startMoney = record.money;
     record.dayAccounts.other = OtherMoneyRows{};
+    record.dayAccounts.orders = DayEntry{};
     Refresh();
     KeepInRecord();
 }

@@ -80,6 +80,41 @@ TEST(JsonRecord, ReadsLenientlyKeepingDefaultsForMissingWrongAndOutOfRange) {
     EXPECT_NE(warnings[3].find("the element is left out"), std::string::npos);
 }
 
+// Fields added to a format later, one of them first: each is left out of the text while it
+// holds its default, and the rest are written as they would be without it.
+struct Later {
+    std::vector<int> before = {};
+    int money = 7;
+    Inner inner = {};
+    std::vector<int> after = {};
+    static constexpr auto Fields() {
+        return std::make_tuple(OptionalField("before", &Later::before),
+                               Field("money", &Later::money), OptionalField("inner", &Later::inner),
+                               OptionalField("after", &Later::after));
+    }
+};
+
+bool operator==(const Inner& a, const Inner& b) {
+    return a.n == b.n;
+}
+
+TEST(JsonRecord, OptionalFieldsAreLeftOutWhileTheyHoldTheirDefaults) {
+    // fields set -> the text written
+    const std::vector<std::pair<Later, std::string>> cases = {
+        {{}, R"({"money":7})"},
+        {{.before = {1}}, R"({"before":[1],"money":7})"},
+        {{.inner = {.n = 6, .icon = {}}, .after = {2, 3}},
+         R"({"money":7,"inner":{"n":6,"icon":{"instanceID":0}},"after":[2,3]})"},
+    };
+    for (const auto& [record, text] : cases) {
+        EXPECT_EQ(ToJson(record), text);
+        Later back;
+        back.money = 0;
+        ASSERT_TRUE(FromJsonOverwrite(text, back)) << text;
+        EXPECT_EQ(ToJson(back), text);
+    }
+}
+
 TEST(JsonRecord, RefusesBrokenAndHostileText) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::string deepInKey =

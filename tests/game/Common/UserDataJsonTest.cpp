@@ -65,8 +65,24 @@ UserData FullRecord() {
         .profit = 420,
         .businessDay = 3,
         .startMoney = 1880,
-        .other = {.shop = -600, .relief = 100, .giftCodes = 500, .taskRewards = 60}};
+        .other = {.shop = -600, .relief = 100, .giftCodes = 500, .taskRewards = 60},
+        .orders = {.served = 3, .perfect = 1, .reviews = 2, .good = 1, .foods = {2, 4, 60}}};
     data.firstDayGuide = 2;
+    data.dayHistory = {{.date = 20260531,
+                        .day = 2,
+                        .days = 30,
+                        .money = 1880,
+                        .sales = 900,
+                        .bought = 400,
+                        .fixed = 80,
+                        .other = -50,
+                        .waste = 30,
+                        .served = 12,
+                        .perfect = 5,
+                        .noPay = 2,
+                        .reviews = 6,
+                        .good = 4,
+                        .foods = {1, 20, 100, 2, 30, 800}}};
     return data;
 }
 
@@ -105,8 +121,12 @@ TEST(UserDataJson, KeysOfEveryRecordAreInDeclarationOrder) {
           "goodReviewDatas",
           "badReviewDatas",
           "dayAccounts",
-          "firstDayGuide"}},
-        {json["dayAccounts"], {"date", "Cost", "profit", "businessDay", "startMoney", "other"}},
+          "firstDayGuide",
+          "dayHistory"}},
+        {json["dayAccounts"],
+         {"date", "Cost", "profit", "businessDay", "startMoney", "other", "orders"}},
+        {json["dayHistory"][0],
+         {"d", "n", "days", "m", "s", "b", "f", "o", "w", "sv", "p", "np", "r", "g", "fd"}},
         {json["dayAccounts"]["other"], {"shop", "relief", "giftCodes", "taskRewards"}},
         {json["gameTimeData"],
          {"year", "month", "day", "hour", "minute", "second", "realSecondsPerGameSecond",
@@ -142,6 +162,9 @@ TEST(UserDataJson, DefaultsOfANewRecord) {
               OrderedJson::parse(R"({"year":2026,"month":5,"day":22,"hour":6,"minute":0,)"
                                  R"("second":0,"realSecondsPerGameSecond":6.0,)"
                                  R"("isTimeStopped":false,"weekDay":1})"));
+    // Without a day ended or an order finished the record is written as before the history.
+    EXPECT_FALSE(json.contains("dayHistory"));
+    EXPECT_FALSE(json["dayAccounts"].contains("orders"));
     EXPECT_EQ(engine::ToJsonValue(CustomerData{})["lastVisitDay"], -1);
     EXPECT_EQ(engine::ToJsonValue(CustomerData{})["icon"],
               OrderedJson::parse(R"({"instanceID":0})"));
@@ -179,6 +202,7 @@ TEST(UserDataJson, AnOldRecordWithoutLaterKeysKeepsTheirDefaults) {
     EXPECT_EQ(read.dayAccounts.date, 0);
     EXPECT_EQ(read.dayAccounts.startMoney, game::DayAccounts::kUnknown);
     EXPECT_EQ(read.firstDayGuide, 0);
+    EXPECT_TRUE(read.dayHistory.empty());
 }
 
 TEST(UserDataJson, UnknownKeysAreIgnoredAndWrongTypesKeepDefaultsWithAWarning) {

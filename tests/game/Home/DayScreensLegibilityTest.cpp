@@ -18,6 +18,7 @@
 #include "scenes/Scenes.h"
 #include "tests/engine/render/LegibilityChecks.h"
 #include "tests/game/Common/GameTestFixture.h"
+#include "tests/game/Home/HistoryFixture.h"
 
 namespace {
 
@@ -225,6 +226,31 @@ TEST_P(DayScreensLegibilityTest, TheHomeAndEveryPanel) {
          },
          {}},
         {"the next morning", [] { Frames(6 * 60); }, {}},
+    });
+}
+
+TEST_P(DayScreensLegibilityTest, TheHistoryInEachView) {
+    PlayedBefore();
+    StartServices();
+    game::UserDataManager::Instance->GetUserData().dayHistory = FortyDays();
+    Open("Home");
+    const std::vector<std::string> card = {"HistoryPanel/card"};
+    ExpectLooks({
+        {"the last week's money", [] { Click("historyButton"); }, card},
+        {"a day of the month picked",
+         [] {
+             Click("range30Button");
+             Click("moneyChart");
+         },
+         card},
+        {"the service of every day",
+         [] {
+             Click("rangeAllButton");
+             Click("serviceButton");
+             Click("serviceChart");
+         },
+         card},
+        {"the dishes", [] { Click("dishButton"); }, card},
     });
 }
 

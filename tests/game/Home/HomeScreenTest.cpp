@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/data/AssetRegistry.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
@@ -21,6 +24,7 @@
 #include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "game/Root/Bootstrap.h"
 #include "scenes/home/HomeScene.h"
+#include "tests/game/Home/HistoryFixture.h"
 #include "tests/game/Home/HomeFixture.h"
 
 namespace {
@@ -310,6 +314,71 @@ TEST_F(HomeScreenTest, TheRunningMachineTrainsOnceADay) {
     EXPECT_EQ(Record().currentPower, 15);
 }
 
+// ---- The history ----
+
+TEST_F(HomeScreenTest, TheHistoryShowsEachRangesDaysAndATappedDaysFigures) {
+    Record().dayHistory = FortyDays();
+    OpenHome();
+    Click("historyButton");
+    ASSERT_TRUE(Driver::Active("HistoryPanel"));
+    EXPECT_FALSE(Driver::Active("HistoryPanel/emptyText"));
+    // range, view -> the days drawn
+    const struct {
+        const char* range;
+        const char* view;
+        const char* chart;
+        int days;
+    } ranges[] = {
+        {"range30Button", "moneyButton", "moneyChart", 30},
+        {"rangeAllButton", "moneyButton", "moneyChart", 40},
+        {"range7Button", "moneyButton", "moneyChart", 7},
+        {"rangeAllButton", "serviceButton", "serviceChart", 40},
+        {"range30Button", "serviceButton", "serviceChart", 30},
+    };
+    for (const auto& r : ranges) {
+        Click(r.range);
+        Click(r.view);
+        EXPECT_EQ(Driver::Count(std::string(r.chart) + "/bar"), r.days) << r.range << r.view;
+        if (std::string(r.chart) == "moneyChart") {
+            EXPECT_EQ(Driver::Count("moneyChart/point"), r.days) << r.range;
+        }
+    }
+
+    // A tap on the 21st of the last 30 days shows that day, 40 - 30 + 20 from the first.
+    const game::DayEntry& day = Record().dayHistory[30];
+    const engine::Rect chart = Get<engine::RectTransform>("serviceChart")->screenRect();
+    const engine::Vector2 at{chart.x + chart.width * 20.5f / 30.0f, chart.y + chart.height / 2};
+    engine::Input::PushPointerDown(at);
+    Frames(1);
+    engine::Input::PushPointerUp(at);
+    Frames(1);
+    EXPECT_TRUE(Driver::Active("serviceChart/pickedDay"));
+    const std::string detail = TextOf("dayDetail");
+    EXPECT_EQ(detail.substr(0, detail.find('\n')),
+              fmt::format("5月22日 第31天  收盘 ¥{}  盈亏 {:+}", day.money,
+                          game::day_history::Profit(day)));
+    EXPECT_NE(detail.find(fmt::format("服务 {} 单  完美 {}", day.served, day.perfect)),
+              std::string::npos);
+
+    // The dishes of the range, the most skewers first.
+    Click("dishButton");
+    EXPECT_EQ(TextOf("dishTable/dishName[0]"), "韭菜");
+    EXPECT_EQ(TextOf("dishTable/dishName[1]"), "鸡翅");
+    EXPECT_EQ(Driver::Count("dishTable/dishBar"), 2);
+
+    ASSERT_EQ(Driver::Key("Escape"), "");
+    Frames(1);
+    EXPECT_FALSE(Driver::Active("HistoryPanel"));
+}
+
+TEST_F(HomeScreenTest, WithoutHistoryThePanelSaysSoInOneLine) {
+    OpenHome();
+    Click("historyButton");
+    EXPECT_TRUE(Driver::Active("HistoryPanel/emptyText"));
+    EXPECT_FALSE(Driver::Active("moneyChart"));
+    EXPECT_FALSE(Driver::Active("dayDetail"));
+}
+
 // ---- Tasks and achievements ----
 
 TEST_F(HomeScreenTest, TheTaskPanelHandsInIncomeTasksAndOffersTheReachedOnes) {
@@ -437,6 +506,31 @@ TEST_F(HomeScreenTest, TheNewDayIsAnnouncedAfterTheFadeForTwoSecondsOrUntilATap)
     EXPECT_FALSE(Driver::Active("newDayCard"));
     Click("restButton");
     EXPECT_TRUE(Driver::Active("SettlementPanel2")) << "the card leaves the home as it was";
+}
+
+// The seventh day's card has the week's line and is taller by it; the next day's has neither.
+TEST_F(HomeScreenTest, EverySeventhDayTheNewDayCardReviewsTheWeek) {
+    std::vector<DayEntry> days = FortyDays();
+    days.resize(13);
+    Record().dayHistory = days;
+    Record().businessDay = 13;
+    OpenHome();
+    std::vector<float> heights;
+    for (const bool weekEnd : {true, false}) {
+        Click("restButton");
+        Click("endToday");
+        Frames(6 * 60);
+        ASSERT_TRUE(Driver::Active("newDayCard"));
+        EXPECT_EQ(Driver::Active("newDayCard/weekText"), weekEnd);
+        if (weekEnd) {
+            EXPECT_EQ(TextOf("newDayCard/weekText"),
+                      day_history::WeekReview(Record().dayHistory, 14));
+            EXPECT_EQ(TextOf("newDayCard/weekText").rfind("本周收入 ¥", 0), 0u);
+        }
+        heights.push_back(Get<engine::RectTransform>("newDayCard")->sizeDelta.y);
+        Click("newDayCard");
+    }
+    EXPECT_GT(heights[0], heights[1]);
 }
 
 TEST_F(HomeScreenTest, TheFirstDayPointsTheWayOneStepAtATimeAndNeverAgain) {

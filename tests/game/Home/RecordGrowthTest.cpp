@@ -23,6 +23,7 @@ using namespace game;
 
 constexpr int kYears = 10;
 constexpr std::size_t kMostRecordBytes = 300'000;
+constexpr std::size_t kMostHistoryBytes = 100'000;
 
 // A stall that never runs short: a lot of every food, kept until long after the game ends.
 class LongGameTest : public HomeTest {
@@ -56,7 +57,10 @@ class LongGameTest : public HomeTest {
         for (int i = 0; i < serves; ++i) {
             if (flow.GetCurrentConsumers().empty() && !flow.TrySpawnOneCustomerGuarantee()) break;
             const OrderDataPtr order = flow.GetCurrentConsumers().front()->order;
+            serving.lastServe = {};
             serving.OnOrderPerfect(*order);
+            order->serveOutcome = ServeOutcome::Perfect;
+            order->paid = serving.lastServe.pay;
             FinishOrder(order);
         }
         flow.CloseStall();
@@ -84,13 +88,20 @@ TEST_F(LongGameTest, TenYearsOfDaysKeepTheRecordSmall) {
             Feedback::TakeToasts();
             engine::Debug::TakeCaptured();
         }
-        const std::size_t bytes = engine::ToJson(Record()).size();
+        // The history is measured apart: it has a bound of its own.
+        UserData withoutHistory = Record();
+        withoutHistory.dayHistory.clear();
+        const std::size_t bytes = engine::ToJson(withoutHistory).size();
+        const std::size_t historyBytes = engine::ToJson(Record()).size() - bytes;
         RecordProperty("record_bytes_after_year_" + std::to_string(year), std::to_string(bytes));
+        RecordProperty("history_bytes_after_year_" + std::to_string(year),
+                       std::to_string(historyBytes));
         ASSERT_LT(bytes, kMostRecordBytes)
             << "after year " << year << " with " << Record().fixedCustomers.size() << " regulars";
+        ASSERT_LT(historyBytes, kMostHistoryBytes) << "after year " << year;
     }
     batch.reset();
-    EXPECT_LT(StoredRecord()->dump().size(), kMostRecordBytes);
+    EXPECT_LT(StoredRecord()->dump().size(), kMostRecordBytes + kMostHistoryBytes);
 }
 
 }  // namespace
