@@ -87,7 +87,7 @@ OrderDataPtr OrderManager::PeekCurrentMakeOrder() const {
 void OrderManager::CompleteOrder(const OrderDataPtr& order) {
     if (!order) return;
     // The day's history counts each order once, however often it is finished.
-    if (auto* store = RequireService<UserDataManager>("UserDataManager"); store && !order->isHandle)
+    if (auto* store = RequireService<UserDataManager>(); store && !order->isHandle)
         store->CountOrder(order->foodItem ? order->foodItem->foodType : FoodType::None,
                           order->foodCount, order->paid, order->serveOutcome.has_value(),
                           order->serveOutcome == ServeOutcome::Perfect);

@@ -26,7 +26,9 @@ class SaveTransfer : public GameTest {
     std::string StoredText() const {
         return engine::PreferenceStore::Instance().GetString(UserDataManager::kStoreKey);
     }
+    // Once the writes handed over are done.
     std::string FileText(const std::string& name) const {
+        engine::PreferenceStore::Instance().WaitForWrites();
         return engine::ReadWholeFile((dir / name).string()).value_or("<none>");
     }
 };

@@ -76,7 +76,7 @@ TEST_P(ServiceLookupTest, AMissingServiceIsSaidOnceAndTheRuleChangesNothing) {
     Frames(1);
     ASSERT_EQ(row.owner(), nullptr);
     const std::string live = engine::ToJsonValue(Record()).dump();
-    const std::optional<std::string> saved = engine::ReadWholeFile(PrefsFile().string());
+    const std::optional<std::string> saved = PrefsText();
     ASSERT_TRUE(saved);
     engine::Debug::TakeCaptured();
 
@@ -89,7 +89,7 @@ TEST_P(ServiceLookupTest, AMissingServiceIsSaidOnceAndTheRuleChangesNothing) {
                             [&](const std::string& line) { return line.find(said) != line.npos; }),
               1);
     EXPECT_EQ(engine::ToJsonValue(Record()).dump(), live);
-    EXPECT_EQ(engine::ReadWholeFile(PrefsFile().string()), saved);
+    EXPECT_EQ(PrefsText(), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, ServiceLookupTest, ::testing::ValuesIn(kRules),
