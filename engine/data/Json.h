@@ -46,6 +46,10 @@ template <class T>
 struct IsShared : std::false_type {};
 template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 // What a reader did with a value it refused, said in its warning.
 inline constexpr const char* kFieldKept = "the field is left as it was";
@@ -84,16 +88,27 @@ const auto& KeyPrefixes() {
     return prefixes;
 }
 
+// An empty optional field is left out, key and all: a record that never holds it is written as
+// before the field was added. The first field carries no comma, so it cannot be one.
 template <class T>
 void WriteRecord(std::string& out, const T& record) {
+    using First = std::remove_cvref_t<decltype(record.*(std::get<0>(T::Fields()).member))>;
+    static_assert(!IsOptional<First>::value, "a record's first field cannot be optional");
     out += '{';
     const auto& prefixes = KeyPrefixes<T>();
     std::size_t field = 0;
-    std::apply(
-        [&](const auto&... f) {
-            ((out += prefixes[field++], Write(out, record.*(f.member))), ...);
-        },
-        T::Fields());
+    const auto writeField = [&](const auto& value) {
+        const std::string& prefix = prefixes[field++];
+        if constexpr (IsOptional<std::remove_cvref_t<decltype(value)>>::value) {
+            if (!value) return;
+            out += prefix;
+            Write(out, *value);
+        } else {
+            out += prefix;
+            Write(out, value);
+        }
+    };
+    std::apply([&](const auto&... f) { (writeField(record.*(f.member)), ...); }, T::Fields());
     out += '}';
 }
 
@@ -199,6 +214,11 @@ bool Read(const OrderedJson& in, T& out, const std::string& path, const char* do
         auto fresh = std::make_shared<typename T::element_type>();
         if (!ReadRecord(in, *fresh, path, done)) return false;
         out = std::move(fresh);
+    } else if constexpr (IsOptional<T>::value) {
+        // Present: read as the value itself would be; refused, the field stays as it was.
+        typename T::value_type value{};
+        if (!Read(in, value, path, done)) return false;
+        out = std::move(value);
     } else {
         return ReadRecord(in, out, path, done);
     }
