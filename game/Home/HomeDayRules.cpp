@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "game/BBQ/Stall/StallEvening.h"
 #include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
@@ -107,6 +108,8 @@ bool TryLeaveForStall() {
     store.AddOperationLog(OperationType::GotoWork);
     GameTimeManager::Instance->SetTime(kOpeningHour, 0, 0);
     store.setGotoMark(true);
+    // From here the evening is the record's: a game ended on the way still goes on at the stall.
+    store.GetUserData().evening = stall_evening::Capture();
     home_guide::MarkDone(GuideStep::Stall);
     return true;
 }
@@ -151,6 +154,7 @@ void ExeAddDay() {
     store.ClearAllGoodsFoodData();
     GameTimeManager::Instance->AddOneDay();
     store.setGotoMark(false);
+    record.evening.reset();
     SettlementManager::Instance->Init();
     store.Save();
 }

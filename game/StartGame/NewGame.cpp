@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "game/BBQ/Stall/StallEvening.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/OtherMoney.h"
@@ -51,6 +52,11 @@ void StartNewGame() {
 
 void EnterGame() {
     GoodsItemManager::Instance->IniGoodsItem(TaskManager::Instance->GoodsUnlockedByFinishedTasks());
+}
+
+const char* ContinueScene() {
+    return stall_evening::IsUnfinished(UserDataManager::Instance->GetUserData()) ? "WorkPlace"
+                                                                                 : "Home";
 }
 
 int RepairPurchases() {

@@ -88,6 +88,7 @@ bool RecordStorage::Write(const UserData& data) {
         heldWrite_ = true;
         return true;
     }
+    if (&data == &live_ && beforeLiveWrite_) beforeLiveWrite_();
     Store().SetString(key_, engine::ToJson(data));
     hasGameToKeep_ = true;
     return Flush();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/data/Record.h"
 #include "game/Common/GameTime/GameTimeData.h"
+#include "game/Common/Player/EveningRecord.h"
 #include "game/Common/Player/Records.h"
 
 namespace game {
@@ -50,6 +52,9 @@ struct UserData {
     DayAccounts dayAccounts;
     // How far the first day's guide at home has come (0 to 3 steps done); later, optional.
     int firstDayGuide = 0;
+    // The evening at the stall from leaving for it until 回家; absent (and not written) at any
+    // other time. Later, optional.
+    std::optional<EveningRecord> evening;
 
     static constexpr auto Fields() {
         using engine::Field;
@@ -80,7 +85,7 @@ struct UserData {
             Field("goodReviewDatas", &UserData::goodReviewDatas),
             Field("badReviewDatas", &UserData::badReviewDatas),
             Field("dayAccounts", &UserData::dayAccounts),
-            Field("firstDayGuide", &UserData::firstDayGuide));
+            Field("firstDayGuide", &UserData::firstDayGuide), Field("evening", &UserData::evening));
     }
 };
 

@@ -32,7 +32,11 @@ UserDataManager::UserDataManager()
       TasksAndAchievements(userData_, SaveOf(this)),
       RegularCustomers(userData_),
       CodesAndProducts(userData_, SaveOf(this)),
-      storage_(kStoreKey, userData_) {}
+      storage_(kStoreKey, userData_) {
+    storage_.SetBeforeLiveWrite([this] {
+        if (eveningCapture_) userData_.evening = eveningCapture_();
+    });
+}
 
 void UserDataManager::Awake() {
     if (!ClaimInstance()) return;
