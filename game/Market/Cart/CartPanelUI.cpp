@@ -8,6 +8,7 @@
 #include "game/Common/UILineTool.h"
 #include "game/Market/Cart/CartItemUI.h"
 #include "game/Market/Cart/CartManager2.h"
+#include "game/Market/Cart/CheckoutReceipt.h"
 
 namespace game {
 
@@ -56,7 +57,11 @@ void CartPanelUI::RefreshUI() {
 
 void CartPanelUI::OnCheckout() {
     Feedback::Sound("click_success");
-    if (CartManager2::Instance->Checkout()) RefreshUI();
+    CartManager2& cart = *CartManager2::Instance;
+    const std::string receipt = CheckoutReceipt(cart.GetAllCartItems(), cart.GetTotalPrice());
+    if (!cart.Checkout()) return;
+    Feedback::Toast(receipt);
+    RefreshUI();
 }
 
 void CartPanelUI::Close() {
