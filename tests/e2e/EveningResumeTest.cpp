@@ -1,4 +1,5 @@
-// An evening at the stall cut short by the game ending goes on from the main menu's 继续游戏.
+// An evening at the stall cut short by the game ending goes on from the main menu's 继续游戏,
+// and the stall's early-close question leaves the evening as it was.
 #include <string>
 
 #include <fmt/format.h>
@@ -93,6 +94,37 @@ TEST_F(EveningResume, AKilledEveningGoesOnAtTheStallAsTheLastSaveLeftIt) {
     GameSession again = Menu();
     EXPECT_EQ(Continue(again), "Home");
     EXPECT_EQ(again.Finish(), 0);
+}
+
+// The back button at the early-close question closes it and the evening goes on as it was: the
+// clock runs again, the orders and the grill are those before the question.
+TEST_F(EveningResume, EscapeAtTheEarlyCloseQuestionLeavesTheEveningAsItWas) {
+    GameSession game(folder.path, {"--seed", "3", "--scene", "WorkPlace"});
+    Do(game, "frames 2");
+    Do(game, "click AddCoalButton", 4);
+    Do(game, "click OrderItemUI");
+    Do(game, "click RightBottomMeat");
+    const int orders = Number(game.Text("waitOrderCount"));
+    const OrderedJson before = Record(game);
+
+    Do(game, "click goHomeButton");
+    ASSERT_TRUE(game.Send("active closeStallConfirmPanel")["active"].get<bool>());
+    const std::string asked = game.Send("clock")["time"];
+    Do(game, "wait 2");
+    EXPECT_EQ(game.Send("clock")["time"], asked);  // held while asking
+    Do(game, "key Escape");
+    Do(game, "frames 1");
+    EXPECT_FALSE(game.Send("active closeStallConfirmPanel")["active"].get<bool>());
+    EXPECT_FALSE(game.Send("active nightSummaryPanel")["active"].get<bool>());
+    EXPECT_EQ(game.Send("scene")["scene"], "WorkPlace");
+    EXPECT_EQ(Number(game.Text("waitOrderCount")), orders);
+    EXPECT_EQ(game.Send("count GrillFoodView")["count"], before["evening"]["grill"].size());
+    const OrderedJson after = Record(game);
+    EXPECT_EQ(after["money"], before["money"]);
+    EXPECT_EQ(after["foodItemCounts"], before["foodItemCounts"]);
+    Do(game, "wait 2");
+    EXPECT_GT(SecondsOfDay(game.Send("clock")["time"]), SecondsOfDay(asked));
+    EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace
