@@ -5,7 +5,8 @@ game can be in between actions (never halfway through one).
 
   kill-actions.py ACTION describe     the scene; "once" (a fresh record every round) or
                                       "repeat" (the rounds play on one record); the first seed
-                                      to try
+                                      to try; the scene the game starts again in after a kill
+                                      when it is not the first
   kill-actions.py ACTION record       the starting record, as prefs.json holds it
   kill-actions.py ACTION script       the player's commands
   kill-actions.py ACTION check START REFERENCE ANSWERS STORED
@@ -13,6 +14,11 @@ game can be in between actions (never halfway through one).
       answers of the whole script played without a kill; STORED: the prefs.json to judge. Prints
       what the record holds; exits 1 ("FAILED: ...") when it is no state between actions (or
       REFERENCE shows the action never done), and 3 when this seed cannot judge (no bonus drawn).
+  kill-actions.py ACTION resume       the commands of the start after a kill, after its "state"
+                                      and "save" (exits 4 when the action has none of its own)
+  kill-actions.py ACTION resumed STORED ANSWERS
+      STORED: the record a kill left (its JSON); ANSWERS: the answers of that start. Prints where
+      the game went on; exits 1 ("FAILED: ...") when it did not go on from the record.
 """
 import datetime
 import json
@@ -264,7 +270,100 @@ class Rest:
         return "%d days rested" % days
 
 
-ACTIONS = {"checkout": Checkout, "dishes": Dishes, "shop": Shop, "tasks": Tasks, "rest": Rest}
+# ---- evening: the stall's evening, taken up again from the main menu after each kill ----
+def all_servings(record):
+    return sum(lot["count"] for lot in record["foodItemCounts"])
+
+
+def evening_servings(record):
+    """Servings the evening took from stock: on the grill and in the orders served."""
+    evening = record.get("evening") or {}
+    served = sum(o["foodCount"] for o in evening.get("finishedOrders", []) if o["outcome"] >= 0)
+    return len(evening.get("grill", [])) + served
+
+
+def evening_paid(record):
+    return sum(o["paid"] for o in (record.get("evening") or {}).get("finishedOrders", []))
+
+
+def evening_seconds(record):
+    """The evening's time of day in seconds, counted on past midnight."""
+    evening = record["evening"]
+    hours = evening["hour"] + (24 if evening["hour"] < 12 else 0)
+    return (hours * 60 + evening["minute"]) * 60 + evening["second"]
+
+
+START_GAME = 14  # the count that shows 继续游戏
+
+
+class Evening:
+    scene, rounds, first_seed, restart_scene = "WorkPlace", "once", 1, "StartGame"
+
+    @staticmethod
+    def record():
+        record = evening()
+        record["operationLogs"] = [{"_operationType": START_GAME, "_operationTime": 1}]
+        return record
+
+    @staticmethod
+    def script():
+        lines = []
+        for _ in range(12):
+            lines += ["click AddCoalButton", "click AddCoalButton", "click OrderItemUI",
+                      "click RightBottomMeat", "click CuminJar", "wait 2", "click GrillFoodView",
+                      "wait 2", "click CookedMeat", "wait 1"]
+        return lines
+
+    @staticmethod
+    def check(start, reference, answers, stored):
+        if "evening" not in stored:
+            fail("the stored record holds no evening")
+        if stored["money"] - start["money"] != evening_paid(stored) - evening_paid(start):
+            fail("%d yuan more than at the start, but the orders paid %d" %
+                 (stored["money"] - start["money"], evening_paid(stored) - evening_paid(start)))
+        taken = all_servings(start) - all_servings(stored)
+        if taken != evening_servings(stored) - evening_servings(start):
+            fail("%d servings left the stock, but %d lie on the grill or were served" %
+                 (taken, evening_servings(stored) - evening_servings(start)))
+        coal = units(stored, COAL) + stored["evening"]["coalCount"]
+        if coal > units(start, COAL) + start["evening"]["coalCount"]:
+            fail("%d coal in stock and on the grill, more than at the start" % coal)
+        if evening_seconds(stored) < evening_seconds(start):
+            fail("the evening's clock went back")
+        if reference is stored and not stored["evening"]["finishedOrders"]:
+            fail("no order was ever finished")
+        return "%d orders finished, %d skewers on the grill" % (
+            len(stored["evening"]["finishedOrders"]), len(stored["evening"]["grill"]))
+
+    @staticmethod
+    def resume():
+        return ["wait 1", "click continueGame", "frames 30", "scene", "clock", "count GrillFoodView",
+                "state"]
+
+    @staticmethod
+    def resumed(stored, answers):
+        by = {a["cmd"]: a for a in answers}
+        if by["scene"]["scene"] != "WorkPlace":
+            fail("继续游戏 went to %s, not the stall" % by["scene"]["scene"])
+        clock = stored["gameTimeData"]
+        if by["clock"]["date"] != "%04d-%02d-%02d" % (clock["year"], clock["month"], clock["day"]):
+            fail("the stall opened on %s" % by["clock"]["date"])
+        h, m, sec = (int(x) for x in by["clock"]["time"].split(":"))
+        now = ((h + (24 if h < 12 else 0)) * 60 + m) * 60 + sec
+        if now < evening_seconds(stored):
+            fail("the stall opened at %s, before the last save" % by["clock"]["time"])
+        if by["count"]["count"] != len(stored["evening"]["grill"]):
+            fail("%s skewers on the grill, %d saved" % (by["count"]["count"],
+                                                        len(stored["evening"]["grill"])))
+        live = answers[-1]["record"]
+        if live["money"] != stored["money"] or all_servings(live) != all_servings(stored):
+            fail("money %d and %d servings at the stall, %d and %d saved" %
+                 (live["money"], all_servings(live), stored["money"], all_servings(stored)))
+        return "went on at the stall at %s" % by["clock"]["time"]
+
+
+ACTIONS = {"checkout": Checkout, "dishes": Dishes, "shop": Shop, "tasks": Tasks, "rest": Rest,
+           "evening": Evening}
 
 
 def main(argv):
@@ -273,12 +372,23 @@ def main(argv):
         return 2
     action, command = ACTIONS[argv[1]], argv[2]
     if command == "describe":
-        print(action.scene, action.rounds, action.first_seed)
+        print(action.scene, action.rounds, action.first_seed,
+              getattr(action, "restart_scene", action.scene))
     elif command == "record":
         print(json.dumps({"USER_DATA": json.dumps(action.record(), ensure_ascii=False)},
                          ensure_ascii=False))
     elif command == "script":
         print("\n".join(action.script()))
+    elif command == "resume":
+        if not hasattr(action, "resume"):
+            return 4
+        print("\n".join(action.resume()))
+    elif command == "resumed" and len(argv) == 5:
+        with open(argv[3], encoding="utf-8") as f:
+            stored = json.load(f)
+        with open(argv[4], encoding="utf-8") as f:
+            answers = [json.loads(line) for line in f if line.strip()]
+        print(action.resumed(stored, answers))
     elif command == "check" and len(argv) == 7:
         start, reference = load(argv[3]), load(argv[4])
         with open(argv[5], encoding="utf-8") as f:

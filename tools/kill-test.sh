@@ -2,23 +2,25 @@
 # Kills the game (SIGKILL) at random moments of play, ROUNDS times, on one data folder. After
 # every kill the game starts again there and must load a whole record (the one before the last
 # save or the one after it, never a torn one, nothing set aside as unreadable) and play on.
-#   tools/kill-test.sh [--action checkout|dishes|rest|shop|tasks] ROUNDS [BUILD_DIR]
+#   tools/kill-test.sh [--action checkout|dishes|rest|shop|tasks|evening] ROUNDS [BUILD_DIR]
 # (BUILD_DIR defaults to build/debug.) Without --action the player is a scripted stall evening.
 # With it the player repeats that action through the real screens (tools/kill-actions.py), each
 # kill comes within the time the whole script takes without one, and every stored record must
 # also be a state between actions: money, stock, products and rewards as before the action or
-# after it. A round that fails is told and counted, the rounds go on from a fresh record, and
-# the test fails at the end. To kill another player (the player bot), set NG_KILL_PLAYER to its
-# command line: it is run with the data folder as its last argument and must exec the game, so
-# that the kill reaches the game itself. NG_KILL_MAX_MS sets the kill window in milliseconds
-# (3000 for the evening).
+# after it (the evening: money, stock and coal as its orders paid, served and grilled; the game
+# starts again from the main menu, whose 继续游戏 must go on at the stall at or after the last
+# saved time with the stock and money saved). A round that fails is told and counted, the
+# rounds go on from a fresh record, and the test fails at the end. To kill another player (the
+# player bot), set NG_KILL_PLAYER to its command line: it is run with the data folder as its
+# last argument and must exec the game, so that the kill reaches the game itself.
+# NG_KILL_MAX_MS sets the kill window in milliseconds (3000 for the evening).
 set -euo pipefail
 action=""
 if [ "${1:-}" = "--action" ]; then
     action=${2:-}
     shift 2 || true
 fi
-[ $# -ge 1 ] || { sed -n 2,14p "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n 2,17p "$0"; exit 2; }
 rounds=$1
 cd "$(dirname "$0")/.."
 build=${2:-build/debug}
@@ -26,15 +28,25 @@ game="$build/app/nightgrill"
 [ -x "$game" ] || { echo "build nightgrill first: cmake --build $build --target nightgrill"; exit 1; }
 actions() { python3 tools/kill-actions.py "$action" "$@"; }
 if [ -n "$action" ]; then
-    read -r scene once first_seed < <(actions describe) || exit 2
+    read -r scene once first_seed restart_scene < <(actions describe) || exit 2
 else
     scene=WorkPlace
 fi
+restart_scene=${restart_scene:-$scene}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 data="$work/data"
-printf 'state\nsave\nframes 30\nstate\n' > "$work/check.txt"
+printf 'frames 30\n' > "$work/settle.txt"
+# The start after a kill: what it loaded, then what the action checks of it (by default, that
+# the game plays on).
+resumes=""
+printf 'state\nsave\n' > "$work/check.txt"
+if [ -n "$action" ] && actions resume >> "$work/check.txt"; then
+    resumes=yes
+else
+    printf 'frames 30\nstate\n' >> "$work/check.txt"
+fi
 
 if [ -z "$action" ]; then
     # Serves one customer after another, with waits in which saves and the clock run on.
@@ -70,7 +82,7 @@ prepare() {
     else
         tools/prepare-evening.sh "$data"
     fi
-    "$game" --headless --data-dir "$data" --scene "$scene" --script "$work/check.txt" \
+    "$game" --headless --data-dir "$data" --scene "$scene" --script "$work/settle.txt" \
         > /dev/null 2>&1
     [ -z "$action" ] || cp "$data/prefs.json" "$work/start.json"
 }
@@ -131,13 +143,20 @@ PY
             "$work/reference-answers.txt" "$data/prefs.json") || { echo "$between"; return 1; }
         between="; $between"
     fi
-    "$game" --headless --data-dir "$data" --scene "$scene" --script "$work/check.txt" \
+    "$game" --headless --data-dir "$data" --scene "$restart_scene" --script "$work/check.txt" \
         > "$work/answers.txt" 2> "$work/check-log.txt" || true
-    python3 - "$work/stored.json" "$work/answers.txt" "$between" <<'PY'
+    if [ -n "$resumes" ]; then
+        local resumed
+        resumed=$(actions resumed "$work/stored.json" "$work/answers.txt") ||
+            { echo "$resumed"; return 1; }
+        between="$between; $resumed"
+    fi
+    python3 - "$work/stored.json" "$work/answers.txt" "$between" "$work/check.txt" <<'PY'
 import json, sys
 record = json.load(open(sys.argv[1], encoding="utf-8"))
 lines = [json.loads(l) for l in open(sys.argv[2], encoding="utf-8")]
-if len(lines) != 4 or not all(l["ok"] for l in lines):
+commands = [l for l in open(sys.argv[4], encoding="utf-8") if l.strip()]
+if len(lines) != len(commands) or not all(l["ok"] for l in lines):
     print("FAILED: the game did not play on: %s" % lines); sys.exit(1)
 loaded = lines[0]["record"]
 differ = sorted(k for k in set(record) | set(loaded) if record.get(k) != loaded.get(k))

@@ -46,6 +46,10 @@ template <class T>
 struct IsShared : std::false_type {};
 template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 // What a reader did with a value it refused, said in its warning.
 inline constexpr const char* kFieldKept = "the field is left as it was";
@@ -77,6 +81,8 @@ const auto& KeyPrefixes() {
     return prefixes;
 }
 
+// An empty optional field (an empty std::optional, or an OptionalField holding its default) is
+// left out, key and all: a record that never holds it is written as before the field was added.
 template <class T>
 void WriteRecord(std::string& out, const T& record) {
     out += '{';
@@ -85,14 +91,21 @@ void WriteRecord(std::string& out, const T& record) {
     bool wrote = false;
     const auto write = [&](const auto& f) {
         const auto& value = record.*(f.member);
+        using Value = std::remove_cvref_t<decltype(value)>;
         const std::string& prefix = prefixes[field++];
         if constexpr (std::remove_cvref_t<decltype(f)>::omittedWhenDefault) {
-            if (value == std::remove_cvref_t<decltype(value)>{}) return;
+            if (value == Value{}) return;
+        }
+        if constexpr (IsOptional<Value>::value) {
+            if (!value) return;
         }
         if (wrote) out += ',';
         wrote = true;
         out += prefix;
-        Write(out, value);
+        if constexpr (IsOptional<Value>::value)
+            Write(out, *value);
+        else
+            Write(out, value);
     };
     std::apply([&](const auto&... f) { (write(f), ...); }, T::Fields());
     out += '}';
@@ -200,6 +213,11 @@ bool Read(const OrderedJson& in, T& out, const std::string& path, const char* do
         auto fresh = std::make_shared<typename T::element_type>();
         if (!ReadRecord(in, *fresh, path, done)) return false;
         out = std::move(fresh);
+    } else if constexpr (IsOptional<T>::value) {
+        // Present: read as the value itself would be; refused, the field stays as it was.
+        typename T::value_type value{};
+        if (!Read(in, value, path, done)) return false;
+        out = std::move(value);
     } else {
         return ReadRecord(in, out, path, done);
     }

@@ -13,6 +13,7 @@
 #include "game/BBQ/Order/OrderManager.h"
 #include "game/BBQ/Season/SeasonManager.h"
 #include "game/BBQ/Stall/NightSummary.h"
+#include "game/BBQ/Stall/StallEvening.h"
 #include "game/BBQ/Stall/StallSpeed.h"
 #include "game/BBQ/Strategy/TutorialPager.h"
 #include "game/Common/Feedback.h"
@@ -31,7 +32,6 @@ namespace game {
 namespace {
 
 constexpr float kAutoSeasonPause = 0.8f;
-constexpr int kOpeningHour = 18;
 
 void Bind(engine::Button* button, std::function<void()> action) {
     if (button) button->onClick.AddListener(std::move(action));
@@ -55,10 +55,6 @@ void BBQGameUI::Start() {
     SetLoop(SpicalBGM);
 
     const UserDataManager* store = RequireService<UserDataManager>();
-    if (store) {
-        goodReviewsAtOpening_ = store->GetUserData().goodReviewNum;
-        badReviewsAtOpening_ = store->GetUserData().badReviewNum;
-    }
     if (tutorialPagerGameO) {
         tutorialPagerGameO->SetActive(store && store->GetUserData().businessDay == 0);
         tutorialPager = tutorialPagerGameO->GetComponent<TutorialPager>();
@@ -93,10 +89,13 @@ void BBQGameUI::Start() {
     if (paused) paused->Pause();
     if (playing) playing->Play();
 
-    if (clock) {
-        clock->SetTime(kOpeningHour, 0, 0);
-        clock->ResumeTime();
+    if (store) {
+        const EveningRecord evening = stall_evening::Open();
+        eveningOpen_ = true;
+        goodReviewsAtOpening_ = evening.goodReviewsAtOpening;
+        badReviewsAtOpening_ = evening.badReviewsAtOpening;
     }
+    if (clock) clock->ResumeTime();
     if (cookGamePanel) cookGamePanel->SetActive(false);
     WireAutoSeasonButton();
 }
@@ -124,6 +123,7 @@ void BBQGameUI::Update() {
 
 void BBQGameUI::OnDestroy() {
     engine::Time::SetStepsPerFrame(1);
+    if (eveningOpen_ && !leaving_) stall_evening::Suspend();
 }
 
 void BBQGameUI::ToggleSpeed() {
@@ -258,6 +258,7 @@ void BBQGameUI::GoHome() {
     // Skewers left on the grill belong to customers who are gone: kept, they would be served
     // and paid for next evening and block the plate until then.
     if (GrillManager* grill = RequireService<GrillManager>()) grill->Clear();
+    if (eveningOpen_) stall_evening::Close();
     TravelThroughPassage("WorkPlace", "Home");
 }
 

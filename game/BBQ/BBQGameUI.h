@@ -19,9 +19,10 @@ class PlayerTopUI;
 class TutorialPager;
 
 // The frame of the evening at the stall: it opens the evening (music, rules pager, top bar,
-// buttons, the clock at 18:00), closes it at 02:00 or when the player confirms an early close,
-// sums the night up before the walk home, runs it at the chosen speed, and opens the settings
-// panel. While a question, the summary or the settings are open the whole stall stands still.
+// buttons, the clock at 18:00 or where an evening cut short stood), closes it at 02:00 or when the
+// player confirms an early close, sums the night up before the walk home, runs it at the chosen
+// speed, and opens the settings panel. While a question, the summary or the settings are open the
+// whole stall stands still.
 class BBQGameUI : public engine::Behaviour {
   public:
     // Until 06:00 an evening that has passed 02:00 is over.
@@ -65,7 +66,7 @@ class BBQGameUI : public engine::Behaviour {
     // Closes the stall: the evening stays paused under its summary.
     void ShowNightSummary();
     // Ends the evening: the orders and the skewers on the grill go, prepared dishes stay, the
-    // player goes home.
+    // record drops the evening, the player goes home.
     void GoHome();
     // x1 -> x2 -> x4 -> x1, kept as the player's preference.
     void ToggleSpeed();
@@ -78,12 +79,13 @@ class BBQGameUI : public engine::Behaviour {
     static std::string ReviewGiftCode();
 
   protected:
-    // The evening opens, in this order: music loops, pager, top bar, buttons, music, clock,
-    // cook book, auto-season button.
+    // The evening opens, in this order: music loops, pager, top bar, buttons, music, the
+    // evening (the record's taken up again, else a new one at 18:00) and its clock, cook book,
+    // auto-season button.
     void Start() override;
     // Scaled frame time does not matter here: the clock's hour decides.
     void Update() override;
-    // Other screens run at the world's own pace.
+    // Other screens run at the world's own pace; an evening left without 回家 stays in the record.
     void OnDestroy() override;
 
   private:
@@ -95,6 +97,7 @@ class BBQGameUI : public engine::Behaviour {
     void ResumeEvening();
 
     engine::RoutineHandle autoSeason_;
+    bool eveningOpen_ = false;
     bool leaving_ = false;
     bool summaryShown_ = false;
     bool paused_ = false;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "game/BBQ/Stall/StallEvening.h"
 #include "game/Common/Achievement/AchievementManager.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
@@ -131,6 +132,8 @@ bool TryLeaveForStall() {
     store->AddOperationLog(OperationType::GotoWork);
     clock->SetTime(kOpeningHour, 0, 0);
     store->setGotoMark(true);
+    // From here the evening is the record's: a game ended on the way still goes on at the stall.
+    store->GetUserData().evening = stall_evening::Capture();
     home_guide::MarkDone(GuideStep::Stall);
     return true;
 }
@@ -196,6 +199,7 @@ void ExeAddDay() {
     store.ClearAllGoodsFoodData();
     clock->AddOneDay();
     store.setGotoMark(false);
+    record.evening.reset();
     settlement->Init();
     store.Save();
 }

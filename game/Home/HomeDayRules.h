@@ -22,7 +22,8 @@ bool TryLeaveForMarket();
 std::string StallRefusal();
 // Whether the stall would open now: no refusal, and no sound played to tell it.
 bool StallCanOpen();
-// Checks the stall's refusals; when none holds: the clock at 18:00, the day marked as gone.
+// Checks the stall's refusals; when none holds: the clock at 18:00, the day marked as gone,
+// the evening begun in the record.
 bool TryLeaveForStall();
 // The player confirms the day's end: the click is answered and, after an evening at the stall,
 // the rise of the maximum stamina drawn (1 or 2, else 0). The record is left as it is until
@@ -33,7 +34,7 @@ int ConfirmEndOfDay();
 void RestUntilMorning(int maxPowerRise);
 // The day advance: fixed cost, business day, stamina, dish expiry re-based by the refrigerator,
 // the day closed into the history, expired stock gone, achievements measured, next date, new
-// accounts, saved once at the end.
+// accounts, no evening left to take up again, saved once at the end.
 void ExeAddDay();
 
 // The next morning's stamina from the maximum: x1.1 with the new bed, +5 with the air

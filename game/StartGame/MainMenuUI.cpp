@@ -119,7 +119,7 @@ void MainMenuUI::CancelPanel() {
 void MainMenuUI::OnContinueGame() {
     Feedback::Sound("click_success");
     EnterGame();
-    engine::SceneManager::LoadScene("Home");
+    engine::SceneManager::LoadScene(ContinueScene());
 }
 
 void MainMenuUI::OnReturnGame() {

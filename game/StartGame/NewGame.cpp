@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "game/BBQ/Stall/StallEvening.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/GameTime/GameTimeManager.h"
 #include "game/Common/Player/OtherMoney.h"
@@ -62,6 +63,11 @@ void EnterGame() {
     const TaskManager* tasks = RequireService<TaskManager>();
     if (!market || !tasks) return;
     market->IniGoodsItem(tasks->GoodsUnlockedByFinishedTasks());
+}
+
+const char* ContinueScene() {
+    const UserDataManager* store = RequireService<UserDataManager>();
+    return store && stall_evening::IsUnfinished(store->GetUserData()) ? "WorkPlace" : "Home";
 }
 
 int RepairPurchases() {

@@ -13,6 +13,8 @@ void StartNewGame();
 
 // Entering a game, new or continued: the goods locks follow the finished tasks.
 void EnterGame();
+// Where 继续游戏 goes: the stall when the record holds an evening not ended with 回家, else home.
+const char* ContinueScene();
 
 // The repair action: every owned phone product is refunded at its catalogue price and the
 // owned list emptied; an id missing from the catalogue is logged and refunds nothing. The

@@ -90,6 +90,7 @@ TEST_F(MarketVisit, AFirstMorningBuysWingsSeasoningAndCoalBeforeGoingHome) {
     Checkout(game);
     EXPECT_EQ(game.Text("CartItemUI/countText"), "40");
     EXPECT_EQ(Saved(game)["money"], 1000);
+    EXPECT_EQ(game.Send("toast")["toast"].dump().find("已付款"), std::string::npos);
 
     // Down to five, paid: the ledger and the money reach the store together.
     Do(game, "click CartItemUI/deleteButton");
@@ -105,6 +106,9 @@ TEST_F(MarketVisit, AFirstMorningBuysWingsSeasoningAndCoalBeforeGoingHome) {
     EXPECT_EQ(game.Text("totalPriceText"), "￥" + std::to_string(5 * wingsPrice));
     Checkout(game);
     EXPECT_EQ(game.Text("totalCountText"), "0");
+    // The checkout says what was paid.
+    EXPECT_EQ(game.Send("toast")["toast"],
+              "已付款 ￥" + std::to_string(5 * wingsPrice) + "：鸡翅 5个");
     OrderedJson saved = Saved(game);
     EXPECT_EQ(Lot(saved, 2), 5);
     int money = 1000 - 5 * wingsPrice;

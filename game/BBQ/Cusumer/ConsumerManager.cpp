@@ -56,7 +56,10 @@ void ConsumerManager::Awake() {
 void ConsumerManager::OpenStall() {
     stallOpen_ = true;
     ReadCalendar();
-    if (IsBusinessTime()) SpawnCustomersInWave();
+    if (!currentConsumers.empty())
+        OnConsumersChanged.Raise();
+    else if (IsBusinessTime())
+        SpawnCustomersInWave();
 }
 
 void ConsumerManager::CloseStall() {

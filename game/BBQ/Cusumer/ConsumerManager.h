@@ -67,7 +67,8 @@ class ConsumerManager : public engine::Service<ConsumerManager>, public Customer
     void RefreshCurrentConsumers();
 
     // The stall opens for the evening: the holiday and weekday of the evening are read, and a
-    // first wave comes at once (in business hours).
+    // first wave comes at once (in business hours) unless customers of an evening taken up
+    // again already wait, who are announced instead.
     void OpenStall();
     // The stall's scene goes: the customers present are forgotten and none come until a stall
     // opens again.

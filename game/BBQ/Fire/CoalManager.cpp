@@ -86,6 +86,8 @@ bool CoalManager::AddCoal() {
         return false;
     }
     Feedback::Sound("click_success");
+    // The piece leaves the stock and lies in the grill in one write.
+    const auto batch = store->BatchSaves();
     store->SubGoodsCountData(GoodsId::Coal, 1);
     store->TryConsumePower(1);
     ++coalData.currentCoalCount;

@@ -41,6 +41,8 @@ void PlateUI::OnClickPlate() {
         return;
     }
     Feedback::Sound("click_success");
+    // The dishes leave the stock and lie on the grill in one write.
+    const auto batch = store->BatchSaves();
     store->SubFoodItemCount(order->foodCount, food);
     grill->setCurrentMakeOrder(order);
     grill->LoadCurrentOrderToGrill();  // the grill area redraws on its change notification

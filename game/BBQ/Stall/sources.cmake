@@ -1,6 +1,7 @@
-# The evening's speed and its summary.
+# The evening's speed, its summary and its place in the saved game.
 list(APPEND NG_RULES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/NightSummary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StallEvening.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StallSpeed.cpp
 )
 # The stock, seasoning and stall-info views of the evening at the stall.

@@ -110,6 +110,7 @@ bool RecordStorage::Write(const UserData& data) {
         heldWrite_ = true;
         return true;
     }
+    if (&data == &live_ && beforeLiveWrite_) beforeLiveWrite_();
     return WriteText(engine::ToJson(data), data.saveTimeStr);
 }
 

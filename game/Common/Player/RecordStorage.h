@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,6 +32,11 @@ class RecordStorage {
     // From now on hears how the store's writes end (one storage at a time), until StopListening.
     void Listen();
     void StopListening();
+    // Runs just before the live record is written (not while a hold keeps the write back), so
+    // what it puts into the record is what the write keeps.
+    void SetBeforeLiveWrite(std::function<void()> prepare) {
+        beforeLiveWrite_ = std::move(prepare);
+    }
     void HoldWrites() { ++holdDepth_; }
     void EndHold();
     // Whether this run has a game worth writing back: one was read at launch, made or saved.
@@ -51,6 +57,7 @@ class RecordStorage {
     bool hasGameToKeep_ = false;
     int holdDepth_ = 0;
     bool heldWrite_ = false;
+    std::function<void()> beforeLiveWrite_;
     // Why saving failed, each told to the player once.
     std::set<std::string> toldProblems_;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/data/Record.h"
 #include "game/Common/GameTime/GameTimeData.h"
+#include "game/Common/Player/EveningRecord.h"
 #include "game/Common/Player/Records.h"
 
 namespace game {
@@ -52,6 +54,9 @@ struct UserData {
     int firstDayGuide = 0;
     // The days ended so far, oldest first (older months folded); later, optional.
     std::vector<DayEntry> dayHistory;
+    // The evening at the stall from leaving for it until 回家; absent (and not written) at any
+    // other time. Later, optional.
+    std::optional<EveningRecord> evening;
 
     static constexpr auto Fields() {
         using engine::Field;
@@ -83,7 +88,8 @@ struct UserData {
             Field("badReviewDatas", &UserData::badReviewDatas),
             Field("dayAccounts", &UserData::dayAccounts),
             Field("firstDayGuide", &UserData::firstDayGuide),
-            engine::OptionalField("dayHistory", &UserData::dayHistory));
+            engine::OptionalField("dayHistory", &UserData::dayHistory),
+            Field("evening", &UserData::evening));
     }
 };
 

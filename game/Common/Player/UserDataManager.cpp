@@ -34,7 +34,11 @@ UserDataManager::UserDataManager()
       RegularCustomers(userData_),
       CodesAndProducts(userData_, SaveOf(this)),
       DayHistory(userData_),
-      storage_(kStoreKey, userData_) {}
+      storage_(kStoreKey, userData_) {
+    storage_.SetBeforeLiveWrite([this] {
+        if (eveningCapture_) userData_.evening = eveningCapture_();
+    });
+}
 
 void UserDataManager::Awake() {
     if (!ClaimInstance()) return;

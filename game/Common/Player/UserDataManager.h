@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Service.h"
@@ -82,6 +83,12 @@ class UserDataManager : public engine::Service<UserDataManager>,
     };
     [[nodiscard]] SaveBatch BatchSaves() { return SaveBatch(*this); }
 
+    // While the stall is open every write of the record keeps its evening as `capture` gives it
+    // at the moment of the write; empty: writes keep the record's evening as it stands.
+    void KeepEveningFrom(std::function<EveningRecord()> capture) {
+        eveningCapture_ = std::move(capture);
+    }
+
     // Money, stamina and counters changed since the last save must survive the app being
     // closed or sent to the background: both wait for the last write.
     void OnApplicationQuit() override;
@@ -102,6 +109,7 @@ class UserDataManager : public engine::Service<UserDataManager>,
     void FillSeasonStock(UserData& data) const;
 
     RecordStorage storage_;
+    std::function<EveningRecord()> eveningCapture_;
 };
 
 // Whether the player owns the phone product (false while no record is loaded).

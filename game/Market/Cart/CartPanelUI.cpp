@@ -9,6 +9,7 @@
 #include "game/Common/UILineTool.h"
 #include "game/Market/Cart/CartItemUI.h"
 #include "game/Market/Cart/CartManager2.h"
+#include "game/Market/Cart/CheckoutReceipt.h"
 
 namespace game {
 
@@ -62,7 +63,10 @@ void CartPanelUI::OnCheckout() {
     CartManager2* cart = RequireService<CartManager2>();
     if (!cart) return;
     Feedback::Sound("click_success");
-    if (cart->Checkout()) RefreshUI();
+    const std::string receipt = CheckoutReceipt(cart->GetAllCartItems(), cart->GetTotalPrice());
+    if (!cart->Checkout()) return;
+    Feedback::Toast(receipt);
+    RefreshUI();
 }
 
 void CartPanelUI::Close() {

@@ -31,7 +31,8 @@ class CartPanelUI : public engine::Behaviour {
     engine::Color overBudgetColor;
 
     void RefreshUI();
-    // A refused checkout shows nothing more: the budget left is already negative on screen.
+    // A paid checkout answers with a toast of what was paid; a refused one shows nothing more:
+    // the budget left is already negative on screen.
     void OnCheckout();
     void Close();
 

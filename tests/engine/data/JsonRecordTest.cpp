@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,40 @@ TEST(JsonRecord, RoundTripsAndIntegerRangesAreChecked) {
     Sample big;
     ASSERT_TRUE(FromJsonOverwrite(R"({"money":2147483648})", big));
     EXPECT_EQ(big.money, 2000);
+}
+
+struct WithLater {
+    int money = 1;
+    std::optional<Inner> later;
+    int after = 2;
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("money", &WithLater::money), Field("later", &WithLater::later),
+                               Field("after", &WithLater::after));
+    }
+};
+
+// An optional field: left out while empty (the text is the one written before it existed),
+// written and read back when it holds a value, kept empty when the text holds no object.
+TEST(JsonRecord, AnEmptyOptionalFieldIsLeftOutAndAFullOneRoundTrips) {
+    WithLater empty;
+    EXPECT_EQ(ToJson(empty), R"({"money":1,"after":2})");
+    WithLater full;
+    full.later = Inner{};
+    full.later->n = 7;
+    EXPECT_EQ(ToJson(full), R"({"money":1,"later":{"n":7,"icon":{"instanceID":0}},"after":2})");
+    WithLater back;
+    ASSERT_TRUE(FromJsonOverwrite(ToJson(full), back));
+    ASSERT_TRUE(back.later);
+    EXPECT_EQ(back.later->n, 7);
+
+    Debug::SetConsoleEnabled(false);
+    WithLater refused;
+    int count = 0;
+    ASSERT_TRUE(FromJsonOverwrite(R"({"later":[1],"after":3})", refused, "record", &count));
+    EXPECT_FALSE(refused.later);
+    EXPECT_EQ(refused.after, 3);
+    EXPECT_EQ(count, 1);
+    Debug::TakeCaptured();
 }
 
 }  // namespace

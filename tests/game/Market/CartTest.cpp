@@ -5,6 +5,8 @@
 #include "engine/core/Debug.h"
 #include "game/Common/Settlement/SettlementManager.h"
 #include "game/Market/Cart/CartManager2.h"
+#include "game/Market/Cart/CheckoutReceipt.h"
+#include "game/Market/Goods/asset/GoodsItemManager.h"
 #include "tests/game/Common/GameTestFixture.h"
 
 using namespace game;
@@ -184,6 +186,28 @@ TEST_F(CartTest, AnEmptyCartChecksOutWithoutChangingAnything) {
     EXPECT_EQ(Record().money, 1000);
     EXPECT_EQ(SettlementManager::Instance->currentSettlement.Cost, 0);
     EXPECT_EQ(changes, 1);
+}
+
+// The checkout's answer names each good in its own measure word, the first three of them.
+TEST_F(CartTest, TheReceiptNamesWhatIsPaidInItsOwnUnits) {
+    // goods ids and units of the cart -> the receipt for a total of 85
+    const std::pair<Lines, const char*> cases[] = {
+        {{}, "购物车是空的"},
+        {{{GoodsId::ChickenWings, 5}}, "已付款 ￥85：鸡翅 5个"},
+        {{{GoodsId::ChickenWings, 5}, {GoodsId::Coal, 10}}, "已付款 ￥85：鸡翅 5个、木炭 10块"},
+        {{{GoodsId::GarlicChives, 1},
+          {GoodsId::ChickenWings, 2},
+          {GoodsId::PorkBelly, 3},
+          {GoodsId::Season, 1}},
+         "已付款 ￥85：韭菜 1把、鸡翅 2个、五花肉 3块 等4样"},
+    };
+    for (const auto& [lines, receipt] : cases) {
+        std::vector<CartItemPtr> cart;
+        for (const auto& [id, units] : lines)
+            cart.push_back(std::make_shared<CartItemData>(
+                CartItemData{GoodsItemManager::Instance->GetDishItem(id), units}));
+        EXPECT_EQ(CheckoutReceipt(cart, 85), receipt);
+    }
 }
 
 TEST_F(CartTest, AClickOnATagBuysTheUnitsOfItsGood) {
