@@ -26,16 +26,13 @@
 #include "game/Common/RequireService.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Common/Settlement/SettlementManager.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kAutoSeasonPause = 0.8f;
-
-void Bind(engine::Button* button, std::function<void()> action) {
-    if (button) button->onClick.AddListener(std::move(action));
-}
 
 void SetLoop(engine::AudioSource* source) {
     if (source) source->SetLoop(true);

@@ -1,5 +1,6 @@
 #include "game/Common/ViewHelpers.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -30,6 +31,14 @@ void ShowPicture(engine::Image* image, engine::PictureRef picture) {
     if (!image) return;
     image->sprite = picture;
     image->SetEnabled(static_cast<bool>(picture));
+}
+
+void Bind(engine::Button* button, std::function<void()> action) {
+    if (button) button->onClick.AddListener(std::move(action));
+}
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
 }
 
 }  // namespace game

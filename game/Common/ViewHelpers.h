@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,9 @@
 #include "engine/data/PictureRef.h"
 
 namespace engine {
+class Button;
 class Image;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -23,5 +25,9 @@ void DestroyAll(std::vector<engine::GameObject*>& objects);
 engine::GameObject* FindActiveByName(engine::GameObject* root, const std::string& name);
 // Shows the picture, or hides the image when there is none (rather than a blank box).
 void ShowPicture(engine::Image* image, engine::PictureRef picture);
+// Runs `action` on each click of the button; a template that left the button out binds nothing.
+void Bind(engine::Button* button, std::function<void()> action);
+// Shows or hides the object, if the template made one.
+void SetShown(engine::GameObject* object, bool shown);
 
 }  // namespace game

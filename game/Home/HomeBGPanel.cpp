@@ -16,6 +16,7 @@
 #include "game/Common/Player/UserDataManager.h"
 #include "game/Common/RequireService.h"
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/Home/HomeDayRules.h"
 #include "game/Home/NewDayCard.h"
 #include "game/Home/Phone/PhoneUI.h"
@@ -23,12 +24,6 @@
 #include "game/Home/Task/TaskManager.h"
 
 namespace game {
-
-namespace {
-void Bind(engine::Button* button, std::function<void()> action) {
-    button->onClick.AddListener(std::move(action));
-}
-}  // namespace
 
 void HomeBGPanel::Awake() {
     settlementPanel->gameObject()->SetActive(false);

@@ -10,22 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Common/Feedback.h"
 #include "game/Common/Setting/GamePage.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/StartGame/MenuIntro.h"
 #include "game/StartGame/NewGame.h"
 
 namespace game {
-
-namespace {
-
-void Bind(engine::Button* button, std::function<void()> action) {
-    if (button) button->onClick.AddListener(std::move(action));
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void MainMenuUI::Start() {
     BindButtons();

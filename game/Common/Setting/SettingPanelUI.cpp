@@ -16,6 +16,7 @@
 #include "game/Common/Setting/CustomerFlowPause.h"
 #include "game/Common/Setting/GamePage.h"
 #include "game/Common/Support/SupportManager.h"
+#include "game/Common/ViewHelpers.h"
 
 namespace game {
 
@@ -23,10 +24,6 @@ namespace {
 
 constexpr const char* kStallScene = "WorkPlace";
 constexpr const char* kMainMenuScene = "StartGame";
-
-void Bind(engine::Button* button, std::function<void()> action) {
-    if (button) button->onClick.AddListener(std::move(action));
-}
 
 void Show(engine::Text* label, const std::string& text) {
     if (label) label->text = text;

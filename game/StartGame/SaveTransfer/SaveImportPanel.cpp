@@ -7,19 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/StartGame/SaveTransfer/SaveTransfer.h"
 
 namespace game {
 
-namespace {
-void Bind(engine::Button* button, std::function<void()> action) {
-    if (button) button->onClick.AddListener(std::move(action));
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
+namespace {}  // namespace
 
 void SaveImportPanel::Awake() {
     ClaimLatest();
