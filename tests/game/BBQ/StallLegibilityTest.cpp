@@ -174,6 +174,7 @@ TEST_P(StallLegibilityTest, EveryPanel) {
         {"cookButton", {"CookBookPanel/card"}},
         {"stockButton", {"StockPanelUI", "SeasonTimePanelUI", "stockCloseButton"}},
         {"coalStockButton", {"StallInfoUI/card"}},
+        {"staminaButton", {"staminaHelpPanel/card"}},
     };
     for (const auto& [button, frames] : panels) {
         Click(button);
@@ -181,7 +182,8 @@ TEST_P(StallLegibilityTest, EveryPanel) {
         ExpectLegible(button);
         for (const char* frame : frames)
             ExpectOnScreen(frame);
-        for (const char* panel : {"CookBookPanel", "StockOverlay", "StallInfoUI"})
+        for (const char* panel :
+             {"CookBookPanel", "StockOverlay", "StallInfoUI", "staminaHelpPanel"})
             if (GameObject* open = Find(panel)) open->SetActive(false);
     }
     // Going home early: the question, then the night's summary.

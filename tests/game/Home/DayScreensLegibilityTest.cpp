@@ -1,9 +1,10 @@
 // Every screen of the day away from the stall, on a 16:9 monitor, a small 16:9 laptop and a
 // phone's 20:9 screen, drawn as the game draws it: the menu and its panels, the two stories
-// bubble by bubble, the passages, the market with the shopkeeper's talk and the cart, and the
-// home with each of its panels. Every text must be read (at least 32 reference units, 4.5:1
-// against what lies behind it, inside its box), every frame whole on screen and every control
-// large enough to press.
+// bubble by bubble, the passages, the market with the shopkeeper's talk and the cart, the home
+// with each of its panels, its first day and a new week's card, and the moving of a game to
+// another device. Every text must be read (at least 32 reference units, 4.5:1 against what lies
+// behind it, inside its box), every frame whole on screen and every control large enough to
+// press.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/Common/SceneTransition/SceneTransitionManager.h"
 #include "game/Root/Bootstrap.h"
 #include "game/StartGame/NewGame.h"
+#include "game/StartGame/SaveTransfer/SaveImportPanel.h"
 #include "scenes/Scenes.h"
 #include "tests/engine/render/LegibilityChecks.h"
 #include "tests/game/Common/GameTestFixture.h"
@@ -108,6 +110,19 @@ TEST_P(DayScreensLegibilityTest, TheMenuAndItsPanels) {
              Click("startGame");
          },
          {"confirmPanel/card"}},
+        {"the repair's answer",
+         [] {
+             Click("confirmPanel/card/cancelButton");
+             Click("repairButton");
+         },
+         {}},
+        {"the quit question",
+         [] {
+             Frames(240);  // the answer has gone
+             ASSERT_EQ(Driver::Key("Escape"), "");
+             Frames(2);
+         },
+         {"quitConfirmPanel/card"}},
     });
 }
 
@@ -226,6 +241,63 @@ TEST_P(DayScreensLegibilityTest, TheHomeAndEveryPanel) {
          },
          {}},
         {"the next morning", [] { Frames(6 * 60); }, {}},
+    });
+}
+
+TEST_P(DayScreensLegibilityTest, TheFirstDayAndTheNewWeek) {
+    StartedGame();
+    Open("Home");
+    ExpectLooks({
+        {"the first day's guide", [] {}, {"marketGuide"}},
+        {"a history of no day yet", [] { Click("historyButton"); }, {"HistoryPanel/card"}},
+        {"the stamina help",
+         [] {
+             Click("HistoryPanel/card/closeButton");
+             Click("staminaButton");
+         },
+         {"staminaHelpPanel/card"}},
+        {"the card of a new week",
+         [] {
+             Click("staminaHelpPanel/card");
+             Record().dayHistory = FortyDays();
+             Record().businessDay = 13;
+             Click("restButton");
+             Click("endToday");
+             Frames(6 * 60);
+             ASSERT_TRUE(Driver::Active("newDayCard/weekText"));
+         },
+         {"newDayCard"}},
+    });
+}
+
+TEST_P(DayScreensLegibilityTest, MovingTheGameAway) {
+    StartedGame();  // a code holds a started game
+    Open("Home");
+    Click("settingButton");
+    ExpectLooks({
+        {"the export's answer", [] { Click("exportButton"); }, {"SettingPanelUI/card"}},
+        {"the import",
+         [] {
+             Frames(240);  // the answer has gone from over the field
+             Click("importButton");
+         },
+         {"importPanel/card"}},
+        {"a refused code",
+         [] {
+             Click("importCodeInput");
+             ASSERT_EQ(Driver::Type("NG1.不是存档码"), "");
+             Click("importConfirmButton");
+         },
+         {"importPanel/card"}},
+        {"a code pasted",
+         [] {
+             Frames(240);
+             // As a paste or a chosen file fills the field: a whole code, wrapped.
+             game::SaveImportPanel::Instance->TakeCode(Driver::ClipboardText());
+             Frames(2);
+         },
+         {"importPanel/card"}},
+        {"the replace question", [] { Click("importConfirmButton"); }, {"importConfirmPanel/card"}},
     });
 }
 
