@@ -1,5 +1,6 @@
 // Drives Debian's headless Chromium over the DevTools protocol for tools/web-test.sh: loads the
-// page, runs automation commands in it, takes screenshots, hides and reloads it.
+// page, runs automation commands in it, takes screenshots, hides and reloads it, and opens a new
+// tab in its place.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -118,6 +119,13 @@ export class Browser {
         const { targetId } = await this.send("Target.createTarget", { url });
         const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
         return { targetId, session: sessionId };
+    }
+
+    // The page as hidden as a tab in the background is: its visibilitychange handlers run.
+    goToTheBackground() {
+        return this.evaluate(`Object.defineProperty(document, "hidden", { value: true, configurable: true });
+            Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+            document.dispatchEvent(new Event("visibilitychange"));`);
     }
 
     // The page's tab closed and a new one in its place, on about:blank (a tab a phone discarded,

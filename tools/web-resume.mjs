@@ -1,7 +1,7 @@
 // An evening at the stall across the page's end, for tools/web-scenario.mjs: a started game goes
 // to the stall and plays a little (coal, an order's skewers on the grill); then the page is
 // reloaded, and later closed and opened anew in a new tab (as a phone discards a tab in the
-// background). Each time 继续游戏 must go back to the stall at or after the time noted before,
+// background). Each time 继续游戏 must go back to the stall at or after the time of its last save,
 // with the same money, stock and skewers on the grill; never home, told "夜已经深了".
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -12,6 +12,7 @@ import { startedGame } from "./web-transfer.mjs";
 const eveningSeconds = (h, m, s) => ((h < 12 ? h + 24 : h) * 60 + m) * 60 + s;
 const clockSeconds = ({ time }) => eveningSeconds(...time.split(":").map(Number));
 const savedSeconds = ({ evening }) => eveningSeconds(evening.hour, evening.minute, evening.second);
+const timeOf = ({ hour, minute, second }) => [hour, minute, second].map((n) => String(n).padStart(2, "0")).join(":");
 const keptOf = ({ money, goodsCountData, foodItemCounts }) => JSON.stringify({ money, goodsCountData, foodItemCounts });
 
 // What the stall holds (the clock, money, stock and the skewers on the grill) and what its
@@ -40,18 +41,19 @@ export async function eveningSurvivesTheEnd(browser, page, eveningSave, check) {
         // The page ends as `how` ends it; 继续游戏 then goes on from the last save.
         const continuesAtTheStall = async (how) => {
             const before = await stallNow(run);
-            const saved = before.saved.evening ? `${before.clock.date} at ${before.saved.evening.hour}:` +
-                `${before.saved.evening.minute}:${before.saved.evening.second}` : "no evening";
+            const saved = before.saved.evening ? `${before.clock.date} ${timeOf(before.saved.evening)}` : "no evening";
             check(before.saved.evening && keptOf(before.saved) === before.kept,
                 `${how.name}: the last save holds the evening (${saved}) with the money and stock`);
             await how();
             await browser.waitFor(READY, `继续游戏 after the page's end (${how.name})`);
+            await run(["wait 1"]);  // the menu's buttons slide in
             await page.tap("continueGame");
             const [, scene, toast] = await run(["frames 30", "scene", "toast"]);
             const after = await stallNow(run);
             check(scene.scene === "WorkPlace" && toast.toast !== "夜已经深了，先休息吧",
                 `${how.name}: 继续游戏 goes back to the stall (${scene.scene}, ${JSON.stringify(toast.toast)})`);
-            check(after.clock.date === before.clock.date && clockSeconds(after.clock) >= savedSeconds(before.saved),
+            check(scene.scene === "WorkPlace" && after.clock.date === before.clock.date &&
+                clockSeconds(after.clock) >= savedSeconds(before.saved),
                 `${how.name}: the stall opens at or after the last save, ${saved} (${after.clock.time})`);
             check(after.kept === before.kept && after.grill === before.grill,
                 `${how.name}: money, stock and the grill's ${before.grill} skewers as they were ` +
@@ -61,8 +63,8 @@ export async function eveningSurvivesTheEnd(browser, page, eveningSave, check) {
         // A coal and an order's skewers on the grill; the stall stores each as it happens.
         const played = await run(["click AddCoalButton", "frames 2", "click OrderItemUI",
             "click RightBottomMeat", "frames 2"]);
-        check(played.every((answer) => answer.ok), `coal and skewers at the stall (${
-            JSON.stringify(played.find((answer) => !answer.ok))})`);
+        const refused = played.find((answer) => !answer.ok);
+        check(!refused, `coal and skewers at the stall${refused ? ` (${JSON.stringify(refused)})` : ""}`);
         await stored();
         await continuesAtTheStall(async function reloaded() {
             await browser.evaluate("window.ngBeforeReload = true");
@@ -74,13 +76,11 @@ export async function eveningSurvivesTheEnd(browser, page, eveningSave, check) {
         // stands, and its tab is discarded there.
         await run(["frames 600", "click AddCoalButton", "frames 60"]);
         const { time } = (await run(["clock"]))[0];
-        await browser.evaluate(`Object.defineProperty(document, "hidden", { value: true, configurable: true });
-            Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
-            document.dispatchEvent(new Event("visibilitychange"));`);
+        await browser.goToTheBackground();
         await stored();
         const { record } = (await run(["save"]))[0];
         check(record.evening && savedSeconds(record) === clockSeconds({ time }),
-            `the background stores the evening at ${time} (${JSON.stringify(record.evening && savedSeconds(record))})`);
+            `going to the background stores the evening at ${time} (${record.evening ? timeOf(record.evening) : "none"})`);
         await continuesAtTheStall(async function discarded() {
             const address = await browser.evaluate("location.href");
             await browser.replacePage();

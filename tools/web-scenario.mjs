@@ -330,9 +330,7 @@ async function goToTheBackgroundAndReload(browser, unsaved) {
     const held = async () => JSON.stringify((await browser.evaluate("Module.ngRun('state')"))[0].record);
     const stored = async () => JSON.stringify((await browser.evaluate("Module.ngRun('save')"))[0].record);
     if (unsaved) check(await stored() !== await held(), "the game holds play not stored yet");
-    await browser.evaluate(`Object.defineProperty(document, "hidden", { value: true, configurable: true });
-        Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
-        document.dispatchEvent(new Event("visibilitychange"));`);
+    await browser.goToTheBackground();
     await browser.evaluate("Module.ngStored()");
     const kept = await stored();
     if (unsaved) check(kept === await held(), "going to the background saved the game");
