@@ -1,5 +1,6 @@
 // Drives Debian's headless Chromium over the DevTools protocol for tools/web-test.sh: loads the
-// page, runs automation commands in it, takes screenshots, hides and reloads it.
+// page, runs automation commands in it, takes screenshots, hides and reloads it, and opens a new
+// tab in its place.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -37,11 +38,15 @@ export class Browser {
         const { sessionId } = await browser.send("Target.attachToTarget", { targetId, flatten: true });
         browser.targetId = targetId;
         browser.session = sessionId;
-        await browser.page("Page.enable");
-        await browser.page("Runtime.enable");
-        await browser.page("Emulation.setDeviceMetricsOverride",
-            { width, height, deviceScaleFactor: 1, mobile: false });
+        browser.metrics = { width, height, deviceScaleFactor: 1, mobile: false };
+        await browser.preparePage();
         return browser;
+    }
+
+    async preparePage() {
+        await this.page("Page.enable");
+        await this.page("Runtime.enable");
+        await this.page("Emulation.setDeviceMetricsOverride", this.metrics);
     }
 
     constructor(child, profile) {
@@ -114,6 +119,24 @@ export class Browser {
         const { targetId } = await this.send("Target.createTarget", { url });
         const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
         return { targetId, session: sessionId };
+    }
+
+    // The page as hidden as a tab in the background is: its visibilitychange handlers run.
+    goToTheBackground() {
+        return this.evaluate(`Object.defineProperty(document, "hidden", { value: true, configurable: true });
+            Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+            document.dispatchEvent(new Event("visibilitychange"));`);
+    }
+
+    // The page's tab closed and a new one in its place, on about:blank (a tab a phone discarded,
+    // opened again): the same origin's storage, nothing else of the old page's.
+    async replacePage() {
+        const old = this.targetId;
+        const { targetId, session } = await this.openTab("about:blank");
+        await this.send("Target.closeTarget", { targetId: old });
+        this.targetId = targetId;
+        this.session = session;
+        await this.preparePage();
     }
 
     // A tab from openTab, or the browser itself for the page of launch.

@@ -16,6 +16,8 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { Browser } from "./web-browser.mjs";
+import { historyPanel } from "./web-history.mjs";
+import { eveningSurvivesTheEnd } from "./web-resume.mjs";
 import { saveTransfer } from "./web-transfer.mjs";
 
 const [url, nativeGame, font, eveningSave, out] = process.argv.slice(2);
@@ -245,16 +247,21 @@ async function widgetRect(browser, path) {
 // What had the page's focus right after the last tap's touch ended, before the game's frame.
 let focusedByTheTap = null;
 
-// A tap in the middle of the widget, through the browser's touch events and SDL's.
-async function tap(browser, path) {
-    const { x, y, w, h } = await widgetRect(browser, path);
+// A tap at a point of the canvas (in its pixels), through the browser's touch events and SDL's.
+async function touchAt(browser, { x, y }) {
     const scale = await browser.evaluate("Module.canvas.width / Module.canvas.clientWidth");
-    const point = { x: (x + w / 2) / scale, y: (y + h / 2) / scale };
+    const point = { x: x / scale, y: y / scale };
     await browser.page("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [point] });
     await browser.page("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     focusedByTheTap = await browser.evaluate("document.activeElement && document.activeElement.id");
     // The next frame takes the touch, as the native click's own frame does.
     await browser.evaluate("Module.ngRun('frames 1')");
+}
+
+// A tap in the middle of the widget.
+async function tap(browser, path) {
+    const { x, y, w, h } = await widgetRect(browser, path);
+    await touchAt(browser, { x: x + w / 2, y: y + h / 2 });
 }
 
 // A phone opens its keyboard for a page field focused while the tap is handled, before the game
@@ -323,9 +330,7 @@ async function goToTheBackgroundAndReload(browser, unsaved) {
     const held = async () => JSON.stringify((await browser.evaluate("Module.ngRun('state')"))[0].record);
     const stored = async () => JSON.stringify((await browser.evaluate("Module.ngRun('save')"))[0].record);
     if (unsaved) check(await stored() !== await held(), "the game holds play not stored yet");
-    await browser.evaluate(`Object.defineProperty(document, "hidden", { value: true, configurable: true });
-        Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
-        document.dispatchEvent(new Event("visibilitychange"));`);
+    await browser.goToTheBackground();
     await browser.evaluate("Module.ngStored()");
     const kept = await stored();
     if (unsaved) check(kept === await held(), "going to the background saved the game");
@@ -459,9 +464,13 @@ try {
                 ` / ${JSON.stringify(native[parted]).slice(0, 300)})`));
     }
     await inRealTime(browser);
-    await saveTransfer(browser, { open: (name, save, scene) => openGame(browser, name, save, scene) },
+    const page = { open: (name, save, scene) => openGame(browser, name, save, scene),
+        tap: (path) => tap(browser, path), touchAt: (point) => touchAt(browser, point) };
+    await saveTransfer(browser, page,
         { path: nativeGame, font, seed: SEED, now: NOW, size: `${WIDTH}x${HEIGHT}`, eveningSave },
         check, out);
+    await eveningSurvivesTheEnd(browser, page, eveningSave, check);
+    await historyPanel(browser, page, check, out);
     await onAPhone(browser);
     await aSecondTab(browser);
 } finally {

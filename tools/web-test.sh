@@ -4,8 +4,10 @@
 # Fails when a command fails in the page, when the page answers or draws otherwise than the
 # native game, when the browser's own frames do not run the game, or when the save made on going
 # to the background is not there after a reload, or when a save code made on one side does not
-# give the other the same record (tools/web-transfer.mjs); then tools/web-app.mjs checks the
-# page as an app (its loads on slow 4G, offline play, upright pause, safe area and update).
+# give the other the same record (tools/web-transfer.mjs), or when an evening at the stall does
+# not go on from 继续游戏 after a reload or a discarded tab (tools/web-resume.mjs), or when the
+# history panel does not show its days (tools/web-history.mjs); then tools/web-app.mjs checks
+# the page as an app (its loads on slow 4G, offline play, upright pause, safe area and update).
 # Frames and answers stay in build/web/test.
 #   tools/web-test.sh            (installs what it needs through tools/web-deps.sh)
 set -euo pipefail

@@ -8,8 +8,8 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-// The evening's save as a started game with `money`, in a prefs.json of its own.
-function startedGame(folder, eveningSave, money) {
+// The evening's save as a started game with `money`, in a prefs.json of its own in `folder`.
+export function startedGame(folder, eveningSave, money) {
     const prefs = JSON.parse(readFileSync(eveningSave, "utf8"));
     const record = JSON.parse(prefs.USER_DATA);
     record.money = money;

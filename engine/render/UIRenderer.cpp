@@ -60,7 +60,10 @@ void AppendPart(std::string& key, Number value) {
 
 // SDL's software renderer copies a texture drawn at its own size several times faster than
 // one scaled by a fraction of a pixel (a swaying sign, a text run a hair off its raster): an
-// upright quad within a pixel of its texels' size is drawn at that size, on whole pixels.
+// upright quad within a pixel of its texels' size is drawn at that size, on whole pixels. Any
+// other upright quad gets its edges rounded, so that it covers the pixels whose centres it
+// covers, as a GPU (the browser's WebGL) draws it; left between pixels, the software renderer
+// puts its edges a pixel off.
 void SnapToTexels(SDL_Vertex (&v)[4], SDL_Texture* texture) {
     if (!texture) return;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
@@ -79,9 +82,11 @@ void SnapToTexels(SDL_Vertex (&v)[4], SDL_Texture* texture) {
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
     const float texelsX = (u1 - u0) * static_cast<float>(w);
     const float texelsY = (v1 - v0) * static_cast<float>(h);
-    if (std::fabs(x1 - x0 - texelsX) >= 1.0f || std::fabs(y1 - y0 - texelsY) >= 1.0f) return;
+    const bool atTexels =
+        std::fabs(x1 - x0 - texelsX) < 1.0f && std::fabs(y1 - y0 - texelsY) < 1.0f;
     const float left = std::round(x0), top = std::round(y0);
-    const float right = left + std::round(texelsX), bottom = top + std::round(texelsY);
+    const float right = atTexels ? left + std::round(texelsX) : std::round(x1);
+    const float bottom = atTexels ? top + std::round(texelsY) : std::round(y1);
     for (SDL_Vertex& c : v) {
         c.position.x = c.position.x == x0 ? left : right;
         c.position.y = c.position.y == y0 ? top : bottom;

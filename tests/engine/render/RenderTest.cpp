@@ -135,6 +135,30 @@ TEST_F(RenderTest, LargePicturesAreDrawnWhole) {
         EXPECT_GT(shot.Mean(inside).g, 0.7) << inside.x << "," << inside.y;
 }
 
+// A picture drawn larger or smaller than its raster, its edges between pixels, covers the pixels
+// whose centres it covers, as a GPU draws it (the browser's WebGL), so that the software
+// renderer's frames show what the page's do.
+TEST_F(RenderTest, AScaledPictureCoversThePixelsAGpuWould) {
+    // 301.2x150.8 around the middle of 1920x1080, rasterised at 304x152: its edges lie at
+    // 809.4 and 1110.6 across, 464.6 and 615.4 down.
+    Box("scaled", canvas, {0, 0}, {301.2f, 150.8f})
+        ->GetComponent<Image>()
+        ->SetSprite("test/square");
+
+    ScreenshotProbe shot(Shot());
+    ASSERT_TRUE(shot.ok());
+    const struct {
+        Rect line;
+        bool covered;
+    } lines[] = {
+        {{808, 500, 1, 80}, false},  {{809, 500, 1, 80}, true},   {{1110, 500, 1, 80}, true},
+        {{1111, 500, 1, 80}, false}, {{900, 464, 120, 1}, false}, {{900, 465, 120, 1}, true},
+        {{900, 614, 120, 1}, true},  {{900, 615, 120, 1}, false},
+    };
+    for (const auto& l : lines)
+        EXPECT_EQ(shot.Mean(l.line).g > 0.6f, l.covered) << l.line.x << "," << l.line.y;
+}
+
 // What one run rasterised, the next draws from the kept file, until the art changes.
 TEST_F(RenderTest, RasterisedPicturesAreKeptForTheNextRun) {
     const fs::path kept = folder / "kept";
