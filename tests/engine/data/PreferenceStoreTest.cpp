@@ -91,7 +91,7 @@ TEST_F(PreferenceStoreTest, ATextGivenAsItsJsonStringIsStoredAsTheTextItself) {
         EXPECT_TRUE(store.Flush() && store.WaitForWrites());
         return *ReadWholeFile((dir / "prefs.json").string());
     };
-    for (const std::string opened : {"{}", R"({"USER_DATA": 5, "old": {"a": [1]}})"})
+    for (const std::string opened : {R"({"USER_DATA": 5, "old": {"a": [1]}})", "{}"})
         EXPECT_EQ(fileAfter(opened, true), fileAfter(opened, false)) << opened;
     store.SetWrittenString("USER_DATA", written);
     store.DeleteKey("USER_DATA");
