@@ -97,7 +97,8 @@ std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth,
     }
 }
 
-void WriteJson(std::string& out, const OrderedJson& value, int indent) {
+void WriteJson(std::string& out, const OrderedJson& value, int indent,
+               const WrittenMembers* written) {
     // Strings and objects of plain values (the preference store, a record's text) are written
     // here, byte for byte as the library writes them, in one pass; anything nested by it.
     out.clear();
@@ -111,11 +112,19 @@ void WriteJson(std::string& out, const OrderedJson& value, int indent) {
     }
     const bool pretty = indent >= 0;
     const std::string margin(pretty ? indent : 0, ' ');
+    const auto writtenOf = [written](const std::string& key) -> const std::string* {
+        if (!written) return nullptr;
+        const auto it = written->find(key);
+        return it != written->end() ? &it->second : nullptr;
+    };
     // Room for the escapes of a typical text, so a long one is not copied again as it grows.
     std::size_t room = 2;
     for (auto member = value.begin(); member != value.end(); ++member) {
-        const std::size_t text =
-            member->is_string() ? member->get_ref<const std::string&>().size() : 32;
+        const std::string* done = writtenOf(member.key());
+        const std::size_t text = done ? done->size()
+                                 : member->is_string()
+                                     ? member->get_ref<const std::string&>().size()
+                                     : 32;
         room += member.key().size() + text + text / 8 + margin.size() + 16;
     }
     out.reserve(room);
@@ -127,7 +136,10 @@ void WriteJson(std::string& out, const OrderedJson& value, int indent) {
         out += margin;
         AppendJsonString(out, member.key());
         out += pretty ? ": " : ":";
-        AppendScalar(out, member.value());
+        if (const std::string* text = writtenOf(member.key()))
+            out += *text;
+        else
+            AppendScalar(out, member.value());
     }
     out += pretty ? "\n}" : "}";
 }

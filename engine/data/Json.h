@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,10 +32,18 @@ std::optional<OrderedJson> ParseJsonLimited(std::string_view text, int maxDepth 
                                             bool* repeatedKeys = nullptr);
 // Writes JSON text; invalid UTF-8 in strings is replaced, never an error.
 std::string DumpJson(const OrderedJson& value, int indent = -1);
+// Members of an object written as the JSON text given for them, in place of their values.
+using WrittenMembers = std::map<std::string, std::string, std::less<>>;
 // The same into `out`, in place of what it held: a text written often keeps its storage.
-void WriteJson(std::string& out, const OrderedJson& value, int indent = -1);
+// `written` holds members already written, for an object whose values are all plain (no
+// object or list).
+void WriteJson(std::string& out, const OrderedJson& value, int indent = -1,
+               const WrittenMembers* written = nullptr);
 // Appends `text` as a JSON string, quoted and escaped exactly as DumpJson writes it.
 void AppendJsonString(std::string& out, std::string_view text);
+// Appends JSON text the game wrote itself (valid UTF-8, no raw control bytes) as the inside of
+// a JSON string, without the quotes: only its quotes and backslashes need escaping.
+void AppendEscapedJson(std::string& out, std::string_view json);
 
 namespace json_detail {
 
@@ -61,21 +70,28 @@ void Warn(const std::string& path, const char* expected, const OrderedJson& got,
 int Rejections();
 
 // Records are written straight to text, each byte as DumpJson would write it, without a JSON
-// value built first: a large record saves several times faster.
-template <class T>
+// value built first: a large record saves several times faster. `Quoted` writes the text as the
+// inside of a JSON string instead (each quote and backslash escaped once more), which is how the
+// preference store keeps a record: a large one is then not escaped again in a second pass.
+template <bool Quoted, class T>
 void Write(std::string& out, const T& value);
 template <class T>
 bool Read(const OrderedJson& in, T& out, const std::string& path, const char* done = kFieldKept);
 
 void AppendNumber(std::string& out, double value);
 
+// A quote of the record's text, as the text or its quoted form writes it.
+template <bool Quoted>
+constexpr std::string_view kQuote = Quoted ? "\\\"" : "\"";
+
 // What comes before each field's value: `"key":`. Keys are the fields' names in code, plain
-// ASCII: nothing to escape.
-template <class T>
+// ASCII: nothing else to escape.
+template <bool Quoted, class T>
 const auto& KeyPrefixes() {
     static const auto prefixes = std::apply(
         [](const auto&... f) {
-            return std::array<std::string, sizeof...(f)>{(std::string("\"") + f.key + "\":")...};
+            return std::array<std::string, sizeof...(f)>{
+                (std::string(kQuote<Quoted>) + f.key + std::string(kQuote<Quoted>) + ":")...};
         },
         T::Fields());
     return prefixes;
@@ -83,10 +99,10 @@ const auto& KeyPrefixes() {
 
 // An empty optional field (an empty std::optional, or an OptionalField holding its default) is
 // left out, key and all: a record that never holds it is written as before the field was added.
-template <class T>
+template <bool Quoted, class T>
 void WriteRecord(std::string& out, const T& record) {
     out += '{';
-    const auto& prefixes = KeyPrefixes<T>();
+    const auto& prefixes = KeyPrefixes<Quoted, T>();
     std::size_t field = 0;
     bool wrote = false;
     const auto write = [&](const auto& f) {
@@ -103,9 +119,9 @@ void WriteRecord(std::string& out, const T& record) {
         wrote = true;
         out += prefix;
         if constexpr (IsOptional<Value>::value)
-            Write(out, *value);
+            Write<Quoted>(out, *value);
         else
-            Write(out, value);
+            Write<Quoted>(out, value);
     };
     std::apply([&](const auto&... f) { (write(f), ...); }, T::Fields());
     out += '}';
@@ -132,10 +148,16 @@ bool ReadRecord(const OrderedJson& in, T& record, const std::string& path,
     return true;
 }
 
-template <class T>
+template <bool Quoted, class T>
 void Write(std::string& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         out += value ? std::string_view("true") : std::string_view("false");
+    } else if constexpr (std::is_same_v<T, std::string> && Quoted) {
+        // A record's texts are short: each is written, then quoted with the rest.
+        static thread_local std::string written;
+        written.clear();
+        AppendJsonString(written, value);
+        AppendEscapedJson(out, written);
     } else if constexpr (std::is_same_v<T, std::string>) {
         AppendJsonString(out, value);
     } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
@@ -146,25 +168,29 @@ void Write(std::string& out, const T& value) {
     } else if constexpr (std::is_floating_point_v<T>) {
         AppendNumber(out, std::isfinite(value) ? static_cast<double>(value) : 0.0);
     } else if constexpr (std::is_same_v<T, PictureRef>) {
-        out += "{\"instanceID\":";
-        Write(out, value.instanceID);
+        out += '{';
+        out += kQuote<Quoted>;
+        out += "instanceID";
+        out += kQuote<Quoted>;
+        out += ':';
+        Write<Quoted>(out, value.instanceID);
         out += '}';
     } else if constexpr (IsVector<T>::value) {
         out += '[';
         for (std::size_t i = 0; i < value.size(); ++i) {
             if (i > 0) out += ',';
-            Write(out, value[i]);
+            Write<Quoted>(out, value[i]);
         }
         out += ']';
     } else if constexpr (IsShared<T>::value) {
         using Inner = typename T::element_type;
         if (value)
-            WriteRecord(out, *value);
+            WriteRecord<Quoted>(out, *value);
         else
-            WriteRecord(out, Inner{});
+            WriteRecord<Quoted>(out, Inner{});
     } else {
         static_assert(Record<T>, "a stored field must be a value, a list or a record");
-        WriteRecord(out, value);
+        WriteRecord<Quoted>(out, value);
     }
 }
 
@@ -226,16 +252,32 @@ bool Read(const OrderedJson& in, T& out, const std::string& path, const char* do
 
 }  // namespace json_detail
 
-// The JSON text of a record: one object, its keys the declared fields in declaration order.
-template <Record T>
-std::string ToJson(const T& record) {
+namespace json_detail {
+template <bool Quoted, class T>
+std::string RecordText(const T& record) {
     // A record is written again and again at about its last size: room for it from the start.
     static thread_local std::size_t lastSize = 0;
     std::string out;
     out.reserve(lastSize + lastSize / 16);
-    json_detail::WriteRecord(out, record);
+    if constexpr (Quoted) out += '"';
+    WriteRecord<Quoted>(out, record);
+    if constexpr (Quoted) out += '"';
     lastSize = out.size();
     return out;
+}
+}  // namespace json_detail
+
+// The JSON text of a record: one object, its keys the declared fields in declaration order.
+template <Record T>
+std::string ToJson(const T& record) {
+    return json_detail::RecordText<false>(record);
+}
+
+// The same text as a JSON string, byte for byte as AppendJsonString(ToJson(record)) writes it,
+// in one pass.
+template <Record T>
+std::string ToJsonString(const T& record) {
+    return json_detail::RecordText<true>(record);
 }
 
 // The same as a JSON value, for callers that look into it.

@@ -193,4 +193,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
     WriteEscapedText(MakeRoom(out, *length), text);
 }
 
+void AppendEscapedJson(std::string& out, std::string_view json) {
+    for (const char c : json) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/data/PreferenceStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -107,6 +108,7 @@ void PreferenceStore::Close() {
     writer_.TakeDone();
     folder_.clear();
     values_ = OrderedJson::object();
+    writtenStrings_.clear();
     openedBytes_.clear();
     std::string().swap(written_);
     openedCopy_.clear();
@@ -127,9 +129,12 @@ bool PreferenceStore::HoldsString(const std::string& key) const {
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     values_.erase(key);
+    writtenStrings_.erase(key);
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+    if (const auto written = writtenStrings_.find(key); written != writtenStrings_.end())
+        return OrderedJson::parse(written->second).get<std::string>();
     auto it = values_.find(key);
     return it != values_.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
@@ -151,14 +156,29 @@ int PreferenceStore::GetInt(const std::string& key, int fallback) const {
 }
 
 void PreferenceStore::SetString(const std::string& key, std::string value) {
+    writtenStrings_.erase(key);
     values_[key] = std::move(value);
 }
 
+void PreferenceStore::SetWrittenString(const std::string& key, std::string written) {
+    values_[key] = std::string();  // holds the key's place in the file
+    // Nested values (a hand-edited file) make the library write the whole file: it takes the
+    // text as a value.
+    if (!std::all_of(values_.begin(), values_.end(),
+                     [](const OrderedJson& value) { return !value.is_structured(); })) {
+        SetString(key, OrderedJson::parse(written).get<std::string>());
+        return;
+    }
+    writtenStrings_.insert_or_assign(key, std::move(written));
+}
+
 void PreferenceStore::SetFloat(const std::string& key, float value) {
+    writtenStrings_.erase(key);
     values_[key] = std::isfinite(value) ? value : 0.0f;
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
+    writtenStrings_.erase(key);
     values_[key] = value;
 }
 
@@ -185,7 +205,7 @@ bool PreferenceStore::Flush() {
     }
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    WriteJson(written_, values_, 2);
+    WriteJson(written_, values_, 2, &writtenStrings_);
     lastHandedOver_ =
         writer_.Write((std::filesystem::path(folder_) / kFileName).string(), written_);
     // In the browser the write is done by now; a failed one leaves the folder as it was.

@@ -42,6 +42,9 @@ class PreferenceStore {
     float GetFloat(const std::string& key, float fallback = 0.0f) const;
     int GetInt(const std::string& key, int fallback = 0) const;
     void SetString(const std::string& key, std::string value);
+    // The same for a text given as its JSON string (quoted and escaped as AppendJsonString
+    // writes it), which is kept so: a long text is not escaped again by every Flush.
+    void SetWrittenString(const std::string& key, std::string written);
     void SetFloat(const std::string& key, float value);
     void SetInt(const std::string& key, int value);
     // True when `key` holds a text; false for any other value or none.
@@ -86,6 +89,8 @@ class PreferenceStore {
 
     std::string folder_;
     OrderedJson values_ = OrderedJson::object();
+    // Texts kept as their JSON strings; values_ holds "" in their place.
+    WrittenMembers writtenStrings_;
     std::string written_;  // storage for the next Flush's text, handed back by the writer
     std::string openedBytes_;
     std::string openedCopy_;

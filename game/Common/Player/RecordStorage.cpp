@@ -111,11 +111,16 @@ bool RecordStorage::Write(const UserData& data) {
         return true;
     }
     if (&data == &live_ && beforeLiveWrite_) beforeLiveWrite_();
-    return WriteText(engine::ToJson(data), data.saveTimeStr);
+    Store().SetWrittenString(key_, engine::ToJsonString(data));
+    return Handed(data.saveTimeStr);
 }
 
 bool RecordStorage::WriteText(const std::string& json, const std::string& savedAt) {
     Store().SetString(key_, json);
+    return Handed(savedAt);
+}
+
+bool RecordStorage::Handed(const std::string& savedAt) {
     handedTime_ = savedAt;
     hasGameToKeep_ = true;
     return Flush();

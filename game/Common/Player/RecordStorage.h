@@ -44,6 +44,8 @@ class RecordStorage {
     void KeepReadGame() { hasGameToKeep_ = true; }
 
   private:
+    // The store holds a record with time `savedAt`; it is written.
+    bool Handed(const std::string& savedAt);
     // The latest write handed over has ended.
     void LatestWriteEnded(bool written);
     // The player is told why (once per cause) and the live record's time of the last save

@@ -172,7 +172,9 @@ TEST(JsonRecord, TextIsWrittenByteForByteAsTheLibraryWritesIt) {
         EXPECT_EQ(written, library(OrderedJson(text), -1)) << text;
         Sample s;
         s.text = text;
+        s.items = {std::make_shared<Inner>()};
         EXPECT_EQ(ToJson(s), library(ToJsonValue(s), -1)) << text;
+        EXPECT_EQ(ToJsonString(s), library(OrderedJson(ToJson(s)), -1)) << text;
         const OrderedJson store{{"USER_DATA", text}, {text, 0.8}, {"n", 3}, {"b", nullptr}};
         for (int indent : {-1, 0, 2})
             EXPECT_EQ(DumpJson(store, indent), library(store, indent)) << text;

@@ -70,6 +70,39 @@ TEST_F(PreferenceStoreTest, KeepsTypedValuesAcrossFlushAndOpen) {
     EXPECT_EQ(Files(), (std::vector<std::string>{"prefs.json"}));  // no temp file left
 }
 
+// A text handed over as its JSON string reads and writes as the text itself, in a store of
+// plain values and in one whose file holds nested values; set otherwise, it is gone.
+TEST_F(PreferenceStoreTest, ATextGivenAsItsJsonStringIsStoredAsTheTextItself) {
+    auto& store = PreferenceStore::Instance();
+    const std::string text = R"({"money":1,"name":"\"烤串\\"})";
+    std::string written;
+    AppendJsonString(written, text);
+    const auto fileAfter = [&](const std::string& opened, bool asWritten) {
+        std::ofstream(dir / "prefs.json") << opened;
+        store.Open(dir.string());
+        store.SetFloat("BGM_VOLUME", 0.8f);
+        if (asWritten)
+            store.SetWrittenString("USER_DATA", written);
+        else
+            store.SetString("USER_DATA", text);
+        store.SetInt("N", 3);
+        EXPECT_TRUE(store.HoldsString("USER_DATA"));
+        EXPECT_EQ(store.GetString("USER_DATA"), text);
+        EXPECT_TRUE(store.Flush() && store.WaitForWrites());
+        return *ReadWholeFile((dir / "prefs.json").string());
+    };
+    for (const std::string opened : {R"({"USER_DATA": 5, "old": {"a": [1]}})", "{}"})
+        EXPECT_EQ(fileAfter(opened, true), fileAfter(opened, false)) << opened;
+    store.SetWrittenString("USER_DATA", written);
+    store.DeleteKey("USER_DATA");
+    EXPECT_EQ(store.GetString("USER_DATA", "none"), "none");
+    store.SetWrittenString("USER_DATA", written);
+    store.SetInt("USER_DATA", 7);
+    ASSERT_TRUE(store.Flush() && store.WaitForWrites());
+    store.Open(dir.string());
+    EXPECT_EQ(store.GetInt("USER_DATA"), 7);
+}
+
 TEST_F(PreferenceStoreTest, FloatBeyondFloatRangeGivesTheFallback) {
     std::ofstream(dir / "prefs.json") << "{\"BGM_VOLUME\": 1e39, \"SE_VOLUME\": -1e300}";
     auto& store = PreferenceStore::Instance();
