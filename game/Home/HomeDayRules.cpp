@@ -39,15 +39,8 @@ constexpr int kAirConditionerBonus = 5;
 // The date the business day began on: an evening at the stall that ran past midnight moved
 // the clock to the next date before the rest.
 CalendarDate BusinessDate(const GameTimeManager& clock) {
-    CalendarDate date = clock.Today();
-    if (clock.GetHour() >= kMorningHour) return date;
-    if (--date.day > 0) return date;
-    if (--date.month < 1) {
-        date.month = 12;
-        --date.year;
-    }
-    date.day = calendar::DaysInMonth(date.year, date.month);
-    return date;
+    const CalendarDate date = clock.Today();
+    return clock.GetHour() >= kMorningHour ? date : calendar::PreviousDay(date);
 }
 
 // Dish lots take the refrigerator's shelf life (days from the purchase date) as their expiry.

@@ -56,6 +56,16 @@ CalendarDate AddDays(CalendarDate date, int days) {
     return date;
 }
 
+CalendarDate PreviousDay(CalendarDate date) {
+    if (--date.day > 0) return date;
+    if (--date.month < 1) {
+        date.month = 12;
+        --date.year;
+    }
+    date.day = DaysInMonth(date.year, date.month);
+    return date;
+}
+
 int DaysBetween(const CalendarDate& from, const CalendarDate& to) {
     // Hand-edited years can lie millions of years apart; the count stops at the int range
     // rather than wrapping round to the opposite sign.

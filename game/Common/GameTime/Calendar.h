@@ -23,6 +23,8 @@ int Pack(const CalendarDate& date);
 // Steps one day at a time `days` times (none when days <= 0). The input is not checked: a day
 // past its month's end moves on to the first of the next month.
 CalendarDate AddDays(CalendarDate date, int days);
+// The day before `date` (the last of the month before on a first).
+CalendarDate PreviousDay(CalendarDate date);
 // Whole days from `from` to `to`, positive when `to` is later.
 int DaysBetween(const CalendarDate& from, const CalendarDate& to);
 // The fixed public holidays, and the extra ones of 2026.

@@ -5,14 +5,15 @@
 #include "engine/input/Device.h"
 #include "engine/ui/Button.h"
 #include "game/Common/Feedback.h"
+#include "game/Common/ViewHelpers.h"
 #include "game/StartGame/SaveTransfer/SaveImportPanel.h"
 #include "game/StartGame/SaveTransfer/SaveTransfer.h"
 
 namespace game {
 
 void SaveTransferUI::Start() {
-    if (exportButton) exportButton->onClick.AddListener([this] { OnClickExport(); });
-    if (importButton) importButton->onClick.AddListener([this] { OnClickImport(); });
+    Bind(exportButton, [this] { OnClickExport(); });
+    Bind(importButton, [this] { OnClickImport(); });
 }
 
 void SaveTransferUI::OnClickExport() {
